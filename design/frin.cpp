@@ -1,0 +1,72 @@
+#include <cstring>
+
+#include "design/design.h"
+#include "typed/number.h"
+#include "typed/realfmt.h"
+#include "typed/tio.h"
+
+namespace design {
+namespace {
+
+// The length prompt's line buffer: 79 characters and the terminator.
+constexpr std::size_t kLine = 80;
+
+// The next token at *cursor delimited by delim, the way a delimiter
+// tokenizer takes it: leading delimiters skipped, the one that ends the token
+// overwritten with the end of text, *cursor left just after it. Null when
+// only delimiters are left.
+char* token(char** cursor, char delim) {
+  char* p = *cursor;
+  while (*p == delim) ++p;
+  if (*p == '\0') {
+    *cursor = p;
+    return nullptr;
+  }
+  char* stop = std::strchr(p, delim);
+  if (stop != nullptr) {
+    *stop = '\0';
+    *cursor = stop + 1;
+  } else {
+    *cursor = p + std::strlen(p);
+  }
+  return p;
+}
+
+}  // namespace
+
+double entry_value(char* line) {
+  if (std::strchr(line, '/') == nullptr) return typed::decimal(line);
+  double whole = 0.0;
+  char* fraction = line;
+  if (char* dash = std::strchr(line, '-')) {
+    fraction = dash + 1;
+    // The whole part's token may reach past the dash (a leading dash is
+    // skipped) and so end the fraction text early.
+    char* cursor = line;
+    if (char* w = token(&cursor, '-')) whole = typed::decimal(w);
+  }
+  char* cursor = fraction;
+  char* num = token(&cursor, '/');
+  char* den = num ? token(&cursor, '/') : nullptr;
+  if (den == nullptr) return 0.0;  // no denominator: not a number
+  const double d = typed::decimal(trim(den));
+  if (d == 0.0) return 0.0;  // nothing to divide by: not a number either
+  return typed::decimal(trim(num)) / d + whole;
+}
+
+double frin(const char* prompt, double def) {
+  char text[400];  // "%.6lf" of the largest double takes 316
+  typed::realfmt(text, sizeof text, "%.6lf", def);
+  typed::put("\ndefault = ");
+  typed::put(text);
+  typed::put("\n{[d].dd or [d-]d/d (e.g. 1.5 or 1-1/2)}\n");
+  typed::put(prompt);
+  typed::put(" ? ");
+  char line[kLine];
+  const int n = typed::answer(line, sizeof line);
+  if (n == 0) return def;
+  if (n < 0) return 0.0;  // too long to be a length: not a number
+  return entry_value(line);
+}
+
+}  // namespace design

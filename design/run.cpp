@@ -1,0 +1,89 @@
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+#include "design/design.h"
+#include "typed/realfmt.h"
+#include "typed/tio.h"
+#include "typed/typed.h"
+
+namespace design {
+namespace {
+
+// The run's values, in the user's own unit of length.
+double major;       // distance spanned by one major division of the main scale
+std::int16_t nsub;  // number of subdivisions of one major division
+double least;       // distance measured by one division of the vernier scale
+double mdiv;        // distance spanned by one division of the main scale
+double ratio;       // mdiv / least
+std::int16_t nvern; // number of subdivisions required on the vernier scale
+double vspan;       // distance spanned by the vernier scale
+double vdiv;        // distance spanned by one division of the vernier scale
+
+// A report line: the words, the length to four places, a line feed.
+void report(const char* words, double length) {
+  char text[400];  // "%.4lf" of the largest double takes 314
+  typed::realfmt(text, sizeof text, "%.4lf", length);
+  typed::put(words);
+  typed::put(text);
+  typed::put("\n");
+}
+
+// floor(r) truncated to an integer and cut to its low 16 bits, read as
+// signed: what a 16-bit count holds. A plain cast is undefined beyond the
+// range of the integer type, so the reduction is done exactly in floating
+// point; a ratio that is not finite gives 0, which then fails the test of
+// being whole.
+std::int16_t low16(double r) {
+  if (!std::isfinite(r)) return 0;
+  double m = std::fmod(std::floor(r), 65536.0);  // exact, within +-65536
+  if (m < 0) m += 65536.0;
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(m));
+}
+
+// Ends the run with one line that names what stops the design.
+void refuse(const char* why) {
+  typed::put("\n");
+  typed::put(why);
+  typed::put("\n");
+}
+
+}  // namespace
+
+void run() {
+  major = least = mdiv = ratio = vspan = vdiv = 0.0;
+  nsub = nvern = 0;
+
+  scrinit();
+  typed::put("QUORVEL\n");
+  major = frin("distance spanned by one major division on main scale", 1.0);
+  typed::vin("number of subdivisions of one major division on main scale", &nsub, "d", 8.0, "");
+  least = frin("distance measured by one division on vernier scale", 0.03125);
+
+  if (nsub == 0) return refuse("number of subdivisions must not be zero");
+  mdiv = major / nsub;
+  if (least == 0.0) return refuse("distance measured by one division on vernier scale must not be zero");
+  ratio = mdiv / least;
+  nvern = low16(ratio);
+  // No tolerance: a quotient of 4.000000000000001 is not whole.
+  if (static_cast<double>(nvern) != ratio) return refuse("number of vernier subdivisions not an integer");
+
+  report("\ndistance spanned by one division on main scale = ", mdiv);
+  char count[8];
+  std::snprintf(count, sizeof count, "%d", nvern);
+  typed::put("number of subdivisions required on vernier scale = ");
+  typed::put(count);
+  typed::put("\n");
+
+  vspan = major - mdiv;
+  if (!std::isfinite(vspan)) return refuse("distance spanned by vernier scale out of range");
+  report("\na typical vernier scale would span a distance of ", vspan);
+  typed::vin("distance spanned by vernier scale", &vspan, "lf", vspan, "");
+
+  if (nvern == 0) return refuse("number of subdivisions required on vernier scale must not be zero");
+  if (!std::isfinite(vspan)) return refuse("distance spanned by vernier scale out of range");
+  vdiv = vspan / nvern;
+  report("\ndistance spanned by one division on vernier scale = ", vdiv);
+}
+
+}  // namespace design

@@ -1,0 +1,16 @@
+#include <cstring>
+
+#include "design/design.h"
+#include "typed/number.h"
+
+namespace design {
+
+char* trim(char* text) {
+  std::size_t n = std::strlen(text);
+  while (n > 0 && typed::is_space(text[n - 1])) text[--n] = '\0';
+  char* p = text;
+  while (typed::is_space(*p)) ++p;
+  return p;
+}
+
+}  // namespace design

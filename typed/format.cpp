@@ -1,0 +1,100 @@
+#include "typed/format.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace typed {
+namespace {
+
+bool has(const char* set, char c) { return c != '\0' && std::strchr(set, c) != nullptr; }
+
+// Reads a decimal field, saturating well above kMaxField.
+const char* field(const char* p, int* v) {
+  *v = 0;
+  for (; *p >= '0' && *p <= '9'; ++p) {
+    if (*v <= kMaxField) *v = *v * 10 + (*p - '0');
+  }
+  return p;
+}
+
+// Parses the conversion at p (just past its '%'). Null when not acceptable.
+const char* parse(const char* p, Conversion* c) {
+  for (;; ++p) {
+    if (*p == '-') c->minus = true;
+    else if (*p == '+') c->plus = true;
+    else if (*p == ' ') c->space = true;
+    else if (*p == '#') c->hash = true;
+    else if (*p == '0') c->zero = true;
+    else break;
+  }
+  if (*p == '*') return nullptr;
+  if (*p >= '1' && *p <= '9') p = field(p, &c->width);
+  if (*p == '.') {
+    if (*++p == '*') return nullptr;
+    p = field(p, &c->prec);
+  }
+  if (c->width > kMaxField || c->prec > kMaxField) return nullptr;
+  if (p[0] == 'h' && p[1] == 'h') p += 2;
+  else if (p[0] == 'l' && p[1] == 'l') p += 2;
+  else if (*p == 'h' || *p == 'l' || *p == 'L') p += 1;
+  c->letter = *p;
+  if (!has("diuoxXcseEfFgG", c->letter)) return nullptr;
+  // Combinations that printf leaves undefined.
+  if (c->hash && !has("oxXeEfFgG", c->letter)) return nullptr;
+  if (c->zero && has("cs", c->letter)) return nullptr;
+  if (c->prec >= 0 && c->letter == 'c') return nullptr;
+  return p + 1;
+}
+
+}  // namespace
+
+bool one_conversion(const char* fmt, Conversion* c) {
+  if (fmt == nullptr) return false;
+  bool found = false;
+  for (const char* p = fmt; *p != '\0';) {
+    if (*p != '%') {
+      ++p;
+    } else if (p[1] == '%') {
+      p += 2;
+    } else {
+      if (found) return false;
+      Conversion k;
+      k.begin = p;
+      k.end = parse(p + 1, &k);
+      if (k.end == nullptr) return false;
+      *c = k;
+      found = true;
+      p = k.end;
+    }
+  }
+  return found;
+}
+
+int conversion_text(const Conversion& c, const char* length, char* out, std::size_t size) {
+  char flags[6];
+  std::size_t n = 0;
+  if (c.minus) flags[n++] = '-';
+  if (c.plus) flags[n++] = '+';
+  if (c.space) flags[n++] = ' ';
+  if (c.hash) flags[n++] = '#';
+  if (c.zero) flags[n++] = '0';
+  flags[n] = '\0';
+  char width[16] = "";
+  char prec[16] = "";
+  if (c.width >= 0) std::snprintf(width, sizeof width, "%d", c.width);
+  if (c.prec >= 0) std::snprintf(prec, sizeof prec, ".%d", c.prec);
+  return std::snprintf(out, size, "%%%s%s%s%s%c", flags, width, prec, length, c.letter);
+}
+
+std::size_t literal(const char* from, const char* to, char* out, std::size_t size) {
+  std::size_t n = 0;
+  for (const char* p = from; p < to; ++p) {
+    if (*p == '%' && p + 1 < to && p[1] == '%') ++p;
+    if (n + 1 < size) out[n] = *p;
+    ++n;
+  }
+  if (size > 0) out[n < size ? n : size - 1] = '\0';
+  return n;
+}
+
+}  // namespace typed

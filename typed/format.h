@@ -1,0 +1,48 @@
+// format: the one conversion of a printf format, taken apart.
+//
+// The value printer builds its format from the caller's conversion text, so
+// the text must never reach the platform's formatter unchecked: a format is
+// accepted only when it holds exactly one conversion that this kit knows how
+// to feed, and that conversion is rebuilt with the length modifier of the
+// value actually passed.
+#ifndef TYPED_FORMAT_H
+#define TYPED_FORMAT_H
+
+#include <cstddef>
+
+namespace typed {
+
+// Widths and precisions above this are refused: no console value needs one,
+// and every accepted number then fits a formatted text whole.
+constexpr int kMaxField = 999;
+
+struct Conversion {
+  const char* begin = nullptr;  // the '%' in the format
+  const char* end = nullptr;    // one past the conversion letter
+  bool minus = false, plus = false, space = false, hash = false, zero = false;
+  int width = -1;  // -1: none given
+  int prec = -1;   // -1: none given
+  char letter = '\0';
+};
+
+// Finds the single conversion of fmt. False when fmt holds none, more than
+// one, or one the kit will not pass on: '*' fields, a width or precision
+// above kMaxField, a letter outside "diuoxXcseEfFgG", a length other than
+// h, hh, l, ll or L, or a flag the letter does not take ('#' on d, i, u, c,
+// s; '0' on c, s; a precision on c). "%%" is a literal percent sign.
+//   "%8.3lf mm" -> width 8, prec 3, 'f'      "%%d" -> false (no conversion)
+//   "%d%d", "%*d", "%ln", "%lx %d", "%" -> false
+bool one_conversion(const char* fmt, Conversion* c);
+
+// Writes c as a format of its own, flags, width and precision as given and
+// `length` as its length modifier ("", "l" ...). Returns the length written.
+//   {zero, width 8, prec 3, 'f'} with "" -> "%08.3f"
+int conversion_text(const Conversion& c, const char* length, char* out, std::size_t size);
+
+// Writes the literal text [from, to) of a format with each "%%" made one
+// '%'. Returns the number of characters it stands for (which may exceed size).
+std::size_t literal(const char* from, const char* to, char* out, std::size_t size);
+
+}  // namespace typed
+
+#endif  // TYPED_FORMAT_H

@@ -1,0 +1,121 @@
+#include "typed/number.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+
+namespace typed {
+namespace {
+
+// 767 significant digits decide any double; beyond that only whether some
+// later digit is non-zero matters, and one more digit records it.
+constexpr int kKeep = 800;
+// Exponents are clamped here: far beyond any finite real, far inside long.
+constexpr long kExpLimit = 100000;
+
+// Scans the number at text into a sign, its significant digits and a
+// decimal exponent, written as "[-]digitsE<exp>" with no decimal point, so
+// that strtod reads it the same in every locale.
+const char* scan(const char* text, char* out, std::size_t size) {
+  if (text == nullptr) return nullptr;
+  const char* p = text;
+  while (is_space(*p)) ++p;
+  std::size_t n = 0;
+  if (*p == '+' || *p == '-') {
+    if (*p == '-') out[n++] = '-';
+    ++p;
+  }
+  bool digits = false;
+  bool sticky = false;  // a non-zero digit was dropped
+  int kept = 0;
+  long scale = 0;  // the digits kept, times ten to this, are the number
+  auto digit = [&](char c, bool fraction) {
+    digits = true;
+    if (kept == 0 && c == '0') {
+      if (fraction) --scale;
+    } else if (kept < kKeep) {
+      out[n++] = c;
+      ++kept;
+      if (fraction) --scale;
+    } else {
+      if (c != '0') sticky = true;
+      if (!fraction && scale < kExpLimit) ++scale;
+    }
+  };
+  for (; is_digit(*p); ++p) digit(*p, false);
+  if (*p == '.') {
+    const char* q = p + 1;
+    if (digits || is_digit(*q)) {
+      p = q;
+      for (; is_digit(*p); ++p) {
+        if (scale > -kExpLimit || kept >= kKeep) digit(*p, true);
+      }
+    }
+  }
+  if (!digits) return nullptr;
+  if (*p == 'e' || *p == 'E') {
+    const char* q = p + 1;
+    bool neg = false;
+    if (*q == '+' || *q == '-') neg = *q++ == '-';
+    if (is_digit(*q)) {
+      long e = 0;
+      for (; is_digit(*q); ++q) {
+        if (e < kExpLimit) e = e * 10 + (*q - '0');
+      }
+      scale += neg ? -e : e;
+      p = q;
+    }
+  }
+  if (kept == 0) out[n++] = '0';
+  if (sticky) {
+    out[n++] = '1';
+    --scale;
+  }
+  std::snprintf(out + n, size - n, "e%ld", scale);
+  return p;
+}
+
+constexpr std::size_t kScanSize = kKeep + 32;
+
+}  // namespace
+
+bool is_space(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+const char* decval(const char* text, double* value) {
+  char buf[kScanSize];
+  const char* end = scan(text, buf, sizeof buf);
+  if (end) *value = std::strtod(buf, nullptr);
+  return end;
+}
+
+const char* decval(const char* text, float* value) {
+  char buf[kScanSize];
+  const char* end = scan(text, buf, sizeof buf);
+  if (end) *value = std::strtof(buf, nullptr);
+  return end;
+}
+
+const char* intval(const char* text, std::uint64_t* bits) {
+  if (text == nullptr) return nullptr;
+  const char* p = text;
+  while (is_space(*p)) ++p;
+  bool neg = false;
+  if (*p == '+' || *p == '-') neg = *p++ == '-';
+  if (!is_digit(*p)) return nullptr;
+  std::uint64_t v = 0;
+  for (; is_digit(*p); ++p) v = v * 10u + static_cast<std::uint64_t>(*p - '0');
+  *bits = neg ? 0u - v : v;
+  return p;
+}
+
+double decimal(const char* text) {
+  double v = 0.0;
+  decval(text, &v);
+  return v;
+}
+
+}  // namespace typed

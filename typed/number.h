@@ -1,0 +1,39 @@
+// number: reading numbers from answer texts, with no surprises.
+//
+// strtod would also take "inf", "nan" and hexadecimal forms, and scanf's %d
+// is undefined when the number does not fit; these readers take plain
+// decimal syntax only and are defined for every text.
+#ifndef TYPED_NUMBER_H
+#define TYPED_NUMBER_H
+
+#include <cstdint>
+
+namespace typed {
+
+// Reads the real number at the start of text: white space, an optional sign,
+// digits with an optional decimal point (at least one digit), an optional
+// exponent (e or E, an optional sign, at least one digit). The value is the
+// nearest real of the type (a number beyond the range is an infinity). Returns
+// one past the number's last character, or null when text does not begin with
+// a number (value is then untouched). A null text holds no number.
+//   "1.5"   -> 1.5      "  -.5e1x" -> -5     "1e" -> 1 (ends before the e)
+//   "0x10"  -> 0 (ends before the x)         "inf", "nan", ".", "" -> null
+const char* decval(const char* text, double* value);
+const char* decval(const char* text, float* value);
+
+// Reads the integer at the start of text as %d reads it (white space, an
+// optional sign, digits) and gives its low 64 bits; a '-' negates modulo
+// 2^64, as %u does. Returns one past the last digit, or null.
+//   "12"  -> 12     " -3.9" -> 2^64 - 3     "70000" -> 70000   "x1" -> null
+const char* intval(const char* text, std::uint64_t* bits);
+
+// The decimal value of a text as the design run uses it: 0 when the text
+// does not begin with a number.
+double decimal(const char* text);
+
+bool is_space(char c);
+bool is_digit(char c);
+
+}  // namespace typed
+
+#endif  // TYPED_NUMBER_H

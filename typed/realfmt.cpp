@@ -1,0 +1,243 @@
+#include "typed/realfmt.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace typed {
+namespace {
+
+// Room for any real at any accepted precision: 309 integer digits, a point,
+// kMaxField decimals, a sign and an exponent; twice over for the field width.
+constexpr std::size_t kBody = 2 * (kMaxField + 400);
+
+// |v| = m * 2^q with m odd (v finite, not zero).
+void split(double v, std::uint64_t* m, int* q) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+  std::uint64_t frac = bits & ((std::uint64_t{1} << 52) - 1);
+  if (biased == 0) {
+    *q = -1074;
+  } else {
+    frac |= std::uint64_t{1} << 52;
+    *q = biased - 1075;
+  }
+  const int tz = __builtin_ctzll(frac);
+  *m = frac >> tz;
+  *q += tz;
+}
+
+// Is v, rounded to `decimals` places of its exponent form, an exact tie?
+// v is then (k + 1/2) * 10^(x - decimals), which holds exactly when
+// q + 1 == x - decimals and, for q + 1 > 0, 5^(q+1) divides m.
+bool exp_tie_candidate(double v, int decimals, int* x) {
+  std::uint64_t m;
+  int q;
+  split(v, &m, &q);
+  const int s = q + 1;
+  if (s > 0) {
+    if (s > 22) return false;  // 5^23 exceeds any 53-bit m
+    std::uint64_t p5 = 1;
+    for (int i = 0; i < s; ++i) p5 *= 5;
+    if (m % p5 != 0) return false;
+  }
+  *x = s + decimals;
+  // Only worth a closer look when x is v's decimal exponent, give or take one.
+  const double guess = std::floor(std::log10(std::fabs(v)));
+  return std::fabs(guess - *x) <= 1.0;
+}
+
+// The exact digits of a tie, rounded away from zero, in plain form: the
+// significant digits with the point where the conversion puts it.
+struct Digits {
+  char text[kBody];  // digits and at most one '.', no sign, no exponent
+  int exp = 0;       // exponent of the exponent form
+};
+
+// Removes the tie's final '5' and adds one unit in the last place kept.
+// Returns true when the carry ran out of the front (9.95 -> 10.0).
+bool round_up(char* t) {
+  std::size_t n = std::strlen(t);
+  t[--n] = '\0';
+  if (n > 0 && t[n - 1] == '.') t[--n] = '\0';
+  for (std::size_t i = n; i-- > 0;) {
+    if (t[i] == '.') continue;
+    if (t[i] != '9') {
+      ++t[i];
+      return false;
+    }
+    t[i] = '0';
+  }
+  return true;
+}
+
+// f-form of a tie: decimals places, exact digits from one place more.
+bool fixed_tie(double a, int decimals, Digits* d) {
+  std::uint64_t m;
+  int q;
+  split(a, &m, &q);
+  if (q != -(decimals + 1)) return false;
+  char* t = d->text;
+  std::snprintf(t + 1, sizeof d->text - 1, "%.*f", decimals + 1, a);
+  if (round_up(t + 1)) {
+    t[0] = '1';
+  } else {
+    std::memmove(t, t + 1, std::strlen(t + 1) + 1);
+  }
+  return true;
+}
+
+// e-form of a tie: one digit, a point and `decimals` more, and d->exp.
+bool exp_tie(double a, int decimals, Digits* d) {
+  int x;
+  if (!exp_tie_candidate(a, decimals, &x)) return false;
+  char* t = d->text;
+  std::snprintf(t, sizeof d->text, "%.*e", decimals + 1, a);
+  char* e = std::strchr(t, 'e');
+  if (e == nullptr) return false;
+  d->exp = std::atoi(e + 1);
+  *e = '\0';
+  // The form with one digit more is exact exactly when x was the exponent.
+  if (d->exp != x || e[-1] != '5') return false;
+  if (round_up(t)) {
+    t[0] = '1';  // 9.99|5 -> 10.00 -> 1.000 e+1
+    ++d->exp;
+  }
+  return true;
+}
+
+// A bounded text under construction; what does not fit is counted, not written.
+struct Out {
+  char* p;
+  std::size_t cap;
+  std::size_t n = 0;
+  void add(char c) {
+    if (n + 1 < cap) p[n] = c;
+    ++n;
+  }
+  void add(const char* t) {
+    for (; *t != '\0'; ++t) add(*t);
+  }
+  void fill(char c, int count) {
+    for (int i = 0; i < count; ++i) add(c);
+  }
+  int done() {
+    if (cap > 0) p[n < cap ? n : cap - 1] = '\0';
+    return static_cast<int>(n);
+  }
+};
+
+void strip_zeros(char* t) {
+  if (std::strchr(t, '.') == nullptr) return;
+  std::size_t n = std::strlen(t);
+  while (n > 0 && t[n - 1] == '0') t[--n] = '\0';
+  if (n > 0 && t[n - 1] == '.') t[--n] = '\0';
+}
+
+// Appends an exponent the way printf writes one: e+05, E-123.
+void add_exp(Out* o, char letter, int exp) {
+  char t[16];
+  std::snprintf(t, sizeof t, "%c%c%02d", letter, exp < 0 ? '-' : '+', exp < 0 ? -exp : exp);
+  o->add(t);
+}
+
+// e-form body: the mantissa digits, a point kept by '#', the exponent.
+void exponent_body(Out* o, const Digits& d, bool hash, bool strip, char letter) {
+  char t[kBody];
+  std::snprintf(t, sizeof t, "%s", d.text);
+  if (strip && !hash) strip_zeros(t);
+  o->add(t);
+  if (hash && std::strchr(t, '.') == nullptr) o->add('.');
+  add_exp(o, letter, d.exp);
+}
+
+// g-form from e-form digits: fixed when -4 <= exp < significant digits.
+void general_body(Out* o, const Digits& d, int sig, bool hash, char letter) {
+  const int x = d.exp;
+  if (x < -4 || x >= sig) {
+    exponent_body(o, d, hash, true, letter);
+    return;
+  }
+  char digits[kBody];
+  std::size_t n = 0;
+  for (const char* p = d.text; *p != '\0'; ++p) {
+    if (*p != '.') digits[n++] = *p;
+  }
+  digits[n] = '\0';
+  char t[kBody];
+  Out f{t, sizeof t};
+  if (x >= 0) {
+    for (int i = 0; i <= x; ++i) f.add(digits[i]);
+    f.add('.');
+    f.add(digits + x + 1);
+  } else {
+    f.add("0.");
+    f.fill('0', -x - 1);
+    f.add(digits);
+  }
+  f.done();
+  if (!hash) strip_zeros(t);
+  o->add(t);
+}
+
+}  // namespace
+
+int realfmt(char* out, std::size_t size, const Conversion& c, double v) {
+  char spec[32];
+  conversion_text(c, "", spec, sizeof spec);
+  const int plain = std::snprintf(out, size, spec, v);
+  if (!std::isfinite(v) || v == 0.0) return plain;
+
+  const int prec = c.prec < 0 ? 6 : c.prec;
+  const double a = std::fabs(v);
+  const char e_letter = (c.letter >= 'A' && c.letter <= 'Z') ? 'E' : 'e';
+  Digits d;
+  char body[kBody];
+  Out b{body, sizeof body};
+  switch (c.letter) {
+    case 'f':
+    case 'F':
+      if (!fixed_tie(a, prec, &d)) return plain;
+      b.add(d.text);
+      if (prec == 0 && c.hash) b.add('.');
+      break;
+    case 'e':
+    case 'E':
+      if (!exp_tie(a, prec, &d)) return plain;
+      exponent_body(&b, d, c.hash, false, e_letter);
+      break;
+    default: {  // g, G
+      const int sig = prec == 0 ? 1 : prec;
+      if (!exp_tie(a, sig - 1, &d)) return plain;
+      general_body(&b, d, sig, c.hash, e_letter);
+      break;
+    }
+  }
+  b.done();
+
+  // The field, as printf lays it out: sign, then zeros or blanks to the width.
+  const char sign = v < 0 ? '-' : c.plus ? '+' : c.space ? ' ' : '\0';
+  const int len = static_cast<int>(std::strlen(body)) + (sign ? 1 : 0);
+  const int pad = c.width > len ? c.width - len : 0;
+  Out o{out, size};
+  if (!c.minus && !c.zero) o.fill(' ', pad);
+  if (sign) o.add(sign);
+  if (!c.minus && c.zero) o.fill('0', pad);
+  o.add(body);
+  if (c.minus) o.fill(' ', pad);
+  return o.done();
+}
+int realfmt(char* out, std::size_t size, const char* conv, double v) {
+  Conversion c;
+  if (!one_conversion(conv, &c) || std::strchr("eEfFgG", c.letter) == nullptr ||
+      c.begin != conv || *c.end != '\0') {
+    if (size > 0) out[0] = '\0';
+    return -1;
+  }
+  return realfmt(out, size, c, v);
+}
+
+}  // namespace typed

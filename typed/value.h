@@ -1,0 +1,34 @@
+// value: one value of any kind, held as the bytes of its type.
+#ifndef TYPED_VALUE_H
+#define TYPED_VALUE_H
+
+#include <cstddef>
+#include <cstdint>
+
+#include "typed/typed.h"
+
+namespace typed {
+
+// Big enough and aligned for the widest kind's value.
+struct Value {
+  alignas(8) unsigned char bytes[8] = {};
+};
+
+// The size of the kind's value type in bytes; 0 for CF_STRING and CF_BAD.
+std::size_t value_size(Kind kind);
+
+// The default as the kind's type: integers truncate toward zero and keep the
+// kind's low bits (a non-finite default is 0); a float rounds, to an
+// infinity beyond its range.
+Value from_default(Kind kind, double def);
+
+// A 64-bit real rounded to 32 bits without the undefined behaviour of a cast
+// out of range: beyond the largest float it is an infinity, as IEEE rounds.
+float to_float(double v);
+
+// The first of "eEfFgG" in text, or '\0'.
+char real_letter(const char* text);
+
+}  // namespace typed
+
+#endif  // TYPED_VALUE_H

@@ -1,0 +1,79 @@
+#include <cstring>
+
+#include "typed/number.h"
+#include "typed/tio.h"
+#include "typed/typed.h"
+#include "typed/value.h"
+
+namespace typed {
+namespace {
+
+// Answers are read into 40 characters: 39 and the terminator.
+constexpr std::size_t kAnswer = 40;
+
+// Reads an answer as the kind's reading conversion would, into v.
+// False when the answer holds no value of the kind.
+bool read_value(Kind kind, const char* line, Value* v) {
+  switch (kind) {
+    case CF_CHAR:
+      v->bytes[0] = static_cast<unsigned char>(line[0]);
+      return line[0] != '\0';
+    case CF_FLOAT: {
+      float f;
+      if (!decval(line, &f)) return false;
+      std::memcpy(v->bytes, &f, sizeof f);
+      return true;
+    }
+    case CF_DOUBLE: {
+      double d;
+      if (!decval(line, &d)) return false;
+      std::memcpy(v->bytes, &d, sizeof d);
+      return true;
+    }
+    default: {
+      std::uint64_t bits;
+      if (!intval(line, &bits)) return false;
+      // The kind's low bits, whatever the byte order.
+      const std::uint8_t b8 = static_cast<std::uint8_t>(bits);
+      const std::uint16_t b16 = static_cast<std::uint16_t>(bits);
+      const std::uint32_t b32 = static_cast<std::uint32_t>(bits);
+      const std::size_t size = value_size(kind);
+      if (size == 1) std::memcpy(v->bytes, &b8, 1);
+      if (size == 2) std::memcpy(v->bytes, &b16, 2);
+      if (size == 4) std::memcpy(v->bytes, &b32, 4);
+      return true;
+    }
+  }
+}
+
+}  // namespace
+
+void vin(const char* label, void* dest, const char* conv, double def, const char* units) {
+  put(label ? label : "");
+  put(" [");
+  const Kind kind = cf(conv);
+  char line[kAnswer];
+  if (kind == CF_STRING && dest != nullptr) {
+    put(static_cast<const char*>(dest));
+    put("] ? ");
+    const int n = answer(line, sizeof line);
+    if (n > 0) std::memcpy(dest, line, static_cast<std::size_t>(n) + 1);
+    return;
+  }
+  if (kind == CF_BAD || dest == nullptr) {
+    put("VIN ERROR\n");
+    return;
+  }
+  const Value fallback = from_default(kind, def);
+  vpr("", fallback.bytes, conv);
+  if (units != nullptr && *units != '\0') {
+    put(" ");
+    put(units);
+  }
+  put("] ? ");
+  Value entered;
+  const bool ok = answer(line, sizeof line) > 0 && read_value(kind, line, &entered);
+  std::memcpy(dest, ok ? entered.bytes : fallback.bytes, value_size(kind));
+}
+
+}  // namespace typed

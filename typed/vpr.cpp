@@ -1,0 +1,136 @@
+#include <cstdio>
+#include <cstring>
+
+#include "typed/format.h"
+#include "typed/realfmt.h"
+#include "typed/tio.h"
+#include "typed/typed.h"
+#include "typed/value.h"
+
+namespace typed {
+namespace {
+
+// Every number fits whole (the widest, a double with kMaxField decimals
+// and field width, is under 1400 characters, and grouping adds a third to
+// its integer digits); only a long string or a long conversion text can fail.
+constexpr std::size_t kText = 4096;
+
+// The format the conversion text stands for. A text with a '%' is the
+// format itself; otherwise '%' goes in front, and a real without a precision
+// of its own gets the decimals ndp finds: "lf" -> "%.1lf" for 12.5.
+bool working_format(Kind kind, const void* value, const char* conv, char* fmt, std::size_t size) {
+  int n;
+  if (std::strchr(conv, '%') != nullptr) {
+    n = std::snprintf(fmt, size, "%s", conv);
+  } else if (kind == CF_FLOAT || kind == CF_DOUBLE) {
+    const char* from = std::strpbrk(conv, "eEfFgG");
+    n = std::snprintf(fmt, size, "%%.%d%s%s", ndp(value, conv), kind == CF_DOUBLE ? "l" : "", from);
+  } else {
+    n = std::snprintf(fmt, size, "%%%s", conv);
+  }
+  return n >= 0 && static_cast<std::size_t>(n) < size;
+}
+
+bool letter_fits(Kind kind, char letter) {
+  const char* letters;
+  switch (kind) {
+    case CF_CHAR: letters = "c"; break;
+    case CF_STRING: letters = "s"; break;
+    case CF_FLOAT:
+    case CF_DOUBLE: letters = "eEfFgG"; break;
+    default: letters = "diuoxX"; break;
+  }
+  return std::strchr(letters, letter) != nullptr;
+}
+
+// The integer at the location as the small machine passes it: its own bits,
+// an 8-bit value widened to the 16-bit int (with its sign when signed), read
+// as signed or unsigned as the conversion letter says.
+void integer(Kind kind, const void* value, char letter, long* s, unsigned long* u) {
+  std::int32_t v = 0;
+  int bits = 16;
+  switch (kind) {
+    case CF_HINT: { std::int8_t x; std::memcpy(&x, value, 1); v = x; break; }
+    case CF_HUINT: { std::uint8_t x; std::memcpy(&x, value, 1); v = x; break; }
+    case CF_INT: { std::int16_t x; std::memcpy(&x, value, 2); v = x; break; }
+    case CF_UINT: { std::uint16_t x; std::memcpy(&x, value, 2); v = x; break; }
+    case CF_LONG: { std::int32_t x; std::memcpy(&x, value, 4); v = x; bits = 32; break; }
+    default: { std::uint32_t x; std::memcpy(&x, value, 4); v = static_cast<std::int32_t>(x); bits = 32; break; }
+  }
+  const std::uint32_t mask = bits == 32 ? 0xffffffffu : 0xffffu;
+  const std::uint32_t raw = static_cast<std::uint32_t>(v) & mask;
+  *u = raw;
+  if (letter == 'd' || letter == 'i') {
+    *s = bits == 32 ? static_cast<long>(static_cast<std::int32_t>(raw))
+                    : static_cast<long>(static_cast<std::int16_t>(raw));
+  }
+}
+
+// The value formatted by its one conversion, literal text around it.
+// Returns the length, or -1 when the format does not fit the value.
+int format(Kind kind, const void* value, const char* fmt, char* out, std::size_t size) {
+  Conversion c;
+  if (!one_conversion(fmt, &c) || !letter_fits(kind, c.letter)) return -1;
+  std::size_t n = literal(fmt, c.begin, out, size);
+  if (n >= size) return -1;
+  char spec[32];
+  int m;
+  if (kind == CF_FLOAT || kind == CF_DOUBLE) {
+    double v;
+    if (kind == CF_FLOAT) {
+      float f;
+      std::memcpy(&f, value, sizeof f);
+      v = f;
+    } else {
+      std::memcpy(&v, value, sizeof v);
+    }
+    m = realfmt(out + n, size - n, c, v);
+  } else if (kind == CF_CHAR) {
+    conversion_text(c, "", spec, sizeof spec);
+    signed char ch;
+    std::memcpy(&ch, value, 1);
+    m = std::snprintf(out + n, size - n, spec, static_cast<int>(ch));
+  } else if (kind == CF_STRING) {
+    conversion_text(c, "", spec, sizeof spec);
+    m = std::snprintf(out + n, size - n, spec, static_cast<const char*>(value));
+  } else {
+    long s = 0;
+    unsigned long u = 0;
+    integer(kind, value, c.letter, &s, &u);
+    conversion_text(c, "l", spec, sizeof spec);
+    const bool is_signed = c.letter == 'd' || c.letter == 'i';
+    m = is_signed ? std::snprintf(out + n, size - n, spec, s) : std::snprintf(out + n, size - n, spec, u);
+  }
+  if (m < 0 || static_cast<std::size_t>(m) >= size - n) return -1;
+  n += static_cast<std::size_t>(m);
+  n += literal(c.end, c.end + std::strlen(c.end), out + n, size - n);
+  if (n >= size) return -1;
+  // A "%c" of a NUL byte ends the text there, as it would on screen.
+  return static_cast<int>(std::strlen(out));
+}
+
+}  // namespace
+
+void vpr(const char* label, const void* value, const char* conv) {
+  const char* text_of_conv = conv ? conv : "";
+  const Kind kind = cf(text_of_conv);
+  char fmt[kText];
+  char text[kText];
+  int n = -1;
+  if (kind != CF_BAD && value != nullptr &&
+      working_format(kind, value, text_of_conv, fmt, sizeof fmt)) {
+    n = format(kind, value, fmt, text, sizeof text);
+  }
+  if (n < 0) {
+    put("vpr ERROR\n");
+    return;
+  }
+  if (label != nullptr && *label != '\0') {
+    put(label);
+    put(" = ");
+  }
+  put(text, static_cast<std::size_t>(n));
+  if (std::strchr(text_of_conv, '\n') != nullptr && std::strchr(text, '\n') == nullptr) put("\n");
+}
+
+}  // namespace typed
