@@ -24,8 +24,9 @@ double frin(const char* prompt, double def);
 //   "-0.5" -> -0.5, but "-3/8" -> 3.375: beside a '/', a '-' separates the
 //   whole part (the text before it, "3/8" here, read as 3) from the fraction.
 //   "abc" -> 0
-// A fraction whose denominator is zero or missing ("1/0", "1/", "/") is 0,
-// as is any entry that is not a number. The line is cut into its tokens.
+// A fraction whose denominator is zero or missing ("1/0", "1/", "/"), or
+// whose value is undefined ("1e999/1e999"), is 0, as is any entry that is not
+// a number. The line is cut into its tokens.
 double entry_value(char* line);
 
 // Cuts trailing white space from text in place and returns its first

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstring>
 
 #include "design/design.h"
@@ -51,7 +52,8 @@ double entry_value(char* line) {
   if (den == nullptr) return 0.0;  // no denominator: not a number
   const double d = typed::decimal(trim(den));
   if (d == 0.0) return 0.0;  // nothing to divide by: not a number either
-  return typed::decimal(trim(num)) / d + whole;
+  const double v = typed::decimal(trim(num)) / d + whole;
+  return std::isnan(v) ? 0.0 : v;  // inf/inf and the like have no value
 }
 
 double frin(const char* prompt, double def) {

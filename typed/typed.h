@@ -84,14 +84,14 @@ int ndp(const void* value, const char* conv);
 //     shows "number of subdivisions [8] ? "; "" stores 8, "12" stores 12,
 //     "twelve" stores 8, "8.5" stores 8
 //   vin("width", &x, "lf", 2.5, "mm")   shows "width [2.5 mm] ? "
-//   vin("span", &x, "lf", 0.875, "")    "1e-1" stores 0.1, "7/8" stores 7
+//   vin("span", &x, "lf", 0.875, "")    shows "span [0.875] ? "; "1e-1" stores 0.1
 // The default is converted to the kind: integers truncate toward zero and keep
 // the kind's low bits (3.9 -> 3, -3.9 -> -3, 40000 as "d" -> -25536), a
 // non-finite default is 0 for them; a float rounds.
 // Integer answers read as "%d" reads them (leading blanks, a sign, digits;
 // 8.5 is 8) and keep the kind's low bits when out of range. Real answers are
-// plain decimal or exponent notation only: "inf", "nan" and "0x10" keep the
-// default. CF_CHAR stores the first character of the line, a blank included.
+// plain decimal or exponent notation only: "inf" and "nan" keep the default,
+// "0x10" is 0 (the number ends at the x), "7/8" is 7. CF_CHAR stores the first character of the line, a blank included.
 // CF_STRING shows the current text at dest and replaces it with a non-empty
 // answer: dest must hold 40 characters. An answer line longer than 39
 // characters is read to its end and counts as unreadable.

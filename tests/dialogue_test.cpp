@@ -1,0 +1,62 @@
+// Whole dialogues: the built program fed an answer file on standard input,
+// its standard output compared byte for byte with the transcript beside it
+// (NAME.in -> NAME.out in tests/dialogues).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string slurp(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+struct Outcome {
+  std::string out;
+  int status;
+};
+
+Outcome run_with(const std::string& input_path) {
+  const std::string cmd = std::string("exec '") + QUORVEL_BIN + "' < '" + input_path + "'";
+  FILE* p = popen(cmd.c_str(), "r");
+  Outcome r{"", -1};
+  if (p == nullptr) return r;
+  char buf[4096];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
+  const int st = pclose(p);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return r;
+}
+
+class Dialogue : public testing::TestWithParam<const char*> {};
+
+TEST_P(Dialogue, PrintsItsTranscript) {
+  const std::string base = std::string(DIALOGUES) + "/" + GetParam();
+  const std::string expected = slurp(base + ".out");
+  ASSERT_FALSE(expected.empty()) << base << ".out";
+  const Outcome r = run_with(base + ".in");
+  EXPECT_EQ(r.out, expected);
+  EXPECT_EQ(r.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Transcripts, Dialogue,
+                         testing::Values("all-defaults", "fraction-entry", "not-an-integer",
+                                         "count-40000", "zero-count", "zero-reading", "end-of-input",
+                                         "span-changed", "tie-rounding", "zero-vernier-count",
+                                         "odd-answers", "no-input"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           std::string n = info.param;
+                           for (char& c : n) {
+                             if (c == '-') c = '_';
+                           }
+                           return n;
+                         });
+
+}  // namespace

@@ -1,0 +1,98 @@
+// The length prompt: decimal and fraction entries, and trim.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "design/design.h"
+#include "tests/screen.h"
+
+namespace {
+
+double value_of(const char* entry) {
+  char line[80];
+  std::snprintf(line, sizeof line, "%s", entry);
+  return design::entry_value(line);
+}
+
+TEST(EntryValue, ReadsDecimalsAndMixedFractions) {
+  const struct {
+    const char* entry;
+    double value;
+  } cases[] = {
+      {"1-1/2", 1.5},    {"3/8", 0.375},     {"1 - 3 / 8", 1.375}, {"-0.5", -0.5},
+      {"1.5", 1.5},      {"2.5e-1", 0.25},   {" 1/32 ", 0.03125},  {"1-1/1", 2.0},
+      {"-3/8", 3.375},   // beside a '/', a '-' separates; "3/8" before it reads as 3
+      {"2-3/4 inch", 2.75}, {"1/2/3", 0.5},  {"--1/2", 0.5},       {"1--5/1", -4.0},
+      {"-1/2-3", 1.5},   // the whole part's token ends the fraction text at the second '-'
+      {"1-0/2", 1.0},    // a zero numerator is a plain zero fraction
+      {"0.5/0.25", 2.0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(value_of(c.entry), c.value) << c.entry;
+}
+
+TEST(EntryValue, GivesZeroForWhatIsNotANumber) {
+  for (const char* entry : {"abc", " ", "inf", "nan", "0x10", "-", "1/0", "1/", "/", "/2", "1-/2",
+                            "1/2-3", "3/ ", "1/abc", "1/0x5", "1e999/1e999", "nan/2"}) {
+    EXPECT_EQ(value_of(entry), 0.0) << entry;
+  }
+}
+
+TEST(Frin, PrintsTheDefaultTheHelpAndThePrompt) {
+  Screen screen("\n");
+  EXPECT_EQ(design::frin("distance measured by one division on vernier scale", 0.03125), 0.03125);
+  EXPECT_EQ(screen.text(),
+            "\ndefault = 0.031250\n"
+            "{[d].dd or [d-]d/d (e.g. 1.5 or 1-1/2)}\n"
+            "distance measured by one division on vernier scale ? ");
+}
+
+TEST(Frin, RoundsTheDefaultLineAwayFromZeroOnATie) {
+  Screen screen("\n");
+  design::frin("x", 0.0078125);  // 2^-7: exactly halfway at six places
+  EXPECT_EQ(screen.text().substr(0, 20), "\ndefault = 0.007813\n");
+}
+
+TEST(Frin, TakesAnEmptyLineOrTheEndOfInputAsTheDefault) {
+  {
+    Screen screen("\n");
+    EXPECT_EQ(design::frin("x", 1.0), 1.0);
+  }
+  {
+    Screen screen("");
+    EXPECT_EQ(design::frin("x", 1.0), 1.0);
+  }
+  {
+    Screen screen("\r\n");
+    EXPECT_EQ(design::frin("x", 1.0), 1.0);
+  }
+  {
+    Screen screen("   \n");
+    EXPECT_EQ(design::frin("x", 1.0), 0.0);  // blanks are an answer, and not a number
+  }
+}
+
+TEST(Frin, ReadsAnOverlongLineWholeAsNotANumber) {
+  Screen screen("1" + std::string(100, '0') + "\n3/8\n");
+  EXPECT_EQ(design::frin("x", 1.0), 0.0);
+  EXPECT_EQ(design::frin("x", 1.0), 0.375);
+  Screen fits(std::string(78, ' ') + "5\n");
+  EXPECT_EQ(design::frin("x", 1.0), 5.0);  // 79 characters still fit
+}
+
+TEST(Trim, CutsWhiteSpaceAtBothEnds) {
+  const struct {
+    const char* text;
+    const char* trimmed;
+  } cases[] = {
+      {"  3 \t", "3"}, {" \n ", ""}, {"", ""}, {"a b", "a b"}, {"\v\f\r1\r\f\v", "1"}, {"x ", "x"},
+  };
+  for (const auto& c : cases) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%s", c.text);
+    EXPECT_STREQ(design::trim(buf), c.trimmed) << '"' << c.text << '"';
+  }
+}
+
+}  // namespace

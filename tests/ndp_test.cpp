@@ -1,0 +1,44 @@
+// Decimal places: the fewest with which a real prints and reads back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/screen.h"
+#include "typed/typed.h"
+
+namespace {
+
+TEST(Ndp, FindsTheFewestDecimalsThatReadBack) {
+  const struct {
+    double value;
+    const char* conv;
+    int places;
+  } cases[] = {
+      {0.1, "lf", 1},        {0.875, "lf", 3},       {4.0, "lf", 0},       {1.0 / 3.0, "lf", 9},
+      {1e-10, "lf", 0},      {0.03125, "lf", 5},     {-2.5, "lf", 1},      {12345.678, "le", 7},
+      {0.00012, "le", 1},    {1e300, "lf", 0},       {2.0 / 3.0, "lf", 9}, {2e-9, "lf", 9}, {0.5e-9, "lf", 0},
+      {INFINITY, "lf", 10},  {-INFINITY, "lf", 10},  {NAN, "lf", 10},      {1e-5, "lg", 0},
+  };
+  for (const auto& c : cases) {
+    Screen screen;
+    EXPECT_EQ(ndp(&c.value, c.conv), c.places) << c.value << " " << c.conv;
+    EXPECT_EQ(screen.text(), "");
+  }
+}
+
+TEST(Ndp, ReadsAFloatBackAtFloatPrecision) {
+  const float f = 0.1f;  // 0.100000001490116...: 0.1 read back as a float is the same value
+  EXPECT_EQ(ndp(&f, "f"), 1);
+  const float g = 0.875f;
+  EXPECT_EQ(ndp(&g, "%f"), 3);
+}
+
+TEST(Ndp, ReadsNothingForAKindThatIsNotReal) {
+  const char one = 'x';  // a one-byte location: reading a double here would overrun
+  Screen screen;
+  EXPECT_EQ(ndp(&one, "d"), 0);
+  EXPECT_EQ(ndp(nullptr, "lf"), 0);
+  EXPECT_EQ(screen.text(), "");
+}
+
+}  // namespace

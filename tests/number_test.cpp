@@ -1,0 +1,98 @@
+// Reading numbers from answers: plain decimal syntax, defined for any text.
+#include "typed/number.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+namespace {
+
+TEST(Decval, ReadsPlainDecimalAndExponentNotation) {
+  const struct {
+    const char* text;
+    double value;
+    int length;  // characters read, -1 for no number
+  } cases[] = {
+      {"1.5", 1.5, 3},       {"  -.5e1x", -5.0, 7},  {"+2.", 2.0, 3},     {"1e", 1.0, 1},
+      {"1e+", 1.0, 1},       {"1E-2", 0.01, 4},      {"0x10", 0.0, 1},    {"007", 7.0, 3},
+      {"\t\v\f\r\n 3", 3.0, 7}, {"-0", -0.0, 2},     {"1e99999999999999999999", INFINITY, 22},
+      {"1e-99999999999", 0.0, 14},                   {"inf", 0, -1},      {"nan", 0, -1},
+      {"infinity", 0, -1},   {".", 0, -1},           {"", 0, -1},         {"-", 0, -1},
+      {"+.e1", 0, -1},       {"e5", 0, -1},          {"--1", 0, -1},      {"0x", 0.0, 1},
+  };
+  for (const auto& c : cases) {
+    double v = 12345.0;
+    const char* end = typed::decval(c.text, &v);
+    if (c.length < 0) {
+      EXPECT_EQ(end, nullptr) << c.text;
+      EXPECT_EQ(v, 12345.0) << c.text;
+    } else {
+      ASSERT_NE(end, nullptr) << c.text;
+      EXPECT_EQ(end - c.text, c.length) << c.text;
+      EXPECT_EQ(v, c.value) << c.text;
+      EXPECT_EQ(std::signbit(v), std::signbit(c.value)) << c.text;
+    }
+  }
+  EXPECT_EQ(typed::decval(nullptr, static_cast<double*>(nullptr)), nullptr);
+}
+
+TEST(Decval, RoundsLikeStrtodForEveryPlainNumber) {
+  std::mt19937_64 rng(7);
+  for (int i = 0; i < 20000; ++i) {
+    std::string t;
+    if (rng() % 2) t += '-';
+    const int digits = 1 + static_cast<int>(rng() % 30);
+    for (int d = 0; d < digits; ++d) t += static_cast<char>('0' + rng() % 10);
+    if (rng() % 2) t.insert(t.size() - static_cast<std::size_t>(rng() % digits), ".");
+    if (rng() % 2) t += "e" + std::to_string(static_cast<int>(rng() % 700) - 350);
+    double v;
+    ASSERT_NE(typed::decval(t.c_str(), &v), nullptr) << t;
+    ASSERT_EQ(v, std::strtod(t.c_str(), nullptr)) << t;
+    float f;
+    typed::decval(t.c_str(), &f);
+    ASSERT_EQ(f, std::strtof(t.c_str(), nullptr)) << t;
+  }
+}
+
+TEST(Decval, KeepsEveryDigitThatDecidesTheRounding) {
+  // Halfway between 1 and the next double, then a 1 far beyond any digit
+  // kept verbatim: only the last digit makes it round up.
+  const std::string half = "1.00000000000000011102230246251565404236316680908203125";
+  double v;
+  typed::decval((half + std::string(2000, '0')).c_str(), &v);
+  EXPECT_EQ(v, 1.0);
+  typed::decval((half + std::string(2000, '0') + "1").c_str(), &v);
+  EXPECT_EQ(v, std::nextafter(1.0, 2.0));
+  typed::decval(("1" + std::string(400, '0')).c_str(), &v);
+  EXPECT_EQ(v, INFINITY);
+  typed::decval(("0." + std::string(400, '0') + "1").c_str(), &v);
+  EXPECT_EQ(v, 0.0);
+}
+
+TEST(Intval, ReadsAsPercentDReadsWithoutOverflow) {
+  const struct {
+    const char* text;
+    std::uint64_t bits;
+    int length;
+  } cases[] = {
+      {"12", 12, 2},       {" -3.9", ~std::uint64_t{0} - 2, 3}, {"70000", 70000, 5}, {"+0", 0, 2},
+      {"18446744073709551617", 1, 20},  // 2^64 + 1
+      {"x1", 0, -1},       {"-", 0, -1},  {"", 0, -1},  {"- 1", 0, -1},
+  };
+  for (const auto& c : cases) {
+    std::uint64_t bits = 99;
+    const char* end = typed::intval(c.text, &bits);
+    if (c.length < 0) {
+      EXPECT_EQ(end, nullptr) << c.text;
+    } else {
+      ASSERT_NE(end, nullptr) << c.text;
+      EXPECT_EQ(end - c.text, c.length) << c.text;
+      EXPECT_EQ(bits, c.bits) << c.text;
+    }
+  }
+}
+
+}  // namespace

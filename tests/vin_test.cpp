@@ -1,0 +1,143 @@
+// The typed prompt: a label, the default in brackets, one answer.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "tests/screen.h"
+#include "typed/typed.h"
+
+namespace {
+
+template <typename T>
+struct Asked {
+  T value;
+  std::string shown;
+  std::string unread;
+};
+
+// Asks once with `answers` waiting; dest starts as `start`.
+template <typename T>
+Asked<T> ask(const char* conv, double def, const std::string& answers, T start = T{},
+             const char* units = "", const char* label = "n") {
+  Screen screen(answers);
+  T dest = start;
+  vin(label, &dest, conv, def, units);
+  return {dest, screen.text(), screen.unread()};
+}
+
+TEST(Vin, AsksForTheSubdivisionCount) {
+  const char* label = "number of subdivisions of one major division on main scale";
+  const struct {
+    const char* answer;
+    std::int16_t stored;
+  } cases[] = {
+      {"\n", 8},   {"12\n", 12},  {"twelve\n", 8}, {"8.5\n", 8},   {"  7\n", 7},  {"-1\n", -1},
+      {"+3\n", 3}, {"   \n", 8},  {"", 8},         {"12\r\n", 12}, {"12", 12},    {"x12\n", 8},
+      {"70000\n", 4464},  // the low 16 bits
+      {"-32769\n", 32767},
+      {"123456789012345678901234567890\n", static_cast<std::int16_t>(0x0ad2)},  // low bits, no overflow trap
+  };
+  for (const auto& c : cases) {
+    const auto r = ask<std::int16_t>("d", 8.0, c.answer, 0, "", label);
+    EXPECT_EQ(r.shown, std::string(label) + " [8] ? ") << c.answer;
+    EXPECT_EQ(r.value, c.stored) << c.answer;
+  }
+}
+
+TEST(Vin, ShowsUnitsInTheBracket) {
+  EXPECT_EQ((ask<double>("lf", 2.5, "\n", 0.0, "mm", "width").shown), "width [2.5 mm] ? ");
+  EXPECT_EQ((ask<double>("lf", 2.5, "\n", 0.0, "inches", "width").shown), "width [2.5 inches] ? ");
+  EXPECT_EQ((ask<double>("lf", 2.5, "\n", 0.0, "%s%n", "width").shown), "width [2.5 %s%n] ? ");
+}
+
+TEST(Vin, ReadsRealsInPlainNotationOnly) {
+  const struct {
+    const char* answer;
+    double stored;
+  } cases[] = {
+      {"\n", 0.875},    {"1e-1\n", 0.1},  {"7/8\n", 7.0},   {"-.5\n", -0.5},  {"inf\n", 0.875},
+      {"nan\n", 0.875}, {"0x10\n", 0.0},  {" 2.5mm\n", 2.5}, {".\n", 0.875},  {"1e\n", 1.0},
+  };
+  for (const auto& c : cases) {
+    const auto r = ask<double>("lf", 0.875, c.answer);
+    EXPECT_EQ(r.shown, "n [0.875] ? ") << c.answer;
+    EXPECT_EQ(r.value, c.stored) << c.answer;
+  }
+  EXPECT_EQ((ask<double>("lf", 0.875, "1e999\n").value), INFINITY);
+}
+
+TEST(Vin, ReadsAFloatAtFloatPrecision) {
+  EXPECT_EQ((ask<float>("f", 1.0, "0.1\n").value), 0.1f);
+  EXPECT_EQ((ask<float>("f", 1.0, "1e40\n").value), INFINITY);
+  const auto r = ask<float>("f", 1e300, "\n");  // a default beyond a float's range
+  EXPECT_EQ(r.value, INFINITY);
+  EXPECT_EQ(r.shown, "n [inf] ? ");
+}
+
+TEST(Vin, TruncatesTheDefaultToTheKind) {
+  const auto pos = ask<std::int16_t>("d", 3.9, "\n");
+  EXPECT_EQ(pos.shown, "n [3] ? ");
+  EXPECT_EQ(pos.value, 3);
+  EXPECT_EQ((ask<std::int16_t>("d", -3.9, "\n").value), -3);
+  EXPECT_EQ((ask<std::int16_t>("d", 40000.0, "\n").value), -25536);
+  EXPECT_EQ((ask<std::int16_t>("d", NAN, "\n").value), 0);
+  EXPECT_EQ((ask<std::int16_t>("d", 1e300, "\n").value), 0);  // its low 16 bits are zero
+  EXPECT_EQ((ask<std::uint32_t>("lu", -1.0, "\n").value), 4294967295u);
+}
+
+TEST(Vin, KeepsTheLowBitsOfEachIntegerKind) {
+  EXPECT_EQ((ask<std::int8_t>("hd", 0, "300\n").value), 44);
+  EXPECT_EQ((ask<std::int8_t>("hd", 0, "-129\n").value), 127);
+  EXPECT_EQ((ask<std::uint8_t>("hu", 0, "257\n").value), 1);
+  EXPECT_EQ((ask<std::uint16_t>("u", 0, "-1\n").value), 65535);
+  EXPECT_EQ((ask<std::int32_t>("ld", 0, "4294967297\n").value), 1);
+  EXPECT_EQ((ask<std::uint32_t>("lu", 0, "-1\n").value), 4294967295u);
+}
+
+TEST(Vin, TakesTheFirstCharacterForACharacter) {
+  EXPECT_EQ((ask<char>("c", 65.0, " x\n").value), ' ');
+  EXPECT_EQ((ask<char>("c", 65.0, "xy\n").value), 'x');
+  const auto r = ask<char>("c", 65.0, "\n");
+  EXPECT_EQ(r.value, 'A');
+  EXPECT_EQ(r.shown, "n [A] ? ");
+}
+
+TEST(Vin, ReplacesAStringOnlyWithAnAnswer) {
+  char text[40] = "abc";
+  {
+    Screen screen("\n");
+    vin("name", text, "s", 0.0, "mm");
+    EXPECT_EQ(screen.text(), "name [abc] ? ");  // no units for a string
+    EXPECT_STREQ(text, "abc");
+  }
+  {
+    Screen screen("longer text\n");
+    vin("name", text, "s", 0.0, "");
+    EXPECT_STREQ(text, "longer text");
+  }
+  {
+    Screen screen(std::string(39, 'y') + "\n");
+    vin("name", text, "s", 0.0, "");
+    EXPECT_EQ(std::strlen(text), 39u);
+  }
+}
+
+TEST(Vin, ReadsAnOverlongAnswerWholeAndKeepsTheDefault) {
+  const auto r = ask<std::int16_t>("d", 8.0, "1" + std::string(60, '2') + "\n5\n");
+  EXPECT_EQ(r.value, 8);
+  EXPECT_EQ(r.unread, "5\n");  // the next question gets the next line
+  EXPECT_EQ((ask<std::int16_t>("d", 8.0, std::string(39, '1') + "\n").value),
+            static_cast<std::int16_t>(0x71c7));  // 39 characters still fit
+}
+
+TEST(Vin, ReportsATextWithoutAKindAndReadsNothing) {
+  const auto r = ask<std::int16_t>("x", 8.0, "12\n", 5, "", "count");
+  EXPECT_EQ(r.shown, "count [cf ERROR\nVIN ERROR\n");
+  EXPECT_EQ(r.value, 5);
+  EXPECT_EQ(r.unread, "12\n");
+}
+
+}  // namespace
