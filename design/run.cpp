@@ -59,6 +59,7 @@ void run() {
   major = frin("distance spanned by one major division on main scale", 1.0);
   typed::vin("number of subdivisions of one major division on main scale", &nsub, "d", 8.0, "");
   least = frin("distance measured by one division on vernier scale", 0.03125);
+  nrf(least);
 
   if (nsub == 0) return refuse("number of subdivisions must not be zero");
   mdiv = major / nsub;
@@ -69,6 +70,7 @@ void run() {
   if (static_cast<double>(nvern) != ratio) return refuse("number of vernier subdivisions not an integer");
 
   report("\ndistance spanned by one division on main scale = ", mdiv);
+  nrf(mdiv);
   char count[8];
   std::snprintf(count, sizeof count, "%d", nvern);
   typed::put("number of subdivisions required on vernier scale = ");
@@ -84,6 +86,7 @@ void run() {
   if (!std::isfinite(vspan)) return refuse("distance spanned by vernier scale out of range");
   vdiv = vspan / nvern;
   report("\ndistance spanned by one division on vernier scale = ", vdiv);
+  nrf(vdiv);
 }
 
 }  // namespace design

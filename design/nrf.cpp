@@ -1,0 +1,99 @@
+#include <cmath>
+
+#include "design/design.h"
+#include "typed/realfmt.h"
+#include "typed/tio.h"
+
+namespace design {
+namespace {
+
+// The expansion stops when its remainder falls to this.
+constexpr double kTolerance = 0.000001;
+// Last resorts, never met by a value that has a fraction worth showing: a
+// bound on the steps, and on the denominator (beyond 2^53 a double no
+// longer holds every whole number, so no fraction can be told from noise).
+constexpr int kMaxSteps = 100;
+constexpr double kMaxDenominator = 9007199254740992.0;  // 2^53
+// From here the expansion gives no denominator (its first remainder, 1/x,
+// is already below the tolerance); such a value reads as a whole number.
+constexpr double kWhole = 1e6;
+
+// Continued-fraction expansion of x >= 0: the denominator of the convergent
+// at which the remainder first falls to the tolerance, or of the first one
+// that gives x back exactly. Without that second rule most values would
+// never stop: the rounding noise of each 1/r keeps the remainder large.
+double denominator(double x) {
+  double r = x, q = 1.0, p = 0.0, d = 1.0;
+  for (int step = 0; std::fabs(r) > kTolerance && step < kMaxSteps; ++step) {
+    const double t = 1.0 / r;
+    const double a = std::floor(t);
+    const double next = a * q + p;
+    if (!(next <= kMaxDenominator)) break;
+    r = t - a;
+    d = next;
+    p = q;
+    q = d;
+    if (d != 0.0 && std::round(x * d) / d == x) break;
+  }
+  return d;
+}
+
+void put_whole(double v) {
+  char text[400];  // "%.0lf" of the largest double takes 309
+  typed::realfmt(text, sizeof text, "%.0lf", v);
+  typed::put(text);
+}
+
+}  // namespace
+
+Fraction nearest(double x) {
+  Fraction f;
+  f.negative = x < 0;
+  const double a = std::fabs(x);
+  if (!std::isfinite(a)) {
+    f.finite = false;
+    return f;
+  }
+  if (a >= kWhole) {
+    f.numerator = a;
+    return f;
+  }
+  f.denominator = denominator(a);
+  f.numerator = a * f.denominator;
+  // The whole part is taken while the numerator exceeds the denominator,
+  // one denominator at a time; done at once here, then settled exactly.
+  if (f.numerator > f.denominator) {
+    double w = std::floor(f.numerator / f.denominator);
+    double n = std::fma(-w, f.denominator, f.numerator);
+    if (n <= 0.0) {
+      w -= 1.0;
+      n += f.denominator;
+    } else if (n > f.denominator) {
+      w += 1.0;
+      n -= f.denominator;
+    }
+    f.whole = w;
+    f.numerator = n;
+  }
+  return f;
+}
+
+void nrf(double x) {
+  const Fraction f = nearest(x);
+  typed::put("Nearest Rational Fraction = ");
+  if (!f.finite) {
+    typed::put("none\n");
+    return;
+  }
+  if (f.negative) typed::put("-");
+  if (f.whole != 0.0) {
+    put_whole(f.whole);
+    typed::put("-");
+  }
+  put_whole(f.numerator);
+  typed::put("/");
+  put_whole(f.denominator);
+  typed::put("\n");
+}
+
+}  // namespace design
