@@ -141,3 +141,15 @@ TEST(Vin, ReportsATextWithoutAKindAndReadsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VinLook, ShowsTheDefaultGroupedOrInEngineeringForm) {
+  EXPECT_EQ((ask<double>("lf", 10500.0, "\n").shown), "n [10,500] ? ");
+  EXPECT_EQ((ask<std::int32_t>("ld", 1234567.0, "\n").shown), "n [1,234,567] ? ");
+  EXPECT_EQ((ask<double>("le", 0.00012, "\n").shown), "n [120 E-6] ? ");
+  // The look is the default's only: the answer is read as typed.
+  EXPECT_EQ((ask<double>("lf", 10500.0, "1,234\n").value), 1.0);
+}
+
+}  // namespace

@@ -1,11 +1,14 @@
 // The value printer: one value of any kind, in the look its text gives it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <string>
 
 #include "tests/screen.h"
+#include "typed/rewrite.h"
 #include "typed/typed.h"
 
 namespace {
@@ -25,11 +28,10 @@ std::string printed_text(const char* text, const char* conv) {
 
 TEST(Vpr, PrintsEachKindInItsOwnWidth) {
   EXPECT_EQ(printed<std::int16_t>(8, "d"), "8");
-  EXPECT_EQ(printed<std::int16_t>(-32768, "%d"), "-32768");
-  EXPECT_EQ(printed<std::uint16_t>(65535, "u"), "65535");
-  EXPECT_EQ(printed<std::int32_t>(70000, "%ld"), "70000");
-  EXPECT_EQ(printed<std::int32_t>(-2147483647 - 1, "ld"), "-2147483648");
-  EXPECT_EQ(printed<std::uint32_t>(4000000000u, "%lu"), "4000000000");
+  EXPECT_EQ(printed<std::int16_t>(-32768, "%d"), "-32,768");
+  EXPECT_EQ(printed<std::uint16_t>(65535, "u"), "65,535");
+  EXPECT_EQ(printed<std::int32_t>(70000, "%ld"), "70,000");
+  EXPECT_EQ(printed<std::int32_t>(-2147483647 - 1, "ld"), "-2,147,483,648");
   EXPECT_EQ(printed<std::int8_t>(-5, "%hd"), "-5");
   EXPECT_EQ(printed<std::uint8_t>(250, "hu"), "250");
   EXPECT_EQ(printed<char>('A', "c"), "A");
@@ -104,10 +106,7 @@ TEST(Vpr, ReportsABadKindTwice) {
 }
 
 TEST(Vpr, PrintsLongNumbersWhole) {
-  const std::string big = printed<double>(1e300, "lf");
-  EXPECT_EQ(big.size(), 301u);
-  EXPECT_EQ(big.substr(0, 4), "1000");
-  EXPECT_EQ(printed<double>(-1.7976931348623157e308, "%.999lf").size(), 1u + 309u + 1u + 999u);
+  EXPECT_EQ(printed<double>(-1.7976931348623157e308, "%.999lf").size(), 1u + 309u + 102u + 1u + 999u);
   EXPECT_EQ(printed<std::int16_t>(5, "%999d").size(), 999u);
   const std::string long_conv = "%d" + std::string(3000, '-');
   EXPECT_EQ(printed<std::int16_t>(5, long_conv.c_str()).size(), 3001u);
@@ -124,6 +123,115 @@ TEST(Vpr, RefusesAStringTooLongToHold) {
 TEST(Vpr, KeepsPercentLiteralsAroundTheValue) {
   EXPECT_EQ(printed<std::int16_t>(50, "%d%%"), "50%");
   EXPECT_EQ(printed<std::int16_t>(50, "%% %d"), "% 50");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VprEngineering, RewritesExponentFormsInThrees) {
+  EXPECT_EQ(printed<double>(12345.678, "le"), "12.345678 E3");  // 1.2345678e+04 first
+  EXPECT_EQ(printed<double>(0.00012, "le"), "120 E-6");
+  EXPECT_EQ(printed<double>(-0.00012, "le"), "-120 E-6");
+  EXPECT_EQ(printed<double>(0.001, "le"), "1 E-3");
+  EXPECT_EQ(printed<double>(1000.0, "lE"), "1 E3");
+  EXPECT_EQ(printed<double>(1e300, "le"), "1 E300");
+  EXPECT_EQ(printed<double>(1.7976931348623157e308, "le"), "179.769313486 E306");
+  EXPECT_EQ(printed<double>(5e-324, "le"), "4.940656458 E-324");  // no overflow scaling it up
+  EXPECT_EQ(printed<double>(1e-5, "lg"), "10 E-6");  // %g chose the exponent form
+  EXPECT_EQ(printed<double>(0.00012, "le mm"), "120 E-6 mm");
+  EXPECT_EQ(printed<double>(0.00012, "%.3le"), "120 E-6");  // the mantissa's own decimals
+}
+
+TEST(VprEngineering, WorksAtTheKindsPrecision) {
+  // The float nearest 12345.678 is 12345.677734375; its mantissa, kept a
+  // float at every step, reads back as 12.345677.
+  EXPECT_EQ(printed<float>(12345.678f, "e"), "12.345677 E3");
+  EXPECT_EQ(printed<double>(12345.677734375, "le"), "12.345677734 E3");
+  // The float nearest 0.00012 lies a little below it, and each float step
+  // (1.1999999, 11.999999, 119.99999) keeps that: a double would round it off.
+  EXPECT_EQ(printed<float>(0.00012f, "e"), "119.99999 E-6");
+}
+
+TEST(VprEngineering, RoundsTheMantissaLikeEveryOtherReal) {
+  // 0.0000015625 = 1.5625e-6: the mantissa 1.5625 needs four places, and a
+  // tie at fewer is never asked for; an explicit tie in %e is.
+  EXPECT_EQ(printed<double>(0.0000015625, "le"), "1.5625 E-6");
+  EXPECT_EQ(printed<double>(1.125, "%.2le"), "1.125 E0");
+}
+
+TEST(VprEngineering, EndsForZeroAndLeavesWhatIsNotFinite) {
+  EXPECT_EQ(printed<double>(0.0, "le"), "0 E0");
+  EXPECT_EQ(printed<double>(-0.0, "le"), "0 E0");
+  EXPECT_EQ(printed<float>(0.0f, "%e"), "0 E0");
+  EXPECT_EQ(printed<double>(INFINITY, "le"), "inf");
+  EXPECT_EQ(printed<double>(-INFINITY, "lE"), "-INF");
+  EXPECT_EQ(printed<double>(NAN, "le"), "nan");
+}
+
+TEST(VprGrouping, GroupsIntegerDigitsOfEveryWideKind) {
+  EXPECT_EQ(printed<std::int16_t>(1000, "d"), "1,000");
+  EXPECT_EQ(printed<std::int16_t>(999, "d"), "999");
+  EXPECT_EQ(printed<std::int16_t>(-1234, "d"), "-1,234");
+  EXPECT_EQ(printed<std::uint16_t>(65535, "u"), "65,535");
+  EXPECT_EQ(printed<std::int32_t>(-2147483647 - 1, "ld"), "-2,147,483,648");
+  EXPECT_EQ(printed<std::uint32_t>(4000000000u, "lu"), "4,000,000,000");
+  EXPECT_EQ(printed<double>(1234567.891, "lf"), "1,234,567.891");
+  EXPECT_EQ(printed<double>(-123.4, "lf"), "-123.4");
+  EXPECT_EQ(printed<double>(1234567.0, "lg"), "1,234,567");
+  EXPECT_EQ(printed<float>(1048576.0f, "f"), "1,048,576");
+}
+
+TEST(VprGrouping, LeavesTheNarrowKindsAlone) {
+  EXPECT_EQ(printed<std::uint8_t>(255, "%5hu"), "  255");
+  EXPECT_EQ(printed_text("12345", "s"), "12345");
+  EXPECT_EQ(printed<char>('7', "c"), "7");
+}
+
+TEST(VprGrouping, GroupsAfterTheFieldWidth) {
+  EXPECT_EQ(printed<std::int16_t>(1234, "%8d"), "    1,234");  // the field grows
+  EXPECT_EQ(printed<std::int16_t>(1234, "%-6d|"), "1,234  |");
+  EXPECT_EQ(printed<std::int16_t>(1234, "%+d"), "+1,234");
+  EXPECT_EQ(printed<double>(-1234.5, "%12.1lf"), "     -1,234.5");
+}
+
+TEST(VprGrouping, GroupsOnlyTheNumberNotTheWordsAroundIt) {
+  EXPECT_EQ(printed<std::int16_t>(1234, "%d mm"), "1,234 mm");
+  EXPECT_EQ(printed<std::int16_t>(1234, "%d mm2"), "1,234 mm2");
+  EXPECT_EQ(printed<std::int16_t>(1234, "%d m.m"), "1,234 m.m");
+  EXPECT_EQ(printed<std::int16_t>(1234, "2x %d"), "2x 1,234");
+  EXPECT_EQ(printed<double>(1234.5, "%.1lf degree"), "1,234.5 degree");  // an 'e' in the words
+  // "units" holds an 's': a string kind, which %d does not fit.
+  EXPECT_EQ(printed<std::int16_t>(1234, "%d units"), "vpr ERROR\n");
+}
+
+TEST(VprGrouping, NeverCutsAHugeNumberShort) {
+  const std::string t = printed<double>(1e300, "lf");
+  EXPECT_EQ(t.size(), 301u + 100u);
+  EXPECT_EQ(t.substr(0, 8), "1,000,00");
+  EXPECT_EQ(std::count(t.begin(), t.end(), ','), 100);
+  const std::string w = printed<double>(-1.7976931348623157e308, "%999.3lf");
+  EXPECT_EQ(w.size(), 999u + 102u);  // 309 integer digits gain 102 separators
+}
+
+TEST(Group, InsertsSeparatorsInPlace) {
+  const struct {
+    const char* text;
+    const char* grouped;
+  } cases[] = {
+      {"1234567", "1,234,567"}, {"-1234", "-1,234"},   {"-123.4", "-123.4"}, {"    1234", "    1,234"},
+      {"123", "123"},           {"1234.5678", "1,234.5678"}, {"inf", "inf"}, {"", ""},
+      {"00001234", "00,001,234"},
+  };
+  for (const auto& c : cases) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%s", c.text);
+    EXPECT_EQ(typed::group(buf, sizeof buf), static_cast<int>(std::strlen(c.grouped))) << c.text;
+    EXPECT_STREQ(buf, c.grouped) << c.text;
+  }
+  char tight[8] = "1234567";  // needs 10 with its separators
+  EXPECT_EQ(typed::group(tight, sizeof tight), -1);
+  EXPECT_STREQ(tight, "1234567");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "typed/format.h"
 #include "typed/realfmt.h"
+#include "typed/rewrite.h"
 #include "typed/tio.h"
 #include "typed/typed.h"
 #include "typed/value.h"
@@ -66,6 +67,24 @@ void integer(Kind kind, const void* value, char letter, long* s, unsigned long* 
   }
 }
 
+// A number's text as the console shows it: a real in exponent form goes
+// into engineering form, and the integer digits of any wider kind are
+// grouped in threes. Only the number is looked at: words around it, with
+// their own letters, digits and points, are left alone. Returns the length.
+int reshape(Kind kind, const void* value, char letter, char* body, std::size_t size) {
+  const bool real = kind == CF_FLOAT || kind == CF_DOUBLE;
+  if (real && std::strpbrk(body, "eE") != nullptr) {
+    char eng[kText];
+    if (engineering(kind, value, eng, sizeof eng)) {
+      const int n = std::snprintf(body, size, "%s", eng);
+      return n >= 0 && static_cast<std::size_t>(n) < size ? n : -1;
+    }
+  }
+  // Octal and hexadecimal digits do not group in thousands.
+  if (kind > CF_HUINT && std::strchr("oxX", letter) == nullptr) return group(body, size);
+  return static_cast<int>(std::strlen(body));
+}
+
 // The value formatted by its one conversion, literal text around it.
 // Returns the length, or -1 when the format does not fit the value.
 int format(Kind kind, const void* value, const char* fmt, char* out, std::size_t size) {
@@ -102,6 +121,8 @@ int format(Kind kind, const void* value, const char* fmt, char* out, std::size_t
     m = is_signed ? std::snprintf(out + n, size - n, spec, s) : std::snprintf(out + n, size - n, spec, u);
   }
   if (m < 0 || static_cast<std::size_t>(m) >= size - n) return -1;
+  m = reshape(kind, value, c.letter, out + n, size - n);
+  if (m < 0) return -1;
   n += static_cast<std::size_t>(m);
   n += literal(c.end, c.end + std::strlen(c.end), out + n, size - n);
   if (n >= size) return -1;
