@@ -9,6 +9,11 @@ namespace design {
 // reported or refused.
 void run();
 
+// Flushes the output and gives the exit status: 0, or 1 after one line on
+// standard error when the output could not be written (a full disk, a
+// closed descriptor).
+int finish();
+
 // Clears the screen to yellow on green with the cursor at the top left, when
 // the output is a terminal; otherwise does nothing.
 void scrinit();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -58,5 +59,33 @@ INSTANTIATE_TEST_SUITE_P(Transcripts, Dialogue,
                            }
                            return n;
                          });
+
+}  // namespace
+
+namespace {
+
+// Runs a shell command line and gives its exit status, with what it wrote
+// on its standard output (the commands below send standard error there).
+int shell(const std::string& cmd, std::string* out) {
+  out->clear();
+  FILE* p = popen(cmd.c_str(), "r");
+  if (p == nullptr) return -1;
+  char buf[512];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out->append(buf, n);
+  const int st = pclose(p);
+  return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+TEST(Output, AReportThatCannotBeWrittenIsAFailure) {
+  std::string err;
+  const std::string bin = std::string("'") + QUORVEL_BIN + "'";
+  EXPECT_EQ(shell(bin + " </dev/null 2>&1 >/dev/full", &err), 1);
+  EXPECT_EQ(err, "quorvel: cannot write the report: No space left on device\n");
+  EXPECT_EQ(shell(bin + " </dev/null 2>&1 >&-", &err), 1);
+  EXPECT_EQ(err.substr(0, 32), "quorvel: cannot write the report");
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+  EXPECT_EQ(shell(bin + " </dev/null 2>&1 >/dev/null", &err), 0);
+  EXPECT_EQ(err, "");
+}
 
 }  // namespace

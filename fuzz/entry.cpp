@@ -1,0 +1,31 @@
+// Length entries: the prompt's parsing and trim on arbitrary text.
+#include <cmath>
+#include <cstring>
+
+#include "design/design.h"
+#include "fuzz/harness.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // As the prompt holds a line: at most 79 characters, cut at a NUL.
+  char line[80];
+  const std::size_t n = size < sizeof line - 1 ? size : sizeof line - 1;
+  std::memcpy(line, data, n);
+  line[n] = '\0';
+  char copy[80];
+  std::memcpy(copy, line, sizeof copy);
+  const double v = design::entry_value(copy);
+  fuzz::require(!std::isnan(v), "an entry is never NaN");
+
+  std::memcpy(copy, line, sizeof copy);
+  const std::size_t before = std::strlen(copy);
+  const char* t = design::trim(copy);
+  const std::size_t after = std::strlen(t);
+  fuzz::require(after <= before, "trim only shortens");
+  fuzz::require(after == 0 || (!std::strchr(" \t\n\v\f\r", t[0]) && !std::strchr(" \t\n\v\f\r", t[after - 1])),
+                "trim leaves no white space at either end");
+
+  // And the prompt itself, reading the bytes as its answer.
+  fuzz::Console console(data, size);
+  design::frin("length", 1.0);
+  return 0;
+}

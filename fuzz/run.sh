@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Runs every libFuzzer harness for a bounded time on its committed corpus.
+# usage: fuzz/run.sh BUILD_DIR SECONDS_EACH [HARNESS...]
+# New inputs go to a scratch folder, findings to BUILD_DIR/findings; any
+# finding (a crash, a sanitizer report, a failed property, a hang beyond the
+# timeout) fails the run.
+set -euo pipefail
+build=$1
+seconds=$2
+shift 2
+here=$(cd "$(dirname "$0")" && pwd)
+harnesses=("$@")
+[ ${#harnesses[@]} -gt 0 ] || harnesses=(dialogue entry nrf vin vpr)
+mkdir -p "$build/findings"
+status=0
+for h in "${harnesses[@]}"; do
+  scratch=$(mktemp -d)
+  echo "== fuzz_$h for ${seconds}s"
+  if ! "$build/fuzz/fuzz_$h" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
+      -artifact_prefix="$build/findings/$h-" -print_final_stats=1 \
+      "$scratch" "$here/corpus/$h" >"$build/findings/$h.log" 2>&1; then
+    echo "fuzz_$h FAILED; see $build/findings/$h.log"
+    tail -n 30 "$build/findings/$h.log"
+    status=1
+  fi
+  grep -E '^stat::number_of_executed_units|^Done' "$build/findings/$h.log" || true
+  rm -rf "$scratch"
+done
+exit $status
