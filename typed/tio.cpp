@@ -19,7 +19,9 @@ void bind(std::FILE* in, std::FILE* out) {
 
 std::FILE* out_stream() { return out_ ? out_ : stdout; }
 
-void put(const char* text) { put(text, std::strlen(text)); }
+void put(const char* text) {
+  if (text != nullptr) put(text, std::strlen(text));
+}
 
 void put(const char* text, std::size_t n) {
   if (n > 0) std::fwrite(text, 1, n, out_stream());
