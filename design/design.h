@@ -9,6 +9,10 @@ namespace design {
 // reported or refused.
 void run();
 
+// Readies standard input and output; before any other call. Their buffers
+// are static, so that a run takes no memory from the heap.
+void start();
+
 // Flushes the output and gives the exit status: 0, or 1 after one line on
 // standard error when the output could not be written (a full disk, a
 // closed descriptor).

@@ -2,6 +2,7 @@
 #include "design/design.h"
 
 int main() {
+  design::start();
   design::run();
   return design::finish();
 }

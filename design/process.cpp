@@ -6,6 +6,19 @@
 #include "typed/tio.h"
 
 namespace design {
+namespace {
+
+// The C library would take these from the heap at the first read and write;
+// the program takes no memory at run time, so they are its own.
+char in_buffer[BUFSIZ];
+char out_buffer[BUFSIZ];
+
+}  // namespace
+
+void start() {
+  std::setvbuf(stdin, in_buffer, _IOFBF, sizeof in_buffer);
+  std::setvbuf(stdout, out_buffer, _IOFBF, sizeof out_buffer);
+}
 
 int finish() {
   std::FILE* out = typed::out_stream();

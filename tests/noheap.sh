@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# A whole run takes no memory from the heap: valgrind counts the allocations
+# of runs fed from a file, writing into a pipe.
+set -u
+bin=$1
+dialogues=$2
+command -v valgrind >/dev/null || { echo "valgrind is not installed: skipped"; exit 77; }
+status=0
+for name in all-defaults fraction-entry odd-answers not-an-integer end-of-input; do
+  log=$(mktemp)
+  valgrind --tool=memcheck --log-file="$log" "$bin" <"$dialogues/$name.in" | cat >/dev/null
+  usage=$(grep -o 'total heap usage: .*' "$log")
+  rm -f "$log"
+  case "$usage" in
+    "total heap usage: 0 allocs"*) echo "$name: $usage" ;;
+    *) echo "FAIL $name: ${usage:-no valgrind summary}"; status=1 ;;
+  esac
+done
+exit $status
