@@ -71,19 +71,35 @@ bool one_conversion(const char* fmt, Conversion* c) {
 }
 
 int conversion_text(const Conversion& c, const char* length, char* out, std::size_t size) {
-  char flags[6];
+  // Built by hand: this runs before every number printed, and a formatter
+  // call to build the format would double the cost of printing it.
+  char t[32];
   std::size_t n = 0;
-  if (c.minus) flags[n++] = '-';
-  if (c.plus) flags[n++] = '+';
-  if (c.space) flags[n++] = ' ';
-  if (c.hash) flags[n++] = '#';
-  if (c.zero) flags[n++] = '0';
-  flags[n] = '\0';
-  char width[16] = "";
-  char prec[16] = "";
-  if (c.width >= 0) std::snprintf(width, sizeof width, "%d", c.width);
-  if (c.prec >= 0) std::snprintf(prec, sizeof prec, ".%d", c.prec);
-  return std::snprintf(out, size, "%%%s%s%s%s%c", flags, width, prec, length, c.letter);
+  t[n++] = '%';
+  if (c.minus) t[n++] = '-';
+  if (c.plus) t[n++] = '+';
+  if (c.space) t[n++] = ' ';
+  if (c.hash) t[n++] = '#';
+  if (c.zero) t[n++] = '0';
+  auto number = [&](int v) {  // 0 to kMaxField
+    if (v >= 100) t[n++] = static_cast<char>('0' + v / 100);
+    if (v >= 10) t[n++] = static_cast<char>('0' + v / 10 % 10);
+    t[n++] = static_cast<char>('0' + v % 10);
+  };
+  if (c.width >= 0) number(c.width);
+  if (c.prec >= 0) {
+    t[n++] = '.';
+    number(c.prec);
+  }
+  for (const char* l = length; *l != '\0' && n < 28; ++l) t[n++] = *l;
+  t[n++] = c.letter;
+  t[n] = '\0';
+  if (size > 0) {
+    const std::size_t k = n < size ? n : size - 1;
+    std::memcpy(out, t, k);
+    out[k] = '\0';
+  }
+  return static_cast<int>(n);
 }
 
 std::size_t literal(const char* from, const char* to, char* out, std::size_t size) {

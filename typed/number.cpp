@@ -1,7 +1,6 @@
 #include "typed/number.h"
 
 #include <cstddef>
-#include <cstdio>
 #include <cstdlib>
 
 namespace typed {
@@ -71,7 +70,21 @@ const char* scan(const char* text, char* out, std::size_t size) {
     out[n++] = '1';
     --scale;
   }
-  std::snprintf(out + n, size - n, "e%ld", scale);
+  // The exponent by hand: a formatter call here would cost as much as the
+  // conversion that follows.
+  out[n++] = 'e';
+  if (scale < 0) {
+    out[n++] = '-';
+    scale = -scale;
+  }
+  char e[24];
+  int k = 0;
+  do {
+    e[k++] = static_cast<char>('0' + scale % 10);
+    scale /= 10;
+  } while (scale > 0);
+  while (k > 0 && n + 1 < size) out[n++] = e[--k];
+  out[n] = '\0';
   return p;
 }
 

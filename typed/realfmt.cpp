@@ -74,22 +74,6 @@ bool round_up(char* t) {
   return true;
 }
 
-// f-form of a tie: decimals places, exact digits from one place more.
-bool fixed_tie(double a, int decimals, Digits* d) {
-  std::uint64_t m;
-  int q;
-  split(a, &m, &q);
-  if (q != -(decimals + 1)) return false;
-  char* t = d->text;
-  std::snprintf(t + 1, sizeof d->text - 1, "%.*f", decimals + 1, a);
-  if (round_up(t + 1)) {
-    t[0] = '1';
-  } else {
-    std::memmove(t, t + 1, std::strlen(t + 1) + 1);
-  }
-  return true;
-}
-
 // e-form of a tie: one digit, a point and `decimals` more, and d->exp.
 bool exp_tie(double a, int decimals, Digits* d) {
   int x;
@@ -145,10 +129,10 @@ void add_exp(Out* o, char letter, int exp) {
 }
 
 // e-form body: the mantissa digits, a point kept by '#', the exponent.
-void exponent_body(Out* o, const Digits& d, bool hash, bool strip, char letter) {
+void exponent_body(Out* o, const Digits& d, bool hash, char letter) {
   char t[kBody];
   std::snprintf(t, sizeof t, "%s", d.text);
-  if (strip && !hash) strip_zeros(t);
+  if (!hash) strip_zeros(t);
   o->add(t);
   if (hash && std::strchr(t, '.') == nullptr) o->add('.');
   add_exp(o, letter, d.exp);
@@ -158,7 +142,7 @@ void exponent_body(Out* o, const Digits& d, bool hash, bool strip, char letter) 
 void general_body(Out* o, const Digits& d, int sig, bool hash, char letter) {
   const int x = d.exp;
   if (x < -4 || x >= sig) {
-    exponent_body(o, d, hash, true, letter);
+    exponent_body(o, d, hash, letter);
     return;
   }
   char digits[kBody];
@@ -183,41 +167,29 @@ void general_body(Out* o, const Digits& d, int sig, bool hash, char letter) {
   o->add(t);
 }
 
-}  // namespace
+// A tie that printf rounded toward zero, fixed in its own text: the digit
+// it kept is even (that is why it stayed), so one more never carries.
+int bump_last_digit(char* out, const char* end, int plain) {
+  for (char* p = out + (end - out); p-- > out;) {
+    if (*p >= '0' && *p <= '8') {
+      ++*p;
+      return plain;
+    }
+    if (*p == '9') break;  // cannot happen; never print a wrong digit
+  }
+  return -1;
+}
 
-int realfmt(char* out, std::size_t size, const Conversion& c, double v) {
-  char spec[32];
-  conversion_text(c, "", spec, sizeof spec);
-  const int plain = std::snprintf(out, size, spec, v);
-  if (!std::isfinite(v) || v == 0.0) return plain;
-
-  const int prec = c.prec < 0 ? 6 : c.prec;
-  const double a = std::fabs(v);
-  const char e_letter = (c.letter >= 'A' && c.letter <= 'Z') ? 'E' : 'e';
+// The rare case: a %g tie, where printf may also have stripped the digit it
+// kept, or changed style. Rebuilt from the exact digits.
+int general_tie(const Conversion& c, double v, int prec, int plain, char* out, std::size_t size) {
+  const int sig = prec == 0 ? 1 : prec;
   Digits d;
+  if (!exp_tie(std::fabs(v), sig - 1, &d)) return plain;
   char body[kBody];
   Out b{body, sizeof body};
-  switch (c.letter) {
-    case 'f':
-    case 'F':
-      if (!fixed_tie(a, prec, &d)) return plain;
-      b.add(d.text);
-      if (prec == 0 && c.hash) b.add('.');
-      break;
-    case 'e':
-    case 'E':
-      if (!exp_tie(a, prec, &d)) return plain;
-      exponent_body(&b, d, c.hash, false, e_letter);
-      break;
-    default: {  // g, G
-      const int sig = prec == 0 ? 1 : prec;
-      if (!exp_tie(a, sig - 1, &d)) return plain;
-      general_body(&b, d, sig, c.hash, e_letter);
-      break;
-    }
-  }
+  general_body(&b, d, sig, c.hash, c.letter == 'G' ? 'E' : 'e');
   b.done();
-
   // The field, as printf lays it out: sign, then zeros or blanks to the width.
   const char sign = v < 0 ? '-' : c.plus ? '+' : c.space ? ' ' : '\0';
   const int len = static_cast<int>(std::strlen(body)) + (sign ? 1 : 0);
@@ -230,6 +202,51 @@ int realfmt(char* out, std::size_t size, const Conversion& c, double v) {
   if (c.minus) o.fill(' ', pad);
   return o.done();
 }
+
+}  // namespace
+
+int realfmt(char* out, std::size_t size, const Conversion& c, double v) {
+  char spec[32];
+  conversion_text(c, "", spec, sizeof spec);
+  const int plain = std::snprintf(out, size, spec, v);
+  if (!std::isfinite(v) || v == 0.0 || plain < 0 || static_cast<std::size_t>(plain) >= size) return plain;
+
+  // printf rounds a tie to even. With |v| = m * 2^q, m odd, the digit it
+  // keeps at a tie is even exactly when m % 4 == 1 (the tie is
+  // (2k+1)/2 units with 2k+1 = m * 5^s or m / 5^s, and 5^s % 4 == 1); only
+  // then did it round toward zero, and only then is there work to do.
+  std::uint64_t m;
+  int q;
+  split(v, &m, &q);
+  if ((m & 3) != 1) return plain;
+  const int prec = c.prec < 0 ? 6 : c.prec;
+  switch (c.letter) {
+    case 'f':
+    case 'F':
+      // A tie at prec places is an odd multiple of 2^-(prec+1).
+      if (q != -(prec + 1)) return plain;
+      return bump_last_digit(out, out + plain, plain);
+    case 'e':
+    case 'E': {
+      // A tie is (k + 1/2) 10^(x - prec) with x the exponent printed (no
+      // carry, since printf rounded down): so q + 1 == x - prec, and for
+      // q + 1 > 0, 5^(q+1) divides m.
+      const int s = q + 1;
+      if (s > 0) {
+        if (s > 22) return plain;  // 5^23 exceeds any 53-bit m
+        std::uint64_t p5 = 1;
+        for (int i = 0; i < s; ++i) p5 *= 5;
+        if (m % p5 != 0) return plain;
+      }
+      const char* e = std::strchr(out, c.letter);
+      if (e == nullptr || std::atoi(e + 1) != s + prec) return plain;
+      return bump_last_digit(out, e, plain);
+    }
+    default:
+      return general_tie(c, v, prec, plain, out, size);
+  }
+}
+
 int realfmt(char* out, std::size_t size, const char* conv, double v) {
   Conversion c;
   if (!one_conversion(conv, &c) || std::strchr("eEfFgG", c.letter) == nullptr ||
