@@ -38,7 +38,8 @@ void BM_snprintf_4f(benchmark::State& state) {
   char out[64];
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(std::snprintf(out, sizeof out, "%.4f", kLengths[i++ % std::size(kLengths)]));
+    benchmark::DoNotOptimize(
+        std::snprintf(out, sizeof out, "%.4f", kLengths[i++ % std::size(kLengths)]));
   }
 }
 BENCHMARK(BM_snprintf_4f);
@@ -47,7 +48,8 @@ void BM_realfmt_4f(benchmark::State& state) {
   char out[64];
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(typed::realfmt(out, sizeof out, "%.4f", kLengths[i++ % std::size(kLengths)]));
+    benchmark::DoNotOptimize(
+        typed::realfmt(out, sizeof out, "%.4f", kLengths[i++ % std::size(kLengths)]));
   }
 }
 BENCHMARK(BM_realfmt_4f);
@@ -56,7 +58,8 @@ void BM_snprintf_2e(benchmark::State& state) {
   char out[64];
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(std::snprintf(out, sizeof out, "%.2e", kLengths[i++ % std::size(kLengths)]));
+    benchmark::DoNotOptimize(
+        std::snprintf(out, sizeof out, "%.2e", kLengths[i++ % std::size(kLengths)]));
   }
 }
 BENCHMARK(BM_snprintf_2e);
@@ -65,7 +68,8 @@ void BM_realfmt_2e(benchmark::State& state) {
   char out[64];
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(typed::realfmt(out, sizeof out, "%.2e", kLengths[i++ % std::size(kLengths)]));
+    benchmark::DoNotOptimize(
+        typed::realfmt(out, sizeof out, "%.2e", kLengths[i++ % std::size(kLengths)]));
   }
 }
 BENCHMARK(BM_realfmt_2e);
@@ -107,7 +111,7 @@ BENCHMARK(BM_ndp);
 void BM_nrf(benchmark::State& state) {
   Sink sink;
   // Easy lengths and awkward values: noise digits, extremes, non-finite.
-  const double values[] = {0.03125, 0.875, 1.5,  0.1,     0.333333,    M_PI,
+  const double values[] = {0.03125, 0.875, 1.5,   0.1,    0.333333,    M_PI,
                            1e-300,  1e6,   1e300, -0.375, 0.123456789, INFINITY};
   std::size_t i = 0;
   for (auto _ : state) design::nrf(values[i++ % std::size(values)]);

@@ -11,14 +11,14 @@ namespace design {
 namespace {
 
 // The run's values, in the user's own unit of length.
-double major;       // distance spanned by one major division of the main scale
-std::int16_t nsub;  // number of subdivisions of one major division
-double least;       // distance measured by one division of the vernier scale
-double mdiv;        // distance spanned by one division of the main scale
-double ratio;       // mdiv / least
-std::int16_t nvern; // number of subdivisions required on the vernier scale
-double vspan;       // distance spanned by the vernier scale
-double vdiv;        // distance spanned by one division of the vernier scale
+double major;        // distance spanned by one major division of the main scale
+std::int16_t nsub;   // number of subdivisions of one major division
+double least;        // distance measured by one division of the vernier scale
+double mdiv;         // distance spanned by one division of the main scale
+double ratio;        // mdiv / least
+std::int16_t nvern;  // number of subdivisions required on the vernier scale
+double vspan;        // distance spanned by the vernier scale
+double vdiv;         // distance spanned by one division of the vernier scale
 
 // A report line: the words, the length to four places, a line feed.
 void report(const char* words, double length) {
@@ -63,11 +63,13 @@ void run() {
 
   if (nsub == 0) return refuse("number of subdivisions must not be zero");
   mdiv = major / nsub;
-  if (least == 0.0) return refuse("distance measured by one division on vernier scale must not be zero");
+  if (least == 0.0)
+    return refuse("distance measured by one division on vernier scale must not be zero");
   ratio = mdiv / least;
   nvern = low16(ratio);
   // No tolerance: a quotient of 4.000000000000001 is not whole.
-  if (static_cast<double>(nvern) != ratio) return refuse("number of vernier subdivisions not an integer");
+  if (static_cast<double>(nvern) != ratio)
+    return refuse("number of vernier subdivisions not an integer");
 
   report("\ndistance spanned by one division on main scale = ", mdiv);
   nrf(mdiv);
@@ -82,7 +84,8 @@ void run() {
   report("\na typical vernier scale would span a distance of ", vspan);
   typed::vin("distance spanned by vernier scale", &vspan, "lf", vspan, "");
 
-  if (nvern == 0) return refuse("number of subdivisions required on vernier scale must not be zero");
+  if (nvern == 0)
+    return refuse("number of subdivisions required on vernier scale must not be zero");
   if (!std::isfinite(vspan)) return refuse("distance spanned by vernier scale out of range");
   vdiv = vspan / nvern;
   report("\ndistance spanned by one division on vernier scale = ", vdiv);

@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const char* t = design::trim(copy);
   const std::size_t after = std::strlen(t);
   fuzz::require(after <= before, "trim only shortens");
-  fuzz::require(after == 0 || (!std::strchr(" \t\n\v\f\r", t[0]) && !std::strchr(" \t\n\v\f\r", t[after - 1])),
+  fuzz::require(after == 0 || (!std::strchr(" \t\n\v\f\r", t[0]) &&
+                               !std::strchr(" \t\n\v\f\r", t[after - 1])),
                 "trim leaves no white space at either end");
 
   // And the prompt itself, reading the bytes as its answer.

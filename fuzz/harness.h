@@ -26,7 +26,8 @@ inline void require(bool ok, const char* what) {
 class Console {
  public:
   Console(const std::uint8_t* data, std::size_t size) {
-    in_ = size > 0 ? fmemopen(const_cast<std::uint8_t*>(data), size, "r") : std::fopen("/dev/null", "r");
+    in_ = size > 0 ? fmemopen(const_cast<std::uint8_t*>(data), size, "r")
+                   : std::fopen("/dev/null", "r");
     std::memset(out_buf_, 0, sizeof out_buf_);
     out_ = fmemopen(out_buf_, sizeof out_buf_ - 1, "w");
     require(in_ != nullptr && out_ != nullptr, "memory streams open");

@@ -2,16 +2,16 @@
 // Input: one byte choosing the conversion text, eight bytes of default,
 // then the answer lines.
 #include <cmath>
-#include <iterator>
 #include <cstring>
+#include <iterator>
 
 #include "fuzz/harness.h"
 #include "typed/typed.h"
 
 namespace {
 
-const char* const kConvs[] = {"c",  "s",  "hd", "hu", "d",  "u",   "ld",   "lu",     "f",   "lf",
-                              "e",  "le", "g",  "lG", "x",  "%d",  "%8.3lf", "%+e",  "lf mm", "%lx"};
+const char* const kConvs[] = {"c", "s",  "hd", "hu", "d", "u",  "ld",     "lu",  "f",     "lf",
+                              "e", "le", "g",  "lG", "x", "%d", "%8.3lf", "%+e", "lf mm", "%lx"};
 
 }  // namespace
 

@@ -11,15 +11,16 @@ TEST(Cf, ClassifiesByTheLettersAnywhereInTheText) {
     const char* conv;
     Kind kind;
   } cases[] = {
-      {"d", CF_INT},        {"i", CF_INT},          {"lf", CF_DOUBLE},     {"%Lg", CF_DOUBLE},
-      {"%hu", CF_HUINT},    {"%hd", CF_HINT},       {"%lu", CF_ULONG},     {"%ld", CF_LONG},
-      {"u", CF_UINT},       {"f", CF_FLOAT},        {"%8.3E", CF_FLOAT},   {"G", CF_FLOAT},
-      {"c", CF_CHAR},       {"s", CF_STRING},       {"lu\n", CF_ULONG},
-      {"%hf", CF_LONG},     // 8 for the 'f', 2 off for the 'h'
-      {"%.2f cm", CF_CHAR}, // the 'c' of "cm" is tested first
+      {"d", CF_INT},           {"i", CF_INT},       {"lf", CF_DOUBLE},
+      {"%Lg", CF_DOUBLE},      {"%hu", CF_HUINT},   {"%hd", CF_HINT},
+      {"%lu", CF_ULONG},       {"%ld", CF_LONG},    {"u", CF_UINT},
+      {"f", CF_FLOAT},         {"%8.3E", CF_FLOAT}, {"G", CF_FLOAT},
+      {"c", CF_CHAR},          {"s", CF_STRING},    {"lu\n", CF_ULONG},
+      {"%hf", CF_LONG},         // 8 for the 'f', 2 off for the 'h'
+      {"%.2f cm", CF_CHAR},     // the 'c' of "cm" is tested first
       {"%d units", CF_STRING},  // the 's' of "units"
-      {"%sc", CF_CHAR},     {"%du", CF_UINT},       {"%ud", CF_UINT},      {"%df", CF_FLOAT},
-      {"%hlf", CF_FLOAT},   {"l", CF_STRING},       // 'l' alone: -1 + 2
+      {"%sc", CF_CHAR},        {"%du", CF_UINT},    {"%ud", CF_UINT},
+      {"%df", CF_FLOAT},       {"%hlf", CF_FLOAT},  {"l", CF_STRING},  // 'l' alone: -1 + 2
   };
   for (const auto& c : cases) {
     Screen screen;

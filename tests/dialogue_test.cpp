@@ -49,9 +49,10 @@ TEST_P(Dialogue, PrintsItsTranscript) {
 
 INSTANTIATE_TEST_SUITE_P(Transcripts, Dialogue,
                          testing::Values("all-defaults", "fraction-entry", "not-an-integer",
-                                         "count-40000", "zero-count", "zero-reading", "end-of-input",
-                                         "span-changed", "tie-rounding", "zero-vernier-count",
-                                         "odd-answers", "no-input", "grouped-span"),
+                                         "count-40000", "zero-count", "zero-reading",
+                                         "end-of-input", "span-changed", "tie-rounding",
+                                         "zero-vernier-count", "odd-answers", "no-input",
+                                         "grouped-span"),
                          [](const testing::TestParamInfo<const char*>& info) {
                            std::string n = info.param;
                            for (char& c : n) {

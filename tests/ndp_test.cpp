@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
 
 #include "tests/screen.h"
 #include "typed/typed.h"
@@ -14,10 +17,11 @@ TEST(Ndp, FindsTheFewestDecimalsThatReadBack) {
     const char* conv;
     int places;
   } cases[] = {
-      {0.1, "lf", 1},        {0.875, "lf", 3},       {4.0, "lf", 0},       {1.0 / 3.0, "lf", 9},
-      {1e-10, "lf", 0},      {0.03125, "lf", 5},     {-2.5, "lf", 1},      {12345.678, "le", 7},
-      {0.00012, "le", 1},    {1e300, "lf", 0},       {2.0 / 3.0, "lf", 9}, {2e-9, "lf", 9}, {0.5e-9, "lf", 0},
-      {INFINITY, "lf", 10},  {-INFINITY, "lf", 10},  {NAN, "lf", 10},      {1e-5, "lg", 0},
+      {0.1, "lf", 1},     {0.875, "lf", 3},     {4.0, "lf", 0},        {1.0 / 3.0, "lf", 9},
+      {1e-10, "lf", 0},   {0.03125, "lf", 5},   {-2.5, "lf", 1},       {12345.678, "le", 7},
+      {0.00012, "le", 1}, {1e300, "lf", 0},     {2.0 / 3.0, "lf", 9},  {2e-9, "lf", 9},
+      {0.5e-9, "lf", 0},  {INFINITY, "lf", 10}, {-INFINITY, "lf", 10}, {NAN, "lf", 10},
+      {1e-5, "lg", 0},
   };
   for (const auto& c : cases) {
     Screen screen;
@@ -39,6 +43,36 @@ TEST(Ndp, ReadsNothingForAKindThatIsNotReal) {
   EXPECT_EQ(ndp(&one, "d"), 0);
   EXPECT_EQ(ndp(nullptr, "lf"), 0);
   EXPECT_EQ(screen.text(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The answer by the book: every trial formatted and read back.
+int ndp_by_trials(double v) {
+  for (int n = 0; n <= 9; ++n) {
+    char text[512];
+    std::snprintf(text, sizeof text, "%.*f", n, v);
+    // printf's own rounding differs from the kit's only at exact ties, which
+    // are never within 1e-9 unless n is 9 either way.
+    if (std::fabs(v - std::strtod(text, nullptr)) < 1e-9) return n;
+  }
+  return 10;
+}
+
+TEST(Ndp, AgreesWithFormattingEveryTrial) {
+  std::mt19937_64 rng(99);
+  for (int i = 0; i < 100000; ++i) {
+    // Short decimals, their neighbours, and arbitrary values, up to 1e7.
+    const int places = static_cast<int>(rng() % 11);
+    double v = static_cast<double>(rng() % 100000000) / std::pow(10.0, places);
+    if (rng() % 3 == 0) v = std::nextafter(v, rng() % 2 ? 0.0 : 1e9);
+    if (rng() % 5 == 0)
+      v = std::ldexp(static_cast<double>(rng() >> 11), -static_cast<int>(rng() % 60));
+    if (rng() % 2) v = -v;
+    ASSERT_EQ(ndp(&v, "lf"), ndp_by_trials(v)) << std::hexfloat << v;
+  }
 }
 
 }  // namespace

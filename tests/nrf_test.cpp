@@ -1,8 +1,8 @@
 // Nearest rational fraction readouts.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 #include <regex>
 #include <string>
@@ -23,13 +23,28 @@ TEST(Nrf, KeepsTheFractionsOfTheExpansion) {
     double x;
     const char* fraction;
   } cases[] = {
-      {0.03125, "1/32"}, {0.125, "1/8"},  {0.375, "3/8"},  {0.21875, "7/32"},   {0.1, "1/10"},
-      {1.5, "1-1/2"},    {1.0, "1/1"},    {2.0, "1-1/1"},  {0.3333333, "1/3"},  {0.0, "0/1"},
-      {0.75, "3/4"},     {2.75, "2-3/4"}, {0.34375, "11/32"}, {1.375, "1-3/8"},
+      {0.03125, "1/32"},
+      {0.125, "1/8"},
+      {0.375, "3/8"},
+      {0.21875, "7/32"},
+      {0.1, "1/10"},
+      {1.5, "1-1/2"},
+      {1.0, "1/1"},
+      {2.0, "1-1/1"},
+      {0.3333333, "1/3"},
+      {0.0, "0/1"},
+      {0.75, "3/4"},
+      {2.75, "2-3/4"},
+      {0.34375, "11/32"},
+      {1.375, "1-3/8"},
       {0.333333, "333333/1000000"},  // the remainder after 1/3 is above the tolerance
-      {0.5e-6, "0/1"},   // no step at all below the tolerance
-      {-0.375, "-3/8"},  {-1.5, "-1-1/2"}, {-0.0, "0/1"},
-      {1e6, "1000000/1"}, {-2.5e6, "-2500000/1"}, {1234567.5, "1234568/1"},
+      {0.5e-6, "0/1"},               // no step at all below the tolerance
+      {-0.375, "-3/8"},
+      {-1.5, "-1-1/2"},
+      {-0.0, "0/1"},
+      {1e6, "1000000/1"},
+      {-2.5e6, "-2500000/1"},
+      {1234567.5, "1234568/1"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(readout(c.x), std::string("Nearest Rational Fraction = ") + c.fraction + "\n") << c.x;
@@ -46,12 +61,32 @@ TEST(Nrf, ComputesTheWholePartAtOnceForLargeValues) {
 
 TEST(Nrf, PrintsOneSoundLineQuicklyForAnyValue) {
   const double awkward[] = {
-      0.333333, M_PI, 1e-300, 5e-7, 1e6, 1e300, DBL_MAX, -DBL_MAX, DBL_MIN, 4.9406564584124654e-324,
-      -0.333333, -M_PI, 0.1 + 0.2, 1.0 / 3.0, std::sqrt(2.0), 999999.999999, 0.9999999999999999,
-      INFINITY, -INFINITY, NAN, std::nextafter(1e6, 0.0), 1e-6, 1.0000001e-6, 0.123456789012345,
+      0.333333,
+      M_PI,
+      1e-300,
+      5e-7,
+      1e6,
+      1e300,
+      DBL_MAX,
+      -DBL_MAX,
+      DBL_MIN,
+      4.9406564584124654e-324,
+      -0.333333,
+      -M_PI,
+      0.1 + 0.2,
+      1.0 / 3.0,
+      std::sqrt(2.0),
+      999999.999999,
+      0.9999999999999999,
+      INFINITY,
+      -INFINITY,
+      NAN,
+      std::nextafter(1e6, 0.0),
+      1e-6,
+      1.0000001e-6,
+      0.123456789012345,
   };
-  const std::regex line(
-      "Nearest Rational Fraction = (none|-?([0-9]+-)?[0-9]+/[1-9][0-9]*)\n");
+  const std::regex line("Nearest Rational Fraction = (none|-?([0-9]+-)?[0-9]+/[1-9][0-9]*)\n");
   const auto start = std::chrono::steady_clock::now();
   for (double x : awkward) {
     const std::string t = readout(x);

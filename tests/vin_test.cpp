@@ -34,11 +34,22 @@ TEST(Vin, AsksForTheSubdivisionCount) {
     const char* answer;
     std::int16_t stored;
   } cases[] = {
-      {"\n", 8},   {"12\n", 12},  {"twelve\n", 8}, {"8.5\n", 8},   {"  7\n", 7},  {"-1\n", -1},
-      {"+3\n", 3}, {"   \n", 8},  {"", 8},         {"12\r\n", 12}, {"12", 12},    {"x12\n", 8},
+      {"\n", 8},
+      {"12\n", 12},
+      {"twelve\n", 8},
+      {"8.5\n", 8},
+      {"  7\n", 7},
+      {"-1\n", -1},
+      {"+3\n", 3},
+      {"   \n", 8},
+      {"", 8},
+      {"12\r\n", 12},
+      {"12", 12},
+      {"x12\n", 8},
       {"70000\n", 4464},  // the low 16 bits
       {"-32769\n", 32767},
-      {"123456789012345678901234567890\n", static_cast<std::int16_t>(0x0ad2)},  // low bits, no overflow trap
+      {"123456789012345678901234567890\n",
+       static_cast<std::int16_t>(0x0ad2)},  // low bits, no overflow trap
   };
   for (const auto& c : cases) {
     const auto r = ask<std::int16_t>("d", 8.0, c.answer, 0, "", label);
@@ -58,8 +69,8 @@ TEST(Vin, ReadsRealsInPlainNotationOnly) {
     const char* answer;
     double stored;
   } cases[] = {
-      {"\n", 0.875},    {"1e-1\n", 0.1},  {"7/8\n", 7.0},   {"-.5\n", -0.5},  {"inf\n", 0.875},
-      {"nan\n", 0.875}, {"0x10\n", 0.0},  {" 2.5mm\n", 2.5}, {".\n", 0.875},  {"1e\n", 1.0},
+      {"\n", 0.875},    {"1e-1\n", 0.1}, {"7/8\n", 7.0},    {"-.5\n", -0.5}, {"inf\n", 0.875},
+      {"nan\n", 0.875}, {"0x10\n", 0.0}, {" 2.5mm\n", 2.5}, {".\n", 0.875},  {"1e\n", 1.0},
   };
   for (const auto& c : cases) {
     const auto r = ask<double>("lf", 0.875, c.answer);

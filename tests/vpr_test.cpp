@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "tests/screen.h"
@@ -67,7 +67,8 @@ TEST(Vpr, RoundsTiesAwayFromZero) {
 TEST(Vpr, EndsWithALineFeedOnlyWhenTheTextAsksAndTheValueLacksOne) {
   EXPECT_EQ(printed<std::uint32_t>(7, "lu\n"), "7\n");
   EXPECT_EQ(printed<std::int16_t>(7, "%d\n"), "7\n");
-  EXPECT_EQ(printed<double>(12.5, "\nlf"), "12.5\n");  // the '\n' before the letter is dropped, then owed
+  EXPECT_EQ(printed<double>(12.5, "\nlf"),
+            "12.5\n");  // the '\n' before the letter is dropped, then owed
 }
 
 TEST(Vpr, RefusesATextThatDoesNotFitTheValue) {
@@ -82,9 +83,8 @@ TEST(Vpr, RefusesATextThatDoesNotFitTheValue) {
       "%%d",      // no conversion at all
       "%1000d",   // wider than any console value
       "%.1000lf",
-      "%#d",      // flags printf leaves undefined
-      "%.3c",
-      "%a",
+      "%#d",  // flags printf leaves undefined
+      "%.3c",     "%a",
   };
   for (const char* conv : texts) {
     double storage[2] = {0.0, 0.0};
@@ -106,7 +106,8 @@ TEST(Vpr, ReportsABadKindTwice) {
 }
 
 TEST(Vpr, PrintsLongNumbersWhole) {
-  EXPECT_EQ(printed<double>(-1.7976931348623157e308, "%.999lf").size(), 1u + 309u + 102u + 1u + 999u);
+  EXPECT_EQ(printed<double>(-1.7976931348623157e308, "%.999lf").size(),
+            1u + 309u + 102u + 1u + 999u);
   EXPECT_EQ(printed<std::int16_t>(5, "%999d").size(), 999u);
   const std::string long_conv = "%d" + std::string(3000, '-');
   EXPECT_EQ(printed<std::int16_t>(5, long_conv.c_str()).size(), 3001u);
@@ -138,7 +139,7 @@ TEST(VprEngineering, RewritesExponentFormsInThrees) {
   EXPECT_EQ(printed<double>(1e300, "le"), "1 E300");
   EXPECT_EQ(printed<double>(1.7976931348623157e308, "le"), "179.769313486 E306");
   EXPECT_EQ(printed<double>(5e-324, "le"), "4.940656458 E-324");  // no overflow scaling it up
-  EXPECT_EQ(printed<double>(1e-5, "lg"), "10 E-6");  // %g chose the exponent form
+  EXPECT_EQ(printed<double>(1e-5, "lg"), "10 E-6");               // %g chose the exponent form
   EXPECT_EQ(printed<double>(0.00012, "le mm"), "120 E-6 mm");
   EXPECT_EQ(printed<double>(0.00012, "%.3le"), "120 E-6");  // the mantissa's own decimals
 }
@@ -219,8 +220,14 @@ TEST(Group, InsertsSeparatorsInPlace) {
     const char* text;
     const char* grouped;
   } cases[] = {
-      {"1234567", "1,234,567"}, {"-1234", "-1,234"},   {"-123.4", "-123.4"}, {"    1234", "    1,234"},
-      {"123", "123"},           {"1234.5678", "1,234.5678"}, {"inf", "inf"}, {"", ""},
+      {"1234567", "1,234,567"},
+      {"-1234", "-1,234"},
+      {"-123.4", "-123.4"},
+      {"    1234", "    1,234"},
+      {"123", "123"},
+      {"1234.5678", "1,234.5678"},
+      {"inf", "inf"},
+      {"", ""},
       {"00001234", "00,001,234"},
   };
   for (const auto& c : cases) {

@@ -20,12 +20,14 @@ const char* field(const char* p, int* v) {
 // Parses the conversion at p (just past its '%'). Null when not acceptable.
 const char* parse(const char* p, Conversion* c) {
   for (;; ++p) {
-    if (*p == '-') c->minus = true;
-    else if (*p == '+') c->plus = true;
-    else if (*p == ' ') c->space = true;
-    else if (*p == '#') c->hash = true;
-    else if (*p == '0') c->zero = true;
-    else break;
+    bool* flag = *p == '-'   ? &c->minus
+                 : *p == '+' ? &c->plus
+                 : *p == ' ' ? &c->space
+                 : *p == '#' ? &c->hash
+                 : *p == '0' ? &c->zero
+                             : nullptr;
+    if (flag == nullptr) break;
+    *flag = true;
   }
   if (*p == '*') return nullptr;
   if (*p >= '1' && *p <= '9') p = field(p, &c->width);
@@ -34,9 +36,12 @@ const char* parse(const char* p, Conversion* c) {
     p = field(p, &c->prec);
   }
   if (c->width > kMaxField || c->prec > kMaxField) return nullptr;
-  if (p[0] == 'h' && p[1] == 'h') p += 2;
-  else if (p[0] == 'l' && p[1] == 'l') p += 2;
-  else if (*p == 'h' || *p == 'l' || *p == 'L') p += 1;
+  // A length modifier is taken and dropped: the value passed decides it.
+  if ((p[0] == 'h' && p[1] == 'h') || (p[0] == 'l' && p[1] == 'l')) {
+    p += 2;
+  } else if (*p == 'h' || *p == 'l' || *p == 'L') {
+    p += 1;
+  }
   c->letter = *p;
   if (!has("diuoxXcseEfFgG", c->letter)) return nullptr;
   // Combinations that printf leaves undefined.

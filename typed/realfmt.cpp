@@ -11,7 +11,7 @@ namespace {
 
 // Room for any real at any accepted precision: 309 integer digits, a point,
 // kMaxField decimals, a sign and an exponent; twice over for the field width.
-constexpr std::size_t kBody = 2 * (kMaxField + 400);
+constexpr std::size_t kBody = 2 * (static_cast<std::size_t>(kMaxField) + 400);
 
 // |v| = m * 2^q with m odd (v finite, not zero).
 void split(double v, std::uint64_t* m, int* q) {
@@ -82,7 +82,7 @@ bool exp_tie(double a, int decimals, Digits* d) {
   std::snprintf(t, sizeof d->text, "%.*e", decimals + 1, a);
   char* e = std::strchr(t, 'e');
   if (e == nullptr) return false;
-  d->exp = std::atoi(e + 1);
+  d->exp = static_cast<int>(std::strtol(e + 1, nullptr, 10));
   *e = '\0';
   // The form with one digit more is exact exactly when x was the exponent.
   if (d->exp != x || e[-1] != '5') return false;
@@ -145,7 +145,7 @@ void general_body(Out* o, const Digits& d, int sig, bool hash, char letter) {
     exponent_body(o, d, hash, letter);
     return;
   }
-  char digits[kBody];
+  char digits[kBody] = {};
   std::size_t n = 0;
   for (const char* p = d.text; *p != '\0'; ++p) {
     if (*p != '.') digits[n++] = *p;
@@ -209,7 +209,8 @@ int realfmt(char* out, std::size_t size, const Conversion& c, double v) {
   char spec[32];
   conversion_text(c, "", spec, sizeof spec);
   const int plain = std::snprintf(out, size, spec, v);
-  if (!std::isfinite(v) || v == 0.0 || plain < 0 || static_cast<std::size_t>(plain) >= size) return plain;
+  if (!std::isfinite(v) || v == 0.0 || plain < 0 || static_cast<std::size_t>(plain) >= size)
+    return plain;
 
   // printf rounds a tie to even. With |v| = m * 2^q, m odd, the digit it
   // keeps at a tie is even exactly when m % 4 == 1 (the tie is
@@ -239,7 +240,8 @@ int realfmt(char* out, std::size_t size, const Conversion& c, double v) {
         if (m % p5 != 0) return plain;
       }
       const char* e = std::strchr(out, c.letter);
-      if (e == nullptr || std::atoi(e + 1) != s + prec) return plain;
+      if (e == nullptr || static_cast<int>(std::strtol(e + 1, nullptr, 10)) != s + prec)
+        return plain;
       return bump_last_digit(out, e, plain);
     }
     default:
@@ -249,8 +251,8 @@ int realfmt(char* out, std::size_t size, const Conversion& c, double v) {
 
 int realfmt(char* out, std::size_t size, const char* conv, double v) {
   Conversion c;
-  if (!one_conversion(conv, &c) || std::strchr("eEfFgG", c.letter) == nullptr ||
-      c.begin != conv || *c.end != '\0') {
+  if (!one_conversion(conv, &c) || std::strchr("eEfFgG", c.letter) == nullptr || c.begin != conv ||
+      *c.end != '\0') {
     if (size > 0) out[0] = '\0';
     return -1;
   }

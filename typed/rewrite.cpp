@@ -64,7 +64,7 @@ bool engineering(Kind kind, const void* value, char* out, std::size_t size) {
   const int n = realfmt(out, size, c, m);
   if (n < 0 || static_cast<std::size_t>(n) >= size) return false;
   const int k = std::snprintf(out + n, size - static_cast<std::size_t>(n), " E%d", e);
-  return k > 0 && static_cast<std::size_t>(n + k) < size;
+  return k > 0 && static_cast<std::size_t>(n) + static_cast<std::size_t>(k) < size;
 }
 
 int group(char* text, std::size_t size) {

@@ -91,7 +91,8 @@ int ndp(const void* value, const char* conv);
 // Integer answers read as "%d" reads them (leading blanks, a sign, digits;
 // 8.5 is 8) and keep the kind's low bits when out of range. Real answers are
 // plain decimal or exponent notation only: "inf" and "nan" keep the default,
-// "0x10" is 0 (the number ends at the x), "7/8" is 7. CF_CHAR stores the first character of the line, a blank included.
+// "0x10" is 0 (the number ends at the x), "7/8" is 7.
+// CF_CHAR stores the first character of the line, a blank included.
 // CF_STRING shows the current text at dest and replaces it with a non-empty
 // answer: dest must hold 40 characters. An answer line longer than 39
 // characters is read to its end and counts as unreadable.
@@ -105,19 +106,19 @@ void vin(const char* label, void* dest, const char* conv, double def, const char
 // working for callers that include this header. Define TYPED_NO_GLOBAL_NAMES
 // to keep them in the namespace only.
 #ifndef TYPED_NO_GLOBAL_NAMES
-using typed::Kind;
+using typed::cf;
 using typed::CF_BAD;
 using typed::CF_CHAR;
-using typed::CF_STRING;
+using typed::CF_DOUBLE;
+using typed::CF_FLOAT;
 using typed::CF_HINT;
 using typed::CF_HUINT;
 using typed::CF_INT;
-using typed::CF_UINT;
 using typed::CF_LONG;
+using typed::CF_STRING;
+using typed::CF_UINT;
 using typed::CF_ULONG;
-using typed::CF_FLOAT;
-using typed::CF_DOUBLE;
-using typed::cf;
+using typed::Kind;
 using typed::ndp;
 using typed::vin;
 using typed::vpr;

@@ -35,36 +35,59 @@ bool working_format(Kind kind, const void* value, const char* conv, char* fmt, s
 bool letter_fits(Kind kind, char letter) {
   const char* letters;
   switch (kind) {
-    case CF_CHAR: letters = "c"; break;
-    case CF_STRING: letters = "s"; break;
+    case CF_CHAR:
+      letters = "c";
+      break;
+    case CF_STRING:
+      letters = "s";
+      break;
     case CF_FLOAT:
-    case CF_DOUBLE: letters = "eEfFgG"; break;
-    default: letters = "diuoxX"; break;
+    case CF_DOUBLE:
+      letters = "eEfFgG";
+      break;
+    default:
+      letters = "diuoxX";
+      break;
   }
   return std::strchr(letters, letter) != nullptr;
 }
 
-// The integer at the location as the small machine passes it: its own bits,
-// an 8-bit value widened to the 16-bit int (with its sign when signed), read
-// as signed or unsigned as the conversion letter says.
-void integer(Kind kind, const void* value, char letter, long* s, unsigned long* u) {
-  std::int32_t v = 0;
-  int bits = 16;
+template <typename T>
+T load(const void* value) {
+  T x;
+  std::memcpy(&x, value, sizeof x);
+  return x;
+}
+
+// The integer at the location as the small machine passes it: an 8-bit
+// value widened to its 16-bit int (with its sign when signed), a 32-bit one
+// as its long. Given both ways, for the signed and unsigned conversions.
+void integer(Kind kind, const void* value, long* s, unsigned long* u) {
+  std::uint32_t bits;
   switch (kind) {
-    case CF_HINT: { std::int8_t x; std::memcpy(&x, value, 1); v = x; break; }
-    case CF_HUINT: { std::uint8_t x; std::memcpy(&x, value, 1); v = x; break; }
-    case CF_INT: { std::int16_t x; std::memcpy(&x, value, 2); v = x; break; }
-    case CF_UINT: { std::uint16_t x; std::memcpy(&x, value, 2); v = x; break; }
-    case CF_LONG: { std::int32_t x; std::memcpy(&x, value, 4); v = x; bits = 32; break; }
-    default: { std::uint32_t x; std::memcpy(&x, value, 4); v = static_cast<std::int32_t>(x); bits = 32; break; }
+    case CF_HINT:
+      bits = static_cast<std::uint16_t>(load<std::int8_t>(value));
+      break;
+    case CF_HUINT:
+      bits = load<std::uint8_t>(value);
+      break;
+    case CF_INT:
+      bits = static_cast<std::uint16_t>(load<std::int16_t>(value));
+      break;
+    case CF_UINT:
+      bits = load<std::uint16_t>(value);
+      break;
+    case CF_LONG:
+      bits = static_cast<std::uint32_t>(load<std::int32_t>(value));
+      break;
+    default:
+      bits = load<std::uint32_t>(value);
+      break;
   }
-  const std::uint32_t mask = bits == 32 ? 0xffffffffu : 0xffffu;
-  const std::uint32_t raw = static_cast<std::uint32_t>(v) & mask;
-  *u = raw;
-  if (letter == 'd' || letter == 'i') {
-    *s = bits == 32 ? static_cast<long>(static_cast<std::int32_t>(raw))
-                    : static_cast<long>(static_cast<std::int16_t>(raw));
-  }
+  const bool wide = kind == CF_LONG || kind == CF_ULONG;
+  *u = bits;
+  *s = wide ? static_cast<long>(static_cast<std::int32_t>(bits))
+            : static_cast<long>(static_cast<std::int16_t>(bits));
 }
 
 // A number's text as the console shows it: a real in exponent form goes
@@ -115,10 +138,11 @@ int format(Kind kind, const void* value, const char* fmt, char* out, std::size_t
   } else {
     long s = 0;
     unsigned long u = 0;
-    integer(kind, value, c.letter, &s, &u);
+    integer(kind, value, &s, &u);
     conversion_text(c, "l", spec, sizeof spec);
     const bool is_signed = c.letter == 'd' || c.letter == 'i';
-    m = is_signed ? std::snprintf(out + n, size - n, spec, s) : std::snprintf(out + n, size - n, spec, u);
+    m = is_signed ? std::snprintf(out + n, size - n, spec, s)
+                  : std::snprintf(out + n, size - n, spec, u);
   }
   if (m < 0 || static_cast<std::size_t>(m) >= size - n) return -1;
   m = reshape(kind, value, c.letter, out + n, size - n);

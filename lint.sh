@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The code's formatting (.clang-format) and its clang-tidy checks (.clang-tidy,
+# which says which), file by file in parallel. Uses the default build's
+# compile_commands.json.
+set -euo pipefail
+cd "$(dirname "$0")"
+clang-format --dry-run --Werror $(git ls-files '*.cpp' '*.h' '*.c')
+[ -f build/compile_commands.json ] || cmake --preset default >/dev/null
+# The benchmarks' loop idiom reads as a dead store to the analyser: not checked.
+git ls-files 'typed/*.cpp' 'design/*.cpp' 'console/*.cpp' 'fuzz/*.cpp' 'tests/*.cpp' \
+  | xargs -P "$(nproc)" -n 1 clang-tidy -p build --quiet 2>/dev/null \
+  | grep -E '(warning|error):' && { echo "lint: clang-tidy found the above"; exit 1; }
+echo "lint: clean"
