@@ -6,7 +6,29 @@
 namespace typed {
 namespace {
 
-bool has(const char* set, char c) { return c != '\0' && std::strchr(set, c) != nullptr; }
+// Letter classes, by hand: this runs before every number printed.
+bool is_letter(char c) {
+  switch (c) {
+    case 'd':
+    case 'i':
+    case 'u':
+    case 'o':
+    case 'x':
+    case 'X':
+    case 'c':
+    case 's':
+    case 'e':
+    case 'E':
+    case 'f':
+    case 'F':
+    case 'g':
+    case 'G':
+      return true;
+    default:
+      return false;
+  }
+}
+bool takes_hash(char c) { return c != 'd' && c != 'i' && c != 'u' && c != 'c' && c != 's'; }
 
 // Reads a decimal field, saturating well above kMaxField.
 const char* field(const char* p, int* v) {
@@ -43,10 +65,10 @@ const char* parse(const char* p, Conversion* c) {
     p += 1;
   }
   c->letter = *p;
-  if (!has("diuoxXcseEfFgG", c->letter)) return nullptr;
+  if (!is_letter(c->letter)) return nullptr;
   // Combinations that printf leaves undefined.
-  if (c->hash && !has("oxXeEfFgG", c->letter)) return nullptr;
-  if (c->zero && has("cs", c->letter)) return nullptr;
+  if (c->hash && !takes_hash(c->letter)) return nullptr;
+  if (c->zero && (c->letter == 'c' || c->letter == 's')) return nullptr;
   if (c->prec >= 0 && c->letter == 'c') return nullptr;
   return p + 1;
 }
