@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "design/design.h"
+#include "typed/exact.h"
 #include "typed/realfmt.h"
 #include "typed/tio.h"
 
@@ -26,14 +27,14 @@ double denominator(double x) {
   double r = x, q = 1.0, p = 0.0, d = 1.0;
   for (int step = 0; std::fabs(r) > kTolerance && step < kMaxSteps; ++step) {
     const double t = 1.0 / r;
-    const double a = std::floor(t);
+    const double a = typed::floor_exact(t);
     const double next = a * q + p;
     if (!(next <= kMaxDenominator)) break;
     r = t - a;
     d = next;
     p = q;
     q = d;
-    if (d != 0.0 && std::round(x * d) / d == x) break;
+    if (d != 0.0 && typed::round_exact(x * d) / d == x) break;
   }
   return d;
 }
@@ -63,8 +64,8 @@ Fraction nearest(double x) {
   // The whole part is taken while the numerator exceeds the denominator,
   // one denominator at a time; done at once here, then settled exactly.
   if (f.numerator > f.denominator) {
-    double w = std::floor(f.numerator / f.denominator);
-    double n = std::fma(-w, f.denominator, f.numerator);
+    double w = typed::floor_exact(f.numerator / f.denominator);
+    double n = typed::mul_sub(w, f.denominator, f.numerator);
     if (n <= 0.0) {
       w -= 1.0;
       n += f.denominator;

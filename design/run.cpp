@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "design/design.h"
+#include "typed/exact.h"
 #include "typed/realfmt.h"
 #include "typed/tio.h"
 #include "typed/typed.h"
@@ -36,7 +37,7 @@ void report(const char* words, double length) {
 // being whole.
 std::int16_t low16(double r) {
   if (!std::isfinite(r)) return 0;
-  double m = std::fmod(std::floor(r), 65536.0);  // exact, within +-65536
+  double m = typed::mod_pow2(typed::floor_exact(r), 16);  // exact, within +-65536
   if (m < 0) m += 65536.0;
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(m));
 }

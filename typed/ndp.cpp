@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "typed/exact.h"
 #include "typed/number.h"
 #include "typed/realfmt.h"
 #include "typed/typed.h"
@@ -20,7 +21,7 @@ constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
 bool surely_misses(double v, int places) {
   if (!(std::fabs(v) < 1e6) || places > 8) return false;
   const double scale = kPow10[places];
-  return std::fabs(v - std::round(v * scale) / scale) > 2e-9;
+  return std::fabs(v - round_exact(v * scale) / scale) > 2e-9;
 }
 
 }  // namespace

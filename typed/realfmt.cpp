@@ -45,9 +45,11 @@ bool exp_tie_candidate(double v, int decimals, int* x) {
     if (m % p5 != 0) return false;
   }
   *x = s + decimals;
-  // Only worth a closer look when x is v's decimal exponent, give or take one.
-  const double guess = std::floor(std::log10(std::fabs(v)));
-  return std::fabs(guess - *x) <= 1.0;
+  // Only worth a closer look when x is near v's decimal exponent, which
+  // log10(2) times the binary exponent gives within one.
+  const int binary = q + 63 - __builtin_clzll(m);
+  const int guess = static_cast<int>(binary * 0.30102999566398120) - (binary < 0 ? 1 : 0);
+  return guess - *x <= 2 && *x - guess <= 2;
 }
 
 // The exact digits of a tie, rounded away from zero, in plain form: the

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "typed/exact.h"
 #include "typed/number.h"
 #include "typed/realfmt.h"
 #include "typed/value.h"
@@ -18,8 +19,8 @@ double at_precision(Kind kind, double m) { return kind == CF_FLOAT ? to_float(m)
 // |v| / 10^e without overflow: 10^-e alone is infinite for the smallest
 // doubles (e down to -324), so scale in two steps there.
 double scaled(double a, int e) {
-  if (e < -300) return a * 1e16 * std::pow(10.0, -e - 16);
-  return a * std::pow(10.0, -e);
+  if (e < -300) return a * 1e16 * pow10_exact(-e - 16);
+  return a * pow10_exact(-e);
 }
 
 }  // namespace
@@ -37,10 +38,9 @@ bool engineering(Kind kind, const void* value, char* out, std::size_t size) {
   double m = 0.0;
   int e = 0;  // |e| <= 324: a 16-bit count would do
   if (v != 0.0) {
-    // log10 may miss by one next to a power of ten; the search below only
-    // needs a start at or above the true exponent, or one short of it.
+    // floor(log10(a)); the search below also copes with a start one high.
     const double a = std::fabs(v);
-    e = static_cast<int>(std::floor(std::log10(a)));
+    e = dec_exponent(a);
     m = at_precision(kind, scaled(a, e));
     // Down to the first exponent that is a multiple of three with a
     // mantissa of at least 1; m * 10^e stays |v| all along.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "typed/exact.h"
+
 namespace typed {
 
 std::size_t value_size(Kind kind) {
@@ -48,7 +50,7 @@ Value from_default(Kind kind, double def) {
     // integer-valued double by 2^32 is exact and lies within +-2^32.
     std::uint32_t low = 0;
     if (std::isfinite(def)) {
-      double r = std::fmod(std::trunc(def), 0x1p32);
+      double r = mod_pow2(trunc_exact(def), 32);
       if (r < 0) r += 0x1p32;
       low = static_cast<std::uint32_t>(r);
     }

@@ -1,0 +1,85 @@
+#include "typed/exact.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace typed {
+namespace {
+
+constexpr double kTwo52 = 4503599627370496.0;  // from here every double is whole
+
+// Veltkamp's split: hi + lo == a exactly, each with at most 26 bits.
+void split(double a, double* hi, double* lo) {
+  const double c = 134217729.0 * a;  // 2^27 + 1
+  *hi = c - (c - a);
+  *lo = a - *hi;
+}
+
+}  // namespace
+
+double trunc_exact(double x) {
+  if (!(std::fabs(x) < kTwo52)) return x;  // whole already, or not finite
+  return std::copysign(static_cast<double>(static_cast<std::int64_t>(x)), x);
+}
+
+double floor_exact(double x) {
+  const double t = trunc_exact(x);
+  return t > x ? t - 1.0 : t;
+}
+
+double round_exact(double x) {
+  const double t = trunc_exact(x);
+  // x - t is the fraction, exactly.
+  if (std::fabs(x - t) >= 0.5) return t + std::copysign(1.0, x);
+  return t;
+}
+
+double mod_pow2(double x, int k) {
+  const double p = static_cast<double>(std::uint64_t{1} << k);
+  // x / p and back are exact (powers of two), and the difference of two
+  // whole numbers below 2^53 apart is too.
+  const double r = x - trunc_exact(x / p) * p;
+  return r == 0.0 ? std::copysign(0.0, x) : r;  // fmod keeps the sign of a zero
+}
+
+double mul_sub(double a, double b, double c) {
+  // Dekker's product: a * b == p + e exactly.
+  const double p = a * b;
+  double ah, al, bh, bl;
+  split(a, &ah, &al);
+  split(b, &bh, &bl);
+  const double e = al * bl - (((p - ah * bh) - al * bh) - ah * bl);
+  // c - p is exact when c and p are within a factor of two (as for a
+  // numerator and the whole part it holds); then one rounding remains.
+  return (c - p) - e;
+}
+
+double pow10_exact(int k) {
+  char text[16] = "1e";
+  int n = 2;
+  if (k < 0) text[n++] = '-';
+  const int u = k < 0 ? -k : k;
+  if (u >= 1000) return k < 0 ? 0.0 : HUGE_VAL;
+  if (u >= 100) text[n++] = static_cast<char>('0' + u / 100);
+  if (u >= 10) text[n++] = static_cast<char>('0' + u / 10 % 10);
+  text[n++] = static_cast<char>('0' + u % 10);
+  text[n] = '\0';
+  return std::strtod(text, nullptr);  // correctly rounded
+}
+
+int dec_exponent(double a) {
+  // log10(2) times the binary exponent is within one of the answer (for
+  // subnormals, a few more: the loops below walk the rest).
+  std::uint64_t bits;
+  std::memcpy(&bits, &a, sizeof bits);
+  const int e2 = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
+  int x = static_cast<int>(floor_exact(e2 * 0.30102999566398120));
+  // The largest x whose power of ten, as the nearest double, is <= a.
+  while (x > -324 && pow10_exact(x) > a) --x;
+  while (pow10_exact(x + 1) <= a) ++x;
+  return x;
+}
+
+}  // namespace typed

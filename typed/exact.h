@@ -1,0 +1,44 @@
+// exact: the few mathematical functions the program needs, done exactly with
+// plain arithmetic and the decimal reader.
+//
+// They keep the program off the maths library, which it would otherwise
+// load at every start for a handful of calls: loading it costs more than
+// the whole design run. Each gives the exactly rounded result.
+#ifndef TYPED_EXACT_H
+#define TYPED_EXACT_H
+
+namespace typed {
+
+// Toward zero and toward minus infinity; infinities and NaN come back.
+//   trunc_exact(-2.5) -> -2     floor_exact(-2.5) -> -3     floor_exact(1e300) -> 1e300
+double trunc_exact(double x);
+double floor_exact(double x);
+
+// To the nearest whole number, halves away from zero.
+//   round_exact(2.5) -> 3   round_exact(-2.5) -> -3   round_exact(2.4999999999999996) -> 2
+double round_exact(double x);
+
+// The remainder of a whole number x divided by 2^k (0 <= k <= 62), with
+// the sign of x, as fmod gives it.
+//   mod_pow2(-1, 16) -> -1     mod_pow2(40000, 16) -> 40000     mod_pow2(1e300, 16) -> 0
+double mod_pow2(double x, int k);
+
+// c - a * b rounded once, as fma(-a, b, c) gives it (a and b well inside the
+// range of a double).
+double mul_sub(double a, double b, double c);
+
+// 10^k rounded to the nearest double (0 and infinity at the ends).
+double pow10_exact(int k);
+
+// floor(log10(a)) for a finite a > 0: the largest x for which the double
+// nearest 10^x is at most a. That is the exponent of a's exponent form, but
+// for a being the double nearest a power of ten that lies just below it:
+// then the power's own exponent, as log10 gives it (log10 also comes out one
+// too high for many doubles just below a power of ten).
+//   dec_exponent(999.9999999999999) -> 2    dec_exponent(1000) -> 3
+//   dec_exponent(1e23) -> 23   dec_exponent(5e-324) -> -324
+int dec_exponent(double a);
+
+}  // namespace typed
+
+#endif  // TYPED_EXACT_H
