@@ -30,14 +30,7 @@ int ndp(const void* value, const char* conv) {
   constexpr double kTolerance = 1e-9;
   const Kind kind = cf(conv);
   if ((kind != CF_FLOAT && kind != CF_DOUBLE) || value == nullptr) return 0;
-  double v;
-  if (kind == CF_FLOAT) {
-    float f;
-    std::memcpy(&f, value, sizeof f);
-    v = f;
-  } else {
-    std::memcpy(&v, value, sizeof v);
-  }
+  const double v = real_at(kind, value);
   Conversion trial;
   trial.letter = real_letter(conv);
   char text[512];  // %.9f of the largest double takes 319

@@ -30,6 +30,15 @@ void split(double v, std::uint64_t* m, int* q) {
   *q += tz;
 }
 
+// For s > 0: does 5^s divide m? (Always true for s <= 0.)
+bool five_power_divides(std::uint64_t m, int s) {
+  if (s <= 0) return true;
+  if (s > 22) return false;  // 5^23 exceeds any 53-bit m
+  std::uint64_t p5 = 1;
+  for (int i = 0; i < s; ++i) p5 *= 5;
+  return m % p5 == 0;
+}
+
 // Is v, rounded to `decimals` places of its exponent form, an exact tie?
 // v is then (k + 1/2) * 10^(x - decimals), which holds exactly when
 // q + 1 == x - decimals and, for q + 1 > 0, 5^(q+1) divides m.
@@ -38,12 +47,7 @@ bool exp_tie_candidate(double v, int decimals, int* x) {
   int q;
   split(v, &m, &q);
   const int s = q + 1;
-  if (s > 0) {
-    if (s > 22) return false;  // 5^23 exceeds any 53-bit m
-    std::uint64_t p5 = 1;
-    for (int i = 0; i < s; ++i) p5 *= 5;
-    if (m % p5 != 0) return false;
-  }
+  if (!five_power_divides(m, s)) return false;
   *x = s + decimals;
   // Only worth a closer look when x is near v's decimal exponent, which
   // log10(2) times the binary exponent gives within one.
@@ -235,12 +239,7 @@ int realfmt(char* out, std::size_t size, const Conversion& c, double v) {
       // carry, since printf rounded down): so q + 1 == x - prec, and for
       // q + 1 > 0, 5^(q+1) divides m.
       const int s = q + 1;
-      if (s > 0) {
-        if (s > 22) return plain;  // 5^23 exceeds any 53-bit m
-        std::uint64_t p5 = 1;
-        for (int i = 0; i < s; ++i) p5 *= 5;
-        if (m % p5 != 0) return plain;
-      }
+      if (!five_power_divides(m, s)) return plain;
       const char* e = std::strchr(out, c.letter);
       if (e == nullptr || static_cast<int>(std::strtol(e + 1, nullptr, 10)) != s + prec)
         return plain;

@@ -26,14 +26,7 @@ double scaled(double a, int e) {
 }  // namespace
 
 bool engineering(Kind kind, const void* value, char* out, std::size_t size) {
-  double v;
-  if (kind == CF_FLOAT) {
-    float f;
-    std::memcpy(&f, value, sizeof f);
-    v = f;
-  } else {
-    std::memcpy(&v, value, sizeof v);
-  }
+  const double v = real_at(kind, value);
   if (!std::isfinite(v)) return false;
   double m = 0.0;
   int e = 0;  // |e| <= 324: a 16-bit count would do

@@ -28,6 +28,17 @@ std::size_t value_size(Kind kind) {
   }
 }
 
+double real_at(Kind kind, const void* value) {
+  if (kind == CF_FLOAT) {
+    float f;
+    std::memcpy(&f, value, sizeof f);
+    return f;
+  }
+  double d;
+  std::memcpy(&d, value, sizeof d);
+  return d;
+}
+
 float to_float(double v) {
   // Halfway between FLT_MAX and 2^128: from here IEEE rounds to infinity.
   constexpr double kOverflow = (2.0 - 0x1p-24) * 0x1p127;

@@ -22,6 +22,9 @@ std::size_t value_size(Kind kind);
 // infinity beyond its range.
 Value from_default(Kind kind, double def);
 
+// The real at value: a float (widened) for CF_FLOAT, else a double.
+double real_at(Kind kind, const void* value);
+
 // A 64-bit real rounded to 32 bits without the undefined behaviour of a cast
 // out of range: beyond the largest float it is an infinity, as IEEE rounds.
 float to_float(double v);

@@ -118,15 +118,7 @@ int format(Kind kind, const void* value, const char* fmt, char* out, std::size_t
   char spec[32];
   int m;
   if (kind == CF_FLOAT || kind == CF_DOUBLE) {
-    double v;
-    if (kind == CF_FLOAT) {
-      float f;
-      std::memcpy(&f, value, sizeof f);
-      v = f;
-    } else {
-      std::memcpy(&v, value, sizeof v);
-    }
-    m = realfmt(out + n, size - n, c, v);
+    m = realfmt(out + n, size - n, c, real_at(kind, value));
   } else if (kind == CF_CHAR) {
     conversion_text(c, "", spec, sizeof spec);
     signed char ch;
