@@ -7,7 +7,11 @@ cd "$(dirname "$0")"
 clang-format --dry-run --Werror $(git ls-files '*.cpp' '*.h' '*.c')
 [ -f build/compile_commands.json ] || cmake --preset default >/dev/null
 # The benchmarks' loop idiom reads as a dead store to the analyser: not checked.
-git ls-files 'typed/*.cpp' 'design/*.cpp' 'console/*.cpp' 'fuzz/*.cpp' 'tests/*.cpp' \
-  | xargs -P "$(nproc)" -n 1 clang-tidy -p build --quiet 2>/dev/null \
-  | grep -E '(warning|error):' && { echo "lint: clang-tidy found the above"; exit 1; }
+found=$(git ls-files 'typed/*.cpp' 'design/*.cpp' 'console/*.cpp' 'fuzz/*.cpp' 'tests/*.cpp' \
+  | xargs -P "$(nproc)" -n 1 clang-tidy -p build --quiet 2>/dev/null | grep -E '(warning|error):' || true)
+if [ -n "$found" ]; then
+  printf '%s\n' "$found"
+  echo "lint: clang-tidy found the above"
+  exit 1
+fi
 echo "lint: clean"

@@ -21,7 +21,8 @@ bool is_tie(double v, char letter, int prec) {
   std::size_t keep;  // characters of the expansion kept before the tie digit
   if (lower == 'f') {
     std::snprintf(text, sizeof text, "%.1100f", std::fabs(v));
-    keep = static_cast<std::size_t>(std::strchr(text, '.') - text) + 1 + static_cast<std::size_t>(prec);
+    keep = static_cast<std::size_t>(std::strchr(text, '.') - text) + 1 +
+           static_cast<std::size_t>(prec);
   } else {
     const int sig = lower == 'e' ? prec + 1 : (prec == 0 ? 1 : prec);
     std::snprintf(text, sizeof text, "%.1100e", std::fabs(v));

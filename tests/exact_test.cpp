@@ -36,8 +36,12 @@ double near_whole(std::mt19937_64& rng) {
   }
 }
 
+// Equal to the bit, so that -0 and 0 differ.
 bool same(double a, double b) {
-  return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0;
+  std::uint64_t x, y;
+  std::memcpy(&x, &a, sizeof x);
+  std::memcpy(&y, &b, sizeof y);
+  return (std::isnan(a) && std::isnan(b)) || x == y;
 }
 
 TEST(Exact, TruncFloorAndRoundAgreeWithTheLibraryToTheBit) {
@@ -106,7 +110,9 @@ TEST(Exact, DecimalExponentIsTheExponentFormsOwn) {
     }
     char text[64];
     std::snprintf(text, sizeof text, "%.40e", v);
-    ASSERT_EQ(typed::dec_exponent(v), std::atoi(std::strchr(text, 'e') + 1)) << std::hexfloat << v;
+    ASSERT_EQ(typed::dec_exponent(v),
+              static_cast<int>(std::strtol(std::strchr(text, 'e') + 1, nullptr, 10)))
+        << std::hexfloat << v;
   }
   EXPECT_EQ(typed::dec_exponent(999.9999999999999), 2);
   EXPECT_EQ(typed::dec_exponent(1000.0), 3);
