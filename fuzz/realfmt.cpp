@@ -53,14 +53,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   c.hash = data[10] & 8;
   c.zero = data[10] & 16;
   c.width = data[11] % 40 == 39 ? -1 : data[11] % 40;
-  char spec[32];
-  typed::conversion_text(c, "", spec, sizeof spec);
+  char conv_text[32];
+  typed::conversion_text(c, "", conv_text, sizeof conv_text);
 
   static char got[4096], want[4096];
   typed::realfmt(got, sizeof got, c, v);
   const bool tie = v != 0.0 && is_tie(v, c.letter, c.prec < 0 ? 6 : c.prec);
   if (tie) std::fesetround(v > 0 ? FE_UPWARD : FE_DOWNWARD);
-  std::snprintf(want, sizeof want, spec, v);
+  std::snprintf(want, sizeof want, conv_text, v);
   std::fesetround(FE_TONEAREST);
   fuzz::require(std::strcmp(got, want) == 0, tie ? "a tie rounds away from zero" : "printf's text");
   return 0;

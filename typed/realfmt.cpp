@@ -212,9 +212,9 @@ int general_tie(const Conversion& c, double v, int prec, int plain, char* out, s
 }  // namespace
 
 int realfmt(char* out, std::size_t size, const Conversion& c, double v) {
-  char spec[32];
-  conversion_text(c, "", spec, sizeof spec);
-  const int plain = std::snprintf(out, size, spec, v);
+  char conv_text[32];
+  conversion_text(c, "", conv_text, sizeof conv_text);
+  const int plain = std::snprintf(out, size, conv_text, v);
   if (!std::isfinite(v) || v == 0.0 || plain < 0 || static_cast<std::size_t>(plain) >= size)
     return plain;
 

@@ -115,26 +115,26 @@ int format(Kind kind, const void* value, const char* fmt, char* out, std::size_t
   if (!one_conversion(fmt, &c) || !letter_fits(kind, c.letter)) return -1;
   std::size_t n = literal(fmt, c.begin, out, size);
   if (n >= size) return -1;
-  char spec[32];
+  char conv_text[32];
   int m;
   if (kind == CF_FLOAT || kind == CF_DOUBLE) {
     m = realfmt(out + n, size - n, c, real_at(kind, value));
   } else if (kind == CF_CHAR) {
-    conversion_text(c, "", spec, sizeof spec);
+    conversion_text(c, "", conv_text, sizeof conv_text);
     signed char ch;
     std::memcpy(&ch, value, 1);
-    m = std::snprintf(out + n, size - n, spec, static_cast<int>(ch));
+    m = std::snprintf(out + n, size - n, conv_text, static_cast<int>(ch));
   } else if (kind == CF_STRING) {
-    conversion_text(c, "", spec, sizeof spec);
-    m = std::snprintf(out + n, size - n, spec, static_cast<const char*>(value));
+    conversion_text(c, "", conv_text, sizeof conv_text);
+    m = std::snprintf(out + n, size - n, conv_text, static_cast<const char*>(value));
   } else {
     long s = 0;
     unsigned long u = 0;
     integer(kind, value, &s, &u);
-    conversion_text(c, "l", spec, sizeof spec);
+    conversion_text(c, "l", conv_text, sizeof conv_text);
     const bool is_signed = c.letter == 'd' || c.letter == 'i';
-    m = is_signed ? std::snprintf(out + n, size - n, spec, s)
-                  : std::snprintf(out + n, size - n, spec, u);
+    m = is_signed ? std::snprintf(out + n, size - n, conv_text, s)
+                  : std::snprintf(out + n, size - n, conv_text, u);
   }
   if (m < 0 || static_cast<std::size_t>(m) >= size - n) return -1;
   m = reshape(kind, value, c.letter, out + n, size - n);
