@@ -175,13 +175,14 @@ void general_body(Out* o, const Digits& d, int sig, bool hash, char letter) {
 
 // A tie that printf rounded toward zero, fixed in its own text: the digit
 // it kept is even (that is why it stayed), so one more never carries.
-int bump_last_digit(char* out, const char* end, int plain) {
-  for (char* p = out + (end - out); p-- > out;) {
-    if (*p >= '0' && *p <= '8') {
-      ++*p;
+// The digit is the last one before out[end].
+int bump_last_digit(char* out, std::size_t end, int plain) {
+  for (std::size_t i = end; i-- > 0;) {
+    if (out[i] >= '0' && out[i] <= '8') {
+      ++out[i];
       return plain;
     }
-    if (*p == '9') break;  // cannot happen; never print a wrong digit
+    if (out[i] == '9') break;  // cannot happen; never print a wrong digit
   }
   return -1;
 }
@@ -232,7 +233,7 @@ int realfmt(char* out, std::size_t size, const Conversion& c, double v) {
     case 'F':
       // A tie at prec places is an odd multiple of 2^-(prec+1).
       if (q != -(prec + 1)) return plain;
-      return bump_last_digit(out, out + plain, plain);
+      return bump_last_digit(out, static_cast<std::size_t>(plain), plain);
     case 'e':
     case 'E': {
       // A tie is (k + 1/2) 10^(x - prec) with x the exponent printed (no
@@ -243,7 +244,7 @@ int realfmt(char* out, std::size_t size, const Conversion& c, double v) {
       const char* e = std::strchr(out, c.letter);
       if (e == nullptr || static_cast<int>(std::strtol(e + 1, nullptr, 10)) != s + prec)
         return plain;
-      return bump_last_digit(out, e, plain);
+      return bump_last_digit(out, static_cast<std::size_t>(e - out), plain);
     }
     default:
       return general_tie(c, v, prec, plain, out, size);

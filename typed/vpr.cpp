@@ -11,9 +11,9 @@
 namespace typed {
 namespace {
 
-// Every number fits whole (the widest, a double with kMaxField decimals
-// and field width, is under 1400 characters, and grouping adds a third to
-// its integer digits); only a long string or a long conversion text can fail.
+// Every number fits whole: the widest, the largest double with kMaxField
+// decimals, takes 1,412 characters with its separators. Only a long string
+// or a long conversion text can fail.
 constexpr std::size_t kText = 4096;
 
 // The format the conversion text stands for. A text with a '%' is the
