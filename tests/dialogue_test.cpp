@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Transcripts, Dialogue,
                                          "count-40000", "zero-count", "zero-reading",
                                          "end-of-input", "span-changed", "tie-rounding",
                                          "zero-vernier-count", "odd-answers", "no-input",
-                                         "grouped-span"),
+                                         "grouped-span", "negative-count"),
                          [](const testing::TestParamInfo<const char*>& info) {
                            std::string n = info.param;
                            for (char& c : n) {
