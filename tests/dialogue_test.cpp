@@ -1,12 +1,15 @@
 // Whole dialogues: the built program fed an answer file on standard input,
 // its standard output compared byte for byte with the transcript beside it
 // (NAME.in -> NAME.out in tests/dialogues).
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -47,12 +50,13 @@ TEST_P(Dialogue, PrintsItsTranscript) {
   EXPECT_EQ(r.status, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Transcripts, Dialogue,
-                         testing::Values("all-defaults", "fraction-entry", "not-an-integer",
-                                         "count-40000", "zero-count", "zero-reading",
-                                         "end-of-input", "span-changed", "tie-rounding",
-                                         "zero-vernier-count", "odd-answers", "no-input",
-                                         "grouped-span", "negative-count"),
+const char* const kDialogues[] = {
+    "all-defaults", "fraction-entry", "not-an-integer", "count-40000",    "zero-count",
+    "zero-reading", "end-of-input",   "span-changed",   "tie-rounding",   "zero-vernier-count",
+    "odd-answers",  "no-input",       "grouped-span",   "negative-count",
+};
+
+INSTANTIATE_TEST_SUITE_P(Transcripts, Dialogue, testing::ValuesIn(kDialogues),
                          [](const testing::TestParamInfo<const char*>& info) {
                            std::string n = info.param;
                            for (char& c : n) {
@@ -60,6 +64,22 @@ INSTANTIATE_TEST_SUITE_P(Transcripts, Dialogue,
                            }
                            return n;
                          });
+
+// A transcript added to the folder but not to the list above would never run.
+TEST(Dialogues, EveryAnswerFileIsRun) {
+  std::set<std::string> listed(std::begin(kDialogues), std::end(kDialogues));
+  std::set<std::string> found;
+  DIR* d = opendir(DIALOGUES);
+  ASSERT_NE(d, nullptr);
+  while (dirent* e = readdir(d)) {
+    const std::string name = e->d_name;
+    if (name.size() > 3 && name.compare(name.size() - 3, 3, ".in") == 0) {
+      found.insert(name.substr(0, name.size() - 3));
+    }
+  }
+  closedir(d);
+  EXPECT_EQ(found, listed);
+}
 
 }  // namespace
 
