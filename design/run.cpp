@@ -36,10 +36,8 @@ void report(const char* words, double length) {
 // point; a ratio that is not finite gives 0, which then fails the test of
 // being whole.
 std::int16_t low16(double r) {
-  if (!std::isfinite(r)) return 0;
-  double m = typed::mod_pow2(typed::floor_exact(r), 16);  // exact, within +-65536
-  if (m < 0) m += 65536.0;
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(m));
+  return static_cast<std::int16_t>(
+      static_cast<std::uint16_t>(typed::low_bits(typed::floor_exact(r))));
 }
 
 // Ends the run with one line that names what stops the design.

@@ -44,6 +44,13 @@ double mod_pow2(double x, int k) {
   return r == 0.0 ? std::copysign(0.0, x) : r;  // fmod keeps the sign of a zero
 }
 
+std::uint32_t low_bits(double x) {
+  if (!std::isfinite(x)) return 0;
+  double r = mod_pow2(x, 32);  // exact, within +-2^32
+  if (r < 0) r += 0x1p32;
+  return static_cast<std::uint32_t>(r);
+}
+
 double mul_sub(double a, double b, double c) {
   // Dekker's product: a * b == p + e exactly.
   const double p = a * b;

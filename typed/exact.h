@@ -7,6 +7,8 @@
 #ifndef TYPED_EXACT_H
 #define TYPED_EXACT_H
 
+#include <cstdint>
+
 namespace typed {
 
 // Toward zero and toward minus infinity; infinities and NaN come back.
@@ -22,6 +24,12 @@ double round_exact(double x);
 // the sign of x, as fmod gives it.
 //   mod_pow2(-1, 16) -> -1     mod_pow2(40000, 16) -> 40000     mod_pow2(1e300, 16) -> 0
 double mod_pow2(double x, int k);
+
+// The low 32 bits of a whole number x, of any size and sign, as two's
+// complement holds them; 0 when x is not finite. A cast would be undefined
+// beyond the integer type's range.
+//   low_bits(40000) -> 40000   low_bits(-1) -> 0xffffffff   low_bits(1e300) -> 0
+std::uint32_t low_bits(double x);
 
 // c - a * b rounded once, as fma(-a, b, c) gives it (a and b well inside the
 // range of a double).

@@ -57,20 +57,28 @@ Value from_default(Kind kind, double def) {
   } else if (kind == CF_DOUBLE) {
     std::memcpy(out.bytes, &def, sizeof def);
   } else if (size > 0) {
-    // Low 32 bits of the truncated value, by exact arithmetic: fmod of an
-    // integer-valued double by 2^32 is exact and lies within +-2^32.
-    std::uint32_t low = 0;
-    if (std::isfinite(def)) {
-      double r = mod_pow2(trunc_exact(def), 32);
-      if (r < 0) r += 0x1p32;
-      low = static_cast<std::uint32_t>(r);
-    }
-    // Little or big endian alike: the kind's low bits, as its own type.
-    const std::uint8_t b8 = static_cast<std::uint8_t>(low);
-    const std::uint16_t b16 = static_cast<std::uint16_t>(low);
-    if (size == 1) std::memcpy(out.bytes, &b8, 1);
-    if (size == 2) std::memcpy(out.bytes, &b16, 2);
-    if (size == 4) std::memcpy(out.bytes, &low, 4);
+    out = from_bits(kind, low_bits(trunc_exact(def)));
+  }
+  return out;
+}
+
+Value from_bits(Kind kind, std::uint64_t bits) {
+  Value out;
+  const std::uint8_t b8 = static_cast<std::uint8_t>(bits);
+  const std::uint16_t b16 = static_cast<std::uint16_t>(bits);
+  const std::uint32_t b32 = static_cast<std::uint32_t>(bits);
+  switch (value_size(kind)) {
+    case 1:
+      std::memcpy(out.bytes, &b8, 1);
+      break;
+    case 2:
+      std::memcpy(out.bytes, &b16, 2);
+      break;
+    case 4:
+      std::memcpy(out.bytes, &b32, 4);
+      break;
+    default:
+      break;
   }
   return out;
 }

@@ -25,6 +25,10 @@ Value from_default(Kind kind, double def);
 // The real at value: a float (widened) for CF_FLOAT, else a double.
 double real_at(Kind kind, const void* value);
 
+// An integer kind's value holding the low bits of `bits`, as its own type
+// (so whatever the byte order).
+Value from_bits(Kind kind, std::uint64_t bits);
+
 // A 64-bit real rounded to 32 bits without the undefined behaviour of a cast
 // out of range: beyond the largest float it is an infinity, as IEEE rounds.
 float to_float(double v);

@@ -33,14 +33,7 @@ bool read_value(Kind kind, const char* line, Value* v) {
     default: {
       std::uint64_t bits;
       if (!intval(line, &bits)) return false;
-      // The kind's low bits, whatever the byte order.
-      const std::uint8_t b8 = static_cast<std::uint8_t>(bits);
-      const std::uint16_t b16 = static_cast<std::uint16_t>(bits);
-      const std::uint32_t b32 = static_cast<std::uint32_t>(bits);
-      const std::size_t size = value_size(kind);
-      if (size == 1) std::memcpy(v->bytes, &b8, 1);
-      if (size == 2) std::memcpy(v->bytes, &b16, 2);
-      if (size == 4) std::memcpy(v->bytes, &b32, 4);
+      *v = from_bits(kind, bits);
       return true;
     }
   }

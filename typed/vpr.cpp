@@ -121,9 +121,7 @@ int format(Kind kind, const void* value, const char* fmt, char* out, std::size_t
     m = realfmt(out + n, size - n, c, real_at(kind, value));
   } else if (kind == CF_CHAR) {
     conversion_text(c, "", conv_text, sizeof conv_text);
-    signed char ch;
-    std::memcpy(&ch, value, 1);
-    m = std::snprintf(out + n, size - n, conv_text, static_cast<int>(ch));
+    m = std::snprintf(out + n, size - n, conv_text, static_cast<int>(load<signed char>(value)));
   } else if (kind == CF_STRING) {
     conversion_text(c, "", conv_text, sizeof conv_text);
     m = std::snprintf(out + n, size - n, conv_text, static_cast<const char*>(value));
