@@ -4,6 +4,8 @@
 
 namespace design {
 
+struct Rational;  // design/rational.h
+
 // The whole dialogue, from the cleared screen to the last report line. It
 // asks each question once, in order, and returns when the design is
 // reported or refused.
@@ -19,7 +21,8 @@ void start();
 int finish();
 
 // Clears the screen to yellow on green with the cursor at the top left, when
-// the output is a terminal; otherwise does nothing.
+// the output is a terminal and the user allows screen codes (no NO_COLOR, a
+// TERM that is not dumb: console/environment.h); otherwise does nothing.
 void scrinit();
 
 // Asks for a length: prints the default, the entry help and the prompt, and
@@ -27,6 +30,10 @@ void scrinit();
 // value of the entry (entry_value). A line longer than 79 characters is read
 // to its end and counts as text that is not a number: 0.
 double frin(const char* prompt, double def);
+
+// The same, giving also the exact value of the answer (entry_value): for an
+// empty line, that of the default's shortest decimal (1, 1/32).
+double frin(const char* prompt, double def, Rational* exact);
 
 // The value of a length entry, a decimal or a fraction:
 //   "1.5" -> 1.5   "3/8" -> 0.375   "1-1/2" -> 1.5   "1 - 3 / 8" -> 1.375
@@ -37,6 +44,13 @@ double frin(const char* prompt, double def);
 // whose value is undefined ("1e999/1e999"), is 0, as is any entry that is not
 // a number. The line is cut into its tokens.
 double entry_value(char* line);
+
+// The same, giving also the entry's exact value: the value of the digits as
+// typed, the fraction's exact quotient plus the whole part. What gives 0
+// above is exactly 0; a value too large for a Wide is not known.
+//   "0.1" -> 1/10   "1-1/2" -> 3/2   "1/12" -> 1/12   "-3/8" -> 27/8
+//   "1/2.5e1" -> 1/25   "abc" -> 0   "1/0" -> 0   "1e999" -> not known
+double entry_value(char* line, Rational* exact);
 
 // Cuts trailing white space from text in place and returns its first
 // character that is not white space.
@@ -59,6 +73,9 @@ struct Fraction {
   double whole = 0.0;
   double numerator = 0.0;
   double denominator = 1.0;
+  // The steps of the expansion taken: never more than a double's expansion
+  // can take, whatever the value (none for a whole number or no fraction).
+  int steps = 0;
 };
 Fraction nearest(double x);
 

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "design/design.h"
+#include "design/rational.h"
 #include "typed/number.h"
 #include "typed/realfmt.h"
 #include "typed/tio.h"
@@ -35,28 +36,49 @@ char* token(char** cursor, char delim) {
 
 }  // namespace
 
-double entry_value(char* line) {
-  if (std::strchr(line, '/') == nullptr) return typed::decimal(line);
+double entry_value(char* line, Rational* exact) {
+  *exact = Rational{};  // what is not a number is 0, exactly
+  if (std::strchr(line, '/') == nullptr) {
+    read_exact(line, exact);
+    return typed::decimal(line);
+  }
   double whole = 0.0;
+  Rational xwhole;
   char* fraction = line;
   if (char* dash = std::strchr(line, '-')) {
     fraction = dash + 1;
     // The whole part's token may reach past the dash (a leading dash is
     // skipped) and so end the fraction text early.
     char* cursor = line;
-    if (char* w = token(&cursor, '-')) whole = typed::decimal(w);
+    if (char* w = token(&cursor, '-')) {
+      whole = typed::decimal(w);
+      read_exact(w, &xwhole);
+    }
   }
   char* cursor = fraction;
   char* num = token(&cursor, '/');
   char* den = num ? token(&cursor, '/') : nullptr;
   if (den == nullptr) return 0.0;  // no denominator: not a number
-  const double d = typed::decimal(trim(den));
+  den = trim(den);
+  const double d = typed::decimal(den);
   if (d == 0.0) return 0.0;  // nothing to divide by: not a number either
-  const double v = typed::decimal(trim(num)) / d + whole;
-  return std::isnan(v) ? 0.0 : v;  // inf/inf and the like have no value
+  num = trim(num);
+  const double v = typed::decimal(num) / d + whole;
+  if (std::isnan(v)) return 0.0;  // inf/inf and the like have no value
+  Rational xnum;
+  Rational xden;
+  read_exact(num, &xnum);
+  read_exact(den, &xden);
+  *exact = sum(quotient(xnum, xden), xwhole);
+  return v;
 }
 
-double frin(const char* prompt, double def) {
+double entry_value(char* line) {
+  Rational exact;
+  return entry_value(line, &exact);
+}
+
+double frin(const char* prompt, double def, Rational* exact) {
   char text[400];  // "%.6lf" of the largest double takes 316
   typed::realfmt(text, sizeof text, "%.6lf", def);
   typed::put("\ndefault = ");
@@ -66,9 +88,18 @@ double frin(const char* prompt, double def) {
   typed::put(" ? ");
   char line[kLine];
   const int n = typed::answer(line, sizeof line);
-  if (n == 0) return def;
+  if (n == 0) {
+    *exact = shortest(def);
+    return def;
+  }
+  *exact = Rational{};
   if (n < 0) return 0.0;  // too long to be a length: not a number
-  return entry_value(line);
+  return entry_value(line, exact);
+}
+
+double frin(const char* prompt, double def) {
+  Rational exact;
+  return frin(prompt, def, &exact);
 }
 
 }  // namespace design

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdint>
 
 #include "design/design.h"
 #include "typed/exact.h"
@@ -23,25 +24,36 @@ constexpr double kWhole = 1e6;
 // at which the remainder first falls to the tolerance, or of the first one
 // that gives x back exactly. Without that second rule most values would
 // never stop: the rounding noise of each 1/r keeps the remainder large.
-double denominator(double x) {
+// *steps: how many steps it took.
+double denominator(double x, int* steps) {
   double r = x, q = 1.0, p = 0.0, d = 1.0;
-  for (int step = 0; std::fabs(r) > kTolerance && step < kMaxSteps; ++step) {
+  int step = 0;
+  while (std::fabs(r) > kTolerance && step < kMaxSteps) {
     const double t = 1.0 / r;
     const double a = typed::floor_exact(t);
     const double next = a * q + p;
     if (!(next <= kMaxDenominator)) break;
+    ++step;
     r = t - a;
     d = next;
     p = q;
     q = d;
     if (d != 0.0 && typed::round_exact(x * d) / d == x) break;
   }
+  *steps = step;
   return d;
 }
 
+// A whole number as "%.0lf" prints it; below 2^64 (every fraction's parts
+// but the largest whole values) by integer digits, without a formatter.
 void put_whole(double v) {
   char text[400];  // "%.0lf" of the largest double takes 309
-  typed::realfmt(text, sizeof text, "%.0lf", v);
+  std::uint64_t k;
+  if (typed::scaled_whole(std::fabs(v), 0, &k)) {
+    typed::fixed_text(std::signbit(v), k, 0, text, sizeof text);
+  } else {
+    typed::realfmt(text, sizeof text, "%.0lf", v);
+  }
   typed::put(text);
 }
 
@@ -59,7 +71,7 @@ Fraction nearest(double x) {
     f.numerator = a;
     return f;
   }
-  f.denominator = denominator(a);
+  f.denominator = denominator(a, &f.steps);
   f.numerator = a * f.denominator;
   // The whole part is taken while the numerator exceeds the denominator,
   // one denominator at a time; done at once here, then settled exactly.

@@ -3,10 +3,14 @@
 #include <cstdio>
 
 #include "design/design.h"
+#include "design/rational.h"
+#include "design/values.h"
+#include "design/vernier.h"
 #include "typed/exact.h"
 #include "typed/realfmt.h"
 #include "typed/tio.h"
 #include "typed/typed.h"
+#include "typed/vin.h"
 
 namespace design {
 namespace {
@@ -18,8 +22,16 @@ double least;        // distance measured by one division of the vernier scale
 double mdiv;         // distance spanned by one division of the main scale
 double ratio;        // mdiv / least
 std::int16_t nvern;  // number of subdivisions required on the vernier scale
+double proposal;     // the span proposed for the vernier scale
 double vspan;        // distance spanned by the vernier scale
 double vdiv;         // distance spanned by one division of the vernier scale
+bool typed_span;     // the span answer was a number, not the default kept
+bool reported;       // the run reached its last report line
+bool warned;         // a typed span was named as making no working vernier
+
+// The exact values of the two lengths as typed.
+Rational xmajor;
+Rational xleast;
 
 // A report line: the words, the length to four places, a line feed.
 void report(const char* words, double length) {
@@ -40,6 +52,30 @@ std::int16_t low16(double r) {
       static_cast<std::uint16_t>(typed::low_bits(typed::floor_exact(r))));
 }
 
+// Whether the count of vernier divisions is whole: on the answers' exact
+// values when they are known within 2^63, else on the 64-bit quotient (no
+// tolerance: a quotient of 4.000000000000001 is not whole).
+bool whole_count() {
+  switch (vernier_count(xmajor, nsub, xleast, &nvern)) {
+    case Count::kWhole:
+      return true;
+    case Count::kNotWhole:
+      return false;
+    case Count::kUnknown:
+      break;
+  }
+  nvern = low16(ratio);
+  return static_cast<double>(nvern) == ratio;
+}
+
+// The span to propose: a working vernier where the counts allow one. A
+// negative count or reading keeps one main division less than the major.
+double proposed_span() {
+  if (nsub < 1 || nvern < 1 || least < 0.0) return major - mdiv;
+  const int m = proposed_divisions(nsub, nvern);
+  return m == 0 ? major - mdiv : m * mdiv;
+}
+
 // Ends the run with one line that names what stops the design.
 void refuse(const char* why) {
   typed::put("\n");
@@ -50,14 +86,15 @@ void refuse(const char* why) {
 }  // namespace
 
 void run() {
-  major = least = mdiv = ratio = vspan = vdiv = 0.0;
+  major = least = mdiv = ratio = proposal = vspan = vdiv = 0.0;
   nsub = nvern = 0;
+  typed_span = reported = warned = false;
 
   scrinit();
   typed::put("QUORVEL\n");
-  major = frin("distance spanned by one major division on main scale", 1.0);
+  major = frin("distance spanned by one major division on main scale", 1.0, &xmajor);
   typed::vin("number of subdivisions of one major division on main scale", &nsub, "d", 8.0, "");
-  least = frin("distance measured by one division on vernier scale", 0.03125);
+  least = frin("distance measured by one division on vernier scale", 0.03125, &xleast);
   nrf(least);
 
   if (nsub == 0) return refuse("number of subdivisions must not be zero");
@@ -65,10 +102,7 @@ void run() {
   if (least == 0.0)
     return refuse("distance measured by one division on vernier scale must not be zero");
   ratio = mdiv / least;
-  nvern = low16(ratio);
-  // No tolerance: a quotient of 4.000000000000001 is not whole.
-  if (static_cast<double>(nvern) != ratio)
-    return refuse("number of vernier subdivisions not an integer");
+  if (!whole_count()) return refuse("number of vernier subdivisions not an integer");
 
   report("\ndistance spanned by one division on main scale = ", mdiv);
   nrf(mdiv);
@@ -78,10 +112,10 @@ void run() {
   typed::put(count);
   typed::put("\n");
 
-  vspan = major - mdiv;
+  vspan = proposal = proposed_span();
   if (!std::isfinite(vspan)) return refuse("distance spanned by vernier scale out of range");
   report("\na typical vernier scale would span a distance of ", vspan);
-  typed::vin("distance spanned by vernier scale", &vspan, "lf", vspan, "");
+  typed_span = typed::vin_answered("distance spanned by vernier scale", &vspan, "lf", vspan, "");
 
   if (nvern == 0)
     return refuse("number of subdivisions required on vernier scale must not be zero");
@@ -89,6 +123,21 @@ void run() {
   vdiv = vspan / nvern;
   report("\ndistance spanned by one division on vernier scale = ", vdiv);
   nrf(vdiv);
+  reported = true;
+  // A typed span is held to the rule the proposal keeps, even one typed to
+  // the proposal's own value (a negative design keeps a proposal that need
+  // not work); the proposal taken with an empty answer stands as it is.
+  if (typed_span && nsub >= 1 && nvern >= 1 && !span_reads(vspan, xmajor, nsub, nvern)) {
+    warned = true;
+    typed::put("\nwith this span, one division on vernier scale does not measure ");
+    typed::vpr("", &least, "lf");
+    typed::put("\n");
+  }
+}
+
+Values values() {
+  return Values{major, nsub,       least, mdiv,     nvern, proposal,
+                vspan, typed_span, vdiv,  reported, warned};
 }
 
 }  // namespace design

@@ -1,3 +1,4 @@
+#include "console/environment.h"
 #include "console/screen.h"
 #include "design/design.h"
 #include "typed/tio.h"
@@ -8,7 +9,7 @@ void scrinit() {
   constexpr int kGreen = 2;
   constexpr int kYellow = 14;
   std::FILE* f = typed::out_stream();
-  if (!console::is_screen(f)) return;
+  if (!console::is_screen(f) || !console::codes_allowed()) return;
   console::textmode(f);
   console::background(f, kGreen);
   console::textcolour(f, kYellow);

@@ -1,0 +1,169 @@
+#include "design/rational.h"
+
+#include <cmath>
+
+#include "typed/format.h"
+#include "typed/number.h"
+#include "typed/realfmt.h"
+
+namespace design {
+namespace {
+
+// Exponents beyond this are far outside what a Wide holds: counting stops
+// there, so that a long exponent cannot overflow the count, and the value is
+// not known.
+constexpr long kExpLimit = 100000;
+
+Rational unknown() {
+  Rational r;
+  r.known = false;
+  r.num = wide(0);
+  r.den = wide(0);
+  return r;
+}
+
+// Lowest terms; an unknown value stays unknown.
+Rational reduced(bool negative, const Wide& num, const Wide& den) {
+  Rational r;
+  if (is_zero(num)) return r;
+  const Wide g = gcd(num, den);
+  Wide rem;
+  divmod(num, g, &r.num, &rem);
+  divmod(den, g, &r.den, &rem);
+  r.negative = negative;
+  return r;
+}
+
+// 10^k into *p; false when it does not fit.
+bool power_of_ten(long k, Wide* p) {
+  *p = wide(1);
+  for (long i = 0; i < k; ++i) {
+    if (!mul_add(p, 10, 0)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+const char* read_exact(const char* text, Rational* value) {
+  if (text == nullptr) return nullptr;
+  const char* p = text;
+  while (typed::is_space(*p)) ++p;
+  bool negative = false;
+  if (*p == '+' || *p == '-') negative = *p++ == '-';
+  Wide digits = wide(0);
+  bool fits = true;     // the digits fit
+  bool counted = true;  // and the exponent was counted in full
+  bool any = false;
+  long scale = 0;  // the value is digits times ten to this
+  auto digit = [&](char c) {
+    any = true;
+    if (fits) fits = mul_add(&digits, 10, static_cast<std::uint32_t>(c - '0'));
+  };
+  for (; typed::is_digit(*p); ++p) digit(*p);
+  if (*p == '.' && (any || typed::is_digit(p[1]))) {
+    for (++p; typed::is_digit(*p); ++p) {
+      digit(*p);
+      if (--scale < -kExpLimit) counted = false;
+    }
+  }
+  if (!any) return nullptr;
+  if (*p == 'e' || *p == 'E') {
+    const char* q = p + 1;
+    bool down = false;
+    if (*q == '+' || *q == '-') down = *q++ == '-';
+    if (typed::is_digit(*q)) {
+      long e = 0;
+      for (; typed::is_digit(*q); ++q) {
+        if (e < kExpLimit) e = e * 10 + (*q - '0');
+      }
+      if (e >= kExpLimit) counted = false;
+      scale += down ? -e : e;
+      p = q;
+    }
+  }
+  if (fits && is_zero(digits)) {
+    *value = Rational{};  // nought times any power of ten
+    return p;
+  }
+  if (!fits || !counted) {
+    *value = unknown();
+    return p;
+  }
+  // Trailing zeros move into the exponent, so that 1000e-3 needs no 10^3.
+  for (;;) {
+    Wide rest = digits;
+    if (div_small(&rest, 10) != 0) break;
+    digits = rest;
+    ++scale;
+  }
+  Wide power;
+  if (!power_of_ten(scale < 0 ? -scale : scale, &power)) {
+    *value = unknown();
+    return p;
+  }
+  if (scale >= 0) {
+    *value = mul(&digits, power) ? reduced(negative, digits, wide(1)) : unknown();
+  } else {
+    *value = reduced(negative, digits, power);
+  }
+  return p;
+}
+
+Rational shortest(double x) {
+  if (!std::isfinite(x)) return unknown();
+  // The fewest significant digits that read back as x; 17 always do. (The
+  // library's to_chars would find them too, but it lives in the C++ runtime
+  // library, whose loading alone takes memory from the heap.)
+  typed::Conversion e;
+  e.letter = 'e';
+  char text[32];  // "-1.2345678901234567e-308"
+  for (e.prec = 0;; ++e.prec) {
+    typed::realfmt(text, sizeof text, e, x);
+    double back = 0.0;
+    if (e.prec == 16 || (typed::decval(text, &back) != nullptr && back == x)) break;
+  }
+  Rational v = unknown();
+  read_exact(text, &v);
+  return v;
+}
+
+Rational quotient(const Rational& a, const Rational& b) {
+  if (!a.known || !b.known || is_zero(b.num)) return unknown();
+  Wide num = a.num;
+  Wide den = a.den;
+  if (!mul(&num, b.den) || !mul(&den, b.num)) return unknown();
+  return reduced(a.negative != b.negative, num, den);
+}
+
+Rational sum(const Rational& a, const Rational& b) {
+  if (!a.known || !b.known) return unknown();
+  Wide x = a.num;
+  Wide y = b.num;
+  Wide den = a.den;
+  if (!mul(&x, b.den) || !mul(&y, a.den) || !mul(&den, b.den)) return unknown();
+  if (a.negative == b.negative) {
+    return add(&x, y) ? reduced(a.negative, x, den) : unknown();
+  }
+  // Opposite signs: the larger magnitude gives the sign.
+  if (compare(x, y) >= 0) {
+    sub(&x, y);
+    return reduced(a.negative, x, den);
+  }
+  sub(&y, x);
+  return reduced(b.negative, y, den);
+}
+
+bool small(const Rational& r, std::int64_t* num, std::uint64_t* den) {
+  constexpr std::uint64_t kLimit = std::uint64_t{1} << 63;
+  std::uint64_t n = 0;
+  std::uint64_t d = 0;
+  if (!r.known || !fits64(r.num, &n) || !fits64(r.den, &d) || n >= kLimit || d >= kLimit) {
+    return false;
+  }
+  *num = r.negative ? -static_cast<std::int64_t>(n) : static_cast<std::int64_t>(n);
+  *den = d;
+  return true;
+}
+
+}  // namespace design

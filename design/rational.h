@@ -1,0 +1,51 @@
+// rational: the exact value of an answer, as a fraction of whole numbers.
+//
+// A length typed as 0.1 means one tenth, which no 64-bit real holds; the
+// design rules ask whether quotients of such answers are whole, and only the
+// typed digits can say.
+#ifndef DESIGN_RATIONAL_H
+#define DESIGN_RATIONAL_H
+
+#include <cstdint>
+
+#include "design/wide.h"
+
+namespace design {
+
+// num / den in lowest terms, den > 0, zero as 0/1 and never negative. A value
+// whose terms do not fit in a Wide is not known (known false, terms zero).
+struct Rational {
+  bool known = true;
+  bool negative = false;
+  Wide num = wide(0);
+  Wide den = wide(1);
+};
+
+// Reads the number at the start of text exactly, with the syntax and the
+// end that typed::decval gives it (white space, a sign, digits with an
+// optional point, an optional exponent). Null when text does not begin with
+// a number (value then untouched).
+//   "0.1" -> 1/10   "2.5e-3" -> 1/400   " -1.50x" -> -3/2   "7/8" -> 7
+//   "1e999" -> not known   "abc", ".", "" -> null
+const char* read_exact(const char* text, Rational* value);
+
+// The value the shortest decimal of x spells, the fewest significant digits
+// that read back as x: the value a user meant by the digits that show it.
+//   0.03125 -> 1/32   0.1 -> 1/10   1.0 / 3 -> 3333333333333333/10^16
+// Not known for an infinity or NaN.
+Rational shortest(double x);
+
+// a / b and a + b, exact; not known when either is, or when the result does
+// not fit. a / 0 is not known.
+//   1/2 / 3/4 -> 2/3      1/2 + 1/3 -> 5/6      1/2 + -1/2 -> 0
+Rational quotient(const Rational& a, const Rational& b);
+Rational sum(const Rational& a, const Rational& b);
+
+// The terms when both are below 2^63: the range in which the design rules
+// promise exact answers.
+//   -3/2 -> true, num -3, den 2     2^63/1 -> false     not known -> false
+bool small(const Rational& r, std::int64_t* num, std::uint64_t* den);
+
+}  // namespace design
+
+#endif  // DESIGN_RATIONAL_H

@@ -1,0 +1,54 @@
+// vernier: what makes a design a working vernier.
+//
+// A vernier of n divisions that spans m main-scale divisions of length mdiv
+// has divisions of m * mdiv / n; it reads mdiv / n (the reading asked for)
+// exactly when m = k * n - 1 (a direct vernier) or m = k * n + 1 (a
+// retrograde one) for a whole k >= 1. These rules work on the answers' exact
+// values, so that a design such as 0.7 / 7 / 0.01 (ten vernier divisions)
+// is not lost to the rounding of 64-bit reals.
+#ifndef DESIGN_VERNIER_H
+#define DESIGN_VERNIER_H
+
+#include <cstdint>
+
+#include "design/rational.h"
+
+namespace design {
+
+// How the count of vernier divisions, major / (nsub * least), came out.
+enum class Count {
+  kWhole,     // a whole number from -32768 to 32767, in *nvern
+  kNotWhole,  // not whole, or beyond those bounds
+  kUnknown,   // an answer's terms are 2^63 or more: the exact rule cannot say
+};
+
+// The count from the exact values; nsub and least are not zero.
+//   1 / 8 / 1/32 -> kWhole, 4        0.7 / 7 / 1/100 -> kWhole, 10
+//   1 / 8 / 3/100 -> kNotWhole       40000 / 1 / 1 -> kNotWhole
+//   -1 / 8 / 1/32 -> kWhole, -4      10^20 / 1 / 1 -> kUnknown
+Count vernier_count(const Rational& major, std::int16_t nsub, const Rational& least,
+                    std::int16_t* nvern);
+
+// Whether a span of m main-scale divisions, m >= 0, makes n >= 1 vernier
+// divisions read mdiv / n: m = k * n - 1 or k * n + 1, whole k >= 1.
+//   (9, 10) -> true   (11, 10) -> true   (10, 10) -> false   (0, 1) -> false
+bool reads(const Wide& m, int n);
+
+// The main-scale divisions the proposed span covers, for nsub >= 1 and
+// nvern >= 1: 0 when nsub - 1 of them work (the span is then major - mdiv),
+// else the largest working direct span k * nvern - 1 below nsub, else the
+// smallest (nvern - 1, or 1 for a single division).
+//   (8, 4) -> 0   (10, 50) -> 49   (40, 25) -> 24   (15, 2) -> 13
+//   (6, 4) -> 0 (5 = 4 + 1)   (1, 1) -> 1
+int proposed_divisions(int nsub, int nvern);
+
+// Whether a span, read as its shortest decimal (0.6 is six tenths), is a
+// working number of main-scale divisions of the exact major / nsub, for
+// nsub >= 1 and nvern >= 1. When major is not known within 2^63 there is
+// nothing exact to hold it to, and the answer is true.
+//   1 / 40, 25 divisions: 0.6 -> true   0.975 -> false   0.65 -> true
+bool span_reads(double vspan, const Rational& major, int nsub, int nvern);
+
+}  // namespace design
+
+#endif  // DESIGN_VERNIER_H
