@@ -4,12 +4,15 @@
 #include "tests/screen.h"
 #include "typed/typed.h"
 
+// A caller's own Kind: including the kit takes no such common name.
+enum Kind { kCallersKind = 42 };
+
 namespace {
 
 TEST(Cf, ClassifiesByTheLettersAnywhereInTheText) {
   const struct {
     const char* conv;
-    Kind kind;
+    cf_kind kind;
   } cases[] = {
       {"d", CF_INT},           {"i", CF_INT},       {"lf", CF_DOUBLE},
       {"%Lg", CF_DOUBLE},      {"%hu", CF_HUINT},   {"%hd", CF_HINT},
@@ -41,12 +44,19 @@ TEST(Cf, ReportsATextWithoutAKind) {
 }
 
 TEST(Cf, KindIsASignedEightBitValue) {
-  static_assert(sizeof(Kind) == 1, "a kind is held in 8 bits");
+  static_assert(sizeof(cf_kind) == 1, "a kind is held in 8 bits");
   Screen screen;
   const std::int8_t k = cf("x");
   EXPECT_LT(k, 0);
   EXPECT_EQ(CF_BAD, -1);
   EXPECT_EQ(CF_DOUBLE, 9);
+}
+
+TEST(Cf, LeavesTheNameKindToTheCaller) {
+  const Kind mine = kCallersKind;
+  const typed::Kind kits = cf("d");
+  EXPECT_EQ(mine, 42);
+  EXPECT_EQ(kits, CF_INT);
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 
+#include "fuzz/reference.h"
+#include "tests/reals.h"
 #include "tests/screen.h"
 #include "typed/typed.h"
 
@@ -72,6 +75,29 @@ TEST(Ndp, AgreesWithFormattingEveryTrial) {
       v = std::ldexp(static_cast<double>(rng() >> 11), -static_cast<int>(rng() % 60));
     if (rng() % 2) v = -v;
     ASSERT_EQ(ndp(&v, "lf"), ndp_by_trials(v)) << std::hexfloat << v;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Every letter and both kinds against the trials done the slow way (which
+// format at every precision and read back with strtod). The fixed form is
+// the one found without formatting, so it gets most of the sample.
+TEST(Ndp, AgreesWithTheReferenceForEveryLetterAndKind) {
+  std::mt19937_64 rng(1213);
+  for (int i = 0; i < 60000; ++i) {
+    const double d = interesting_real(rng);
+    const bool is_float = rng() % 3 == 0;
+    const float f = static_cast<float>(reference::as_float(d));
+    const char* conv = is_float ? "f\0e\0g\0E\0G\0F" : "lf\0le\0lg\0lE\0lG\0lF";
+    const int pick = i % 6 < 3 ? 0 : i % 6 - 2;  // half of them "f" or "lf"
+    conv += static_cast<std::ptrdiff_t>(pick) * (is_float ? 2 : 3);
+    const double v = is_float ? static_cast<double>(f) : d;
+    const int places = is_float ? ndp(&f, conv) : ndp(&d, conv);
+    ASSERT_EQ(places, reference::ndp(is_float, v, *std::strpbrk(conv, "eEfFgG")))
+        << conv << " of " << std::hexfloat << v;
   }
 }
 

@@ -12,6 +12,9 @@
 #include <random>
 #include <string>
 
+#include "fuzz/reference.h"
+#include "tests/reals.h"
+
 namespace {
 
 std::string fmt(const char* conv, double v) {
@@ -164,10 +167,25 @@ std::string printf_up(const char* conv, double v) {
   return out;
 }
 
-TEST(Realfmt, MatchesPrintfRoundedUpOnTiesAndPrintfElsewhere) {
+// Not every printf heeds the rounding mode (MinGW's does not): under
+// upward rounding the tie 0.5 must print as 1, where the nearest even is 0.
+bool printf_follows_rounding() { return printf_up("%.0f", 0.5) == "1"; }
+
+// Random conversions of random values, half of them aimed at a tie.
+struct Sample {
+  char conv[16];
+  double value;
+  bool tie;
+};
+
+constexpr int kSamples = 20000;
+
+// Calls check on every sample and gives the number of ties among them.
+template <typename Check>
+int for_each_sample(Check check) {
   std::mt19937_64 rng(20261222);
   int ties = 0;
-  for (int i = 0; i < 20000; ++i) {
+  for (int i = 0; i < kSamples; ++i) {
     // Short dyadic values are ties at some precision far more often than
     // random doubles are.
     const double odd = static_cast<double>((rng() % (std::uint64_t{1} << (rng() % 53))) | 1);
@@ -186,16 +204,176 @@ TEST(Realfmt, MatchesPrintfRoundedUpOnTiesAndPrintfElsewhere) {
       if (letter == 'e') prec = std::max(0, last - 2);
       if (letter == 'g') prec = std::max(0, last - 1);
     }
-    char conv[16];
-    std::snprintf(conv, sizeof conv, "%%.%d%c", prec, letter);
-    char plain[4096];
-    std::snprintf(plain, sizeof plain, conv, v);
-    const bool tie = is_tie(v, letter, prec);
-    ties += tie;
-    ASSERT_EQ(fmt(conv, v), tie ? printf_up(conv, v) : std::string(plain)) << conv << " of " << v;
-    ASSERT_EQ(fmt(conv, -v), "-" + fmt(conv, v)) << conv << " of " << -v;
+    Sample s{};
+    std::snprintf(s.conv, sizeof s.conv, "%%.%d%c", prec, letter);
+    s.value = v;
+    s.tie = is_tie(v, letter, prec);
+    ties += s.tie;
+    check(s);
+    if (testing::Test::HasFatalFailure()) break;
   }
-  EXPECT_GT(ties, 1000);  // the table above really exercised the tie path
+  return ties;
+}
+
+TEST(Realfmt, MatchesPrintfWhereNotATie) {
+  const int ties = for_each_sample([](const Sample& s) {
+    if (s.tie) return;
+    char plain[4096];
+    std::snprintf(plain, sizeof plain, s.conv, s.value);
+    ASSERT_EQ(fmt(s.conv, s.value), plain) << s.conv << " of " << s.value;
+    ASSERT_EQ(fmt(s.conv, -s.value), "-" + fmt(s.conv, s.value)) << s.conv << " of " << -s.value;
+  });
+  EXPECT_GT(kSamples - ties, 1000);  // the sample really met values that are not ties
+}
+
+TEST(Realfmt, MatchesPrintfRoundedUpOnTies) {
+  if (!printf_follows_rounding()) {
+    GTEST_SKIP() << "this printf ignores the rounding mode, so it cannot say how a tie rounds "
+                    "upward (the tables of ties above still run)";
+  }
+  const int ties = for_each_sample([](const Sample& s) {
+    if (!s.tie) return;
+    ASSERT_EQ(fmt(s.conv, s.value), printf_up(s.conv, s.value)) << s.conv << " of " << s.value;
+    ASSERT_EQ(fmt(s.conv, -s.value), "-" + fmt(s.conv, s.value)) << s.conv << " of " << -s.value;
+  });
+  EXPECT_GT(ties, 1000);  // the sample really exercised the tie path
+}
+
+}  // namespace
+
+namespace {
+
+// Every accepted shape of a real conversion against the reference: flags,
+// widths, precisions well past those the fast fixed form takes, all letters.
+TEST(Realfmt, MatchesTheReferenceOverALargeSample) {
+  std::mt19937_64 rng(1212);
+  int ties = 0, fixed = 0;
+  for (int i = 0; i < 100000; ++i) {
+    double v = interesting_real(rng);
+    typed::Conversion c;
+    c.letter = "eEfFgGff"[rng() % 8];  // the fixed form more often: it has the new code
+    c.prec = static_cast<int>(rng() % 33) - 1;
+    if ((c.letter == 'f' || c.letter == 'F') && rng() % 3 == 0) {
+      // A tie at the conversion's places: an odd number of half units.
+      const int places = c.prec < 0 ? 6 : c.prec;
+      v = std::ldexp(static_cast<double>((rng() >> (11 + rng() % 50)) | 1), -(places + 1));
+    }
+    c.minus = rng() % 8 == 0;
+    c.plus = rng() % 8 == 0;
+    c.space = rng() % 8 == 0;
+    c.hash = rng() % 8 == 0;
+    c.zero = rng() % 8 == 0;
+    c.width = rng() % 4 == 0 ? static_cast<int>(rng() % 30) : -1;
+    char conv[32];
+    typed::conversion_text(c, "", conv, sizeof conv);
+    char got[4096];
+    const int n = typed::realfmt(got, sizeof got, c, v);
+    const std::string want = reference::format(conv, c.letter, c.prec, v);
+    ASSERT_EQ(got, want) << conv << " of " << std::hexfloat << v;
+    ASSERT_EQ(n, static_cast<int>(want.size())) << conv;
+    ties += reference::is_tie(v, c.letter, c.prec);
+    fixed += c.letter == 'f' || c.letter == 'F';
+  }
+  EXPECT_GT(ties, 10000);  // the sample really is rich in ties
+  EXPECT_GT(fixed, 40000);
+}
+
+// printf, with an exact tie at p places, told from the binary form alone,
+// rounded away from zero: |v| = m * 2^q with m odd is halfway exactly when
+// 2 * |v| * 10^p = m * 5^p * 2^(q + p + 1) is odd, that is q == -(p + 1).
+// The rounding is printf's under a directed mode, or the reference's by
+// hand where printf ignores the mode.
+void fixed_by_printf(double v, int places, char* out, std::size_t size) {
+  int q;
+  const double m = std::frexp(std::fabs(v), &q);  // |v| = m * 2^q, 1/2 <= m < 1
+  std::uint64_t odd = static_cast<std::uint64_t>(std::ldexp(m, 53));
+  q -= 53;
+  while (odd != 0 && odd % 2 == 0) {
+    odd /= 2;
+    ++q;
+  }
+  const bool tie = v != 0.0 && q == -(places + 1);
+  if (tie && !reference::printf_follows_rounding()) {
+    char conv[16];
+    std::snprintf(conv, sizeof conv, "%%.%df", places);
+    std::snprintf(out, size, "%s", reference::tie_by_hand(conv, v).c_str());
+    return;
+  }
+  if (tie) std::fesetround(v > 0 ? FE_UPWARD : FE_DOWNWARD);
+  std::snprintf(out, size, "%.*f", places, v);
+  std::fesetround(FE_TONEAREST);
+}
+
+// Every float (a stride of them by default; QUORVEL_FLOAT_STRIDE=1 takes all
+// 2^32 bit patterns, about four hours on one core; a stride of 64 about
+// four minutes) at the precisions the console uses, through the fast
+// fixed form and its way out to printf.
+TEST(Realfmt, FixedFormOfEveryFloat) {
+  const char* env = std::getenv("QUORVEL_FLOAT_STRIDE");
+  const long long asked = env != nullptr ? std::strtoll(env, nullptr, 10) : 0;
+  // By default a prime stride: every exponent, varied mantissas.
+  const std::uint64_t stride = asked > 0 ? static_cast<std::uint64_t>(asked) : 16411;
+  typed::Conversion c;
+  c.letter = 'f';
+  for (std::uint64_t bits = 0; bits <= 0xffffffffULL; bits += stride) {
+    const std::uint32_t b = static_cast<std::uint32_t>(bits);
+    float f;
+    std::memcpy(&f, &b, sizeof f);
+    if (!std::isfinite(f)) continue;
+    for (int places : {0, 1, 4, 6, 9}) {
+      c.prec = places;
+      char got[512], want[512];
+      typed::realfmt(got, sizeof got, c, f);
+      fixed_by_printf(f, places, want, sizeof want);
+      if (std::strcmp(got, want) != 0) {
+        FAIL() << places << " places of " << std::hexfloat << f << ": " << got << " for " << want;
+      }
+    }
+  }
+}
+
+TEST(Realfmt, GivesTheFixedDigitsAsAWholeNumber) {
+  const struct {
+    double value;
+    int places;
+    bool fits;
+    std::uint64_t whole;
+  } cases[] = {
+      {0.03125, 4, true, 313},
+      {2.5, 0, true, 3},
+      {0.15, 1, true, 1},  // below the tie
+      {0.0, 6, true, 0},
+      {1e-300, 27, true, 0},
+      {18446744073709549568.0, 0, true, 18446744073709549568ULL},  // the largest double below 2^64
+      {18446744073709551615.0, 0, false, 0},                       // that is 2^64
+      {1844674407370955.25, 4, false, 0},                          // 10^4 times it is past 2^64
+      {1844674407370955.0, 4, true, 18446744073709550000ULL},
+      {1e300, 0, false, 0},
+      {0.5, 28, false, 0},  // more places than the fast form takes
+      {-1.0, 0, false, 0},
+      {NAN, 0, false, 0},
+  };
+  for (const auto& c : cases) {
+    std::uint64_t k = 77;
+    EXPECT_EQ(typed::scaled_whole(c.value, c.places, &k), c.fits) << c.value << " " << c.places;
+    EXPECT_EQ(k, c.fits ? c.whole : 77) << c.value << " " << c.places;
+  }
+  const struct {
+    std::uint64_t whole;
+    const char* text;
+    int places;
+    bool negative;
+  } texts[] = {
+      {313, "0.0313", 4, false}, {0, "-0.0", 1, true},
+      {5, "0.005", 3, false},    {123, "1.23", 2, false},
+      {7, "-7", 0, true},        {18446744073709551615ULL, "18446744073709551615", 0, false},
+  };
+  for (const auto& t : texts) {
+    char out[64];
+    EXPECT_EQ(typed::fixed_text(t.negative, t.whole, t.places, out, sizeof out),
+              static_cast<int>(std::strlen(t.text)));
+    EXPECT_STREQ(out, t.text);
+  }
 }
 
 }  // namespace

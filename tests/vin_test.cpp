@@ -1,9 +1,11 @@
 // The typed prompt: a label, the default in brackets, one answer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "tests/screen.h"
@@ -142,6 +144,88 @@ TEST(Vin, ReadsAnOverlongAnswerWholeAndKeepsTheDefault) {
   EXPECT_EQ(r.unread, "5\n");  // the next question gets the next line
   EXPECT_EQ((ask<std::int16_t>("d", 8.0, std::string(39, '1') + "\n").value),
             static_cast<std::int16_t>(0x71c7));  // 39 characters still fit
+}
+
+// Forty bytes, the most any kind takes, and guard bytes after them, all of
+// one pattern: a refused text must leave every byte as it was.
+struct Guarded {
+  unsigned char bytes[40 + 8];
+  Guarded() { std::memset(bytes, 0xa5, sizeof bytes); }
+  bool untouched() const {
+    return std::all_of(std::begin(bytes), std::end(bytes),
+                       [](unsigned char b) { return b == 0xa5; });
+  }
+};
+
+TEST(VinRefuses, WhatThePrinterRefuses) {
+  const struct {
+    const char* conv;
+    const char* why;
+  } cases[] = {
+      {"lx", "an 'l' alone gives a text kind, which x does not fit"},
+      {"%lx", "likewise, with its '%'"},
+      {"%d feet", "the 'f' and 'e' of feet make a real kind"},
+      {"ld %%", "the '%' makes the text the format, and it holds no conversion"},
+      {"%d %d", "two conversions"},
+      {"%s%s", "two conversions of the text kind"},
+      {"%*d", "a width read from a second argument"},
+      {"%ln", "a text kind, and no value is ever written back"},
+      {"%.2f cm", "the 'c' of cm makes a character kind"},
+      {"%d units", "the 's' of units makes a text kind"},
+      {"d%", "a lone '%'"},
+      {"%1000d", "wider than any console value"},
+      {"%#d", "a flag printf leaves undefined"},
+      {"%.3c", "a precision on a character"},
+  };
+  for (const auto& c : cases) {
+    Guarded dest;
+    Screen screen("12\n");
+    vin("label", dest.bytes, c.conv, 8.0, "mm");
+    EXPECT_EQ(screen.text(), "label [VIN ERROR\n") << c.conv << ": " << c.why;
+    EXPECT_TRUE(dest.untouched()) << c.conv;
+    std::int16_t next = 0;  // nothing was read: the next question gets the line
+    vin("next", &next, "d", 8.0, "");
+    EXPECT_EQ(next, 12) << c.conv;
+  }
+}
+
+TEST(VinRefuses, ANullDestination) {
+  Screen screen("12\n");
+  vin("label", nullptr, "d", 8.0, "");
+  EXPECT_EQ(screen.text(), "label [VIN ERROR\n");
+  EXPECT_EQ(screen.unread(), "12\n");
+}
+
+TEST(Vin, AcceptsTextsThePrinterAccepts) {
+  const struct {
+    const char* conv;
+    const char* shown;
+  } cases[] = {
+      {"%d mm", "n [8 mm] ? "},    // words after the conversion
+      {"lf mm", "n [8 mm] ? "},    // a real's text rebuilt around its 'f'
+      {"%5.1lf", "n [  8.0] ? "},  // the caller's own look
+      {"%d%%", "n [8%] ? "},       // a literal percent sign
+      {"l%hhd", "n [l8] ? "},      // a 16-bit kind, shown through %hhd
+      {"%x ld", "n [8 ld] ? "},    // any integer letter fits an integer kind
+  };
+  for (const auto& c : cases) {
+    Guarded dest;
+    Screen screen("\n");
+    vin("n", dest.bytes, c.conv, 8.0, "");
+    EXPECT_EQ(screen.text(), c.shown) << c.conv;
+    EXPECT_FALSE(dest.untouched()) << c.conv;
+  }
+}
+
+TEST(Vin, TakesTheEndOfInputForAnEmptyAnswer) {
+  EXPECT_EQ((ask<std::int16_t>("d", 8.0, "").value), 8);
+  EXPECT_EQ((ask<double>("lf", 0.875, "").value), 0.875);
+  EXPECT_EQ((ask<char>("c", 65.0, "").value), 'A');
+  EXPECT_EQ((ask<std::int32_t>("ld", 8.0, "12").value), 12);  // a last line without its line feed
+  char text[40] = "kept";
+  Screen screen("");
+  vin("name", text, "s", 0.0, "");
+  EXPECT_STREQ(text, "kept");
 }
 
 TEST(Vin, ReportsATextWithoutAKindAndReadsNothing) {

@@ -10,21 +10,9 @@
 #include "tests/screen.h"
 #include "typed/rewrite.h"
 #include "typed/typed.h"
+#include "typed/value.h"
 
 namespace {
-
-template <typename T>
-std::string printed(T value, const char* conv, const char* label = "") {
-  Screen screen;
-  vpr(label, &value, conv);
-  return screen.text();
-}
-
-std::string printed_text(const char* text, const char* conv) {
-  Screen screen;
-  vpr("", text, conv);
-  return screen.text();
-}
 
 TEST(Vpr, PrintsEachKindInItsOwnWidth) {
   EXPECT_EQ(printed<std::int16_t>(8, "d"), "8");
@@ -119,6 +107,78 @@ TEST(Vpr, RefusesAStringTooLongToHold) {
   EXPECT_EQ(printed_text(s.c_str(), "s"), "vpr ERROR\n");
   const std::string t(4000, 'x');
   EXPECT_EQ(printed_text(t.c_str(), "s"), t);
+}
+
+// An integer kind's value holding the low bits of `bits`, printed.
+std::string printed_bits(std::uint64_t bits, const char* conv) {
+  const typed::Value v = typed::from_bits(cf(conv), bits);
+  Screen screen;
+  vpr("", v.bytes, conv);
+  return screen.text();
+}
+
+TEST(Vpr, KeepsPrintfsShorterLengthLettersForIntegerKinds) {
+  const struct {
+    std::uint64_t bits;
+    const char* conv;
+    cf_kind kind;
+    const char* shown;
+  } cases[] = {
+      {300, "l%hhd", CF_INT, "l44"},          // the low 8 bits, as signed
+      {57592, "%hhu hl", CF_UINT, "248 hl"},  // the low 8 bits, as unsigned
+      {0xffff, "%hhd l", CF_INT, "-1 l"},    {0xff7f, "%hhu l", CF_UINT, "127 l"},
+      {70000, "%hd f", CF_LONG, "4,464 f"},   // the low 16 bits of a 32-bit value
+      {0xfffe0000, "%hu f", CF_LONG, "0 f"},  //
+      {0xffff, "%hd l", CF_INT, "-1 l"},      // a 16-bit value's own 16 bits
+      {0xfb, "%hhd", CF_HINT, "-5"},          // an 8-bit value's own 8 bits
+      {250, "%hhd u", CF_HUINT, "-6 u"},      // unsigned 250 read as signed
+      {0xfb, "%hx d", CF_HINT, "fffb d"},     // -5 widened to its 16-bit int first
+      {0xfb, "%hhx d", CF_HINT, "fb d"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(cf(c.conv), c.kind) << c.conv;
+    EXPECT_EQ(printed_bits(c.bits, c.conv), c.shown) << c.conv;
+  }
+}
+
+TEST(Vpr, NeverWidensAValueForALongerLengthLetter) {
+  const struct {
+    std::uint64_t bits;
+    const char* conv;
+    cf_kind kind;
+    const char* shown;
+  } cases[] = {
+      {0xffff, "%lu hd", CF_UINT, "65,535 hd"},  // 16 bits, not 32
+      {0xffff, "%lx hd", CF_INT, "ffff hd"},     // the 16-bit -1, not a 32-bit one
+      {0xfffffffb, "%lld", CF_LONG, "-5"},       // a 32-bit value stays 32 bits
+      {0xffffffff, "%llu", CF_ULONG, "4,294,967,295"},
+      {0xffffffff, "%Lx d", CF_LONG, "ffffffff d"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(cf(c.conv), c.kind) << c.conv;
+    EXPECT_EQ(printed_bits(c.bits, c.conv), c.shown) << c.conv;
+  }
+}
+
+TEST(Vpr, DoesWhatItsHeaderSays) {
+  const struct {
+    const char* behaviour;
+    std::string shown;
+    const char* want;
+  } cases[] = {
+      {"a year is grouped", printed<std::int16_t>(2024, "d"), "2,024"},
+      {"a field grows by its commas", printed<std::int16_t>(1234, "%8d"), "    1,234"},
+      {"a real's integer digits are grouped", printed<double>(1234567.891, "lf"), "1,234,567.891"},
+      {"hexadecimal is not grouped", printed<std::uint16_t>(0x1234, "%x u"), "1234 u"},
+      {"nor octal", printed<std::uint16_t>(01234, "%o u"), "1234 u"},
+      {"an exponent form is in threes", printed<double>(1234567.891, "le"), "1.234567891 E6"},
+      {"the text's precision is not kept there", printed<double>(1234567.891, "%.2le"),
+       "1.234567891 E6"},
+      {"%g's exponent form too", printed<double>(1e-5, "lg"), "10 E-6"},
+      {"words are never grouped", printed<std::int16_t>(1234, "%d mm2 1000"), "1,234 mm2 1000"},
+      {"nor taken for an exponent", printed<double>(1234.5, "%.1lf degree"), "1,234.5 degree"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.shown, c.want) << c.behaviour;
 }
 
 TEST(Vpr, KeepsPercentLiteralsAroundTheValue) {

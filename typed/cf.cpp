@@ -1,21 +1,52 @@
-#include <cstring>
-
 #include "typed/tio.h"
 #include "typed/typed.h"
 
 namespace typed {
 
 Kind cf(const char* conv) {
-  const char* t = conv ? conv : "";
-  auto any = [t](const char* letters) { return std::strpbrk(t, letters) != nullptr; };
-  if (any("c")) return CF_CHAR;
-  if (any("s")) return CF_STRING;
+  // One pass over the text notes which letters it holds; the rules then
+  // apply in their order. This runs before every value printed.
+  bool s = false, di = false, u = false, real = false, h = false, l = false;
+  for (const char* p = conv ? conv : ""; *p != '\0'; ++p) {
+    switch (*p) {
+      case 'c':
+        return CF_CHAR;  // tested first: nothing else counts
+      case 's':
+        s = true;
+        break;
+      case 'd':
+      case 'i':
+        di = true;
+        break;
+      case 'u':
+        u = true;
+        break;
+      case 'e':
+      case 'E':
+      case 'f':
+      case 'F':
+      case 'g':
+      case 'G':
+        real = true;
+        break;
+      case 'h':
+        h = true;
+        break;
+      case 'l':
+      case 'L':
+        l = true;
+        break;
+      default:
+        break;
+    }
+  }
+  if (s) return CF_STRING;
   int kind = CF_BAD;
-  if (any("di")) kind = CF_INT;
-  if (any("u")) kind = CF_UINT;
-  if (any("eEfFgG")) kind = CF_FLOAT;
-  if (any("h")) kind -= 2;
-  if (any("lL")) kind += kind == CF_FLOAT ? 1 : 2;
+  if (di) kind = CF_INT;
+  if (u) kind = CF_UINT;
+  if (real) kind = CF_FLOAT;
+  if (h) kind -= 2;
+  if (l) kind += kind == CF_FLOAT ? 1 : 2;
   if (kind < 0) {
     put("cf ERROR\n");
     return CF_BAD;

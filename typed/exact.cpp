@@ -10,6 +10,16 @@ namespace {
 
 constexpr double kTwo52 = 4503599627370496.0;  // from here every double is whole
 
+constexpr int kFirstPower = -32;
+constexpr int kLastPower = 32;
+constexpr double kPowers[] = {
+    1e-32, 1e-31, 1e-30, 1e-29, 1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1e-23, 1e-22, 1e-21, 1e-20,
+    1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9,  1e-8,  1e-7,
+    1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,
+    1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,
+    1e20,  1e21,  1e22,  1e23,  1e24,  1e25,  1e26,  1e27,  1e28,  1e29,  1e30,  1e31,  1e32};
+static_assert(sizeof kPowers / sizeof kPowers[0] == kLastPower - kFirstPower + 1, "one per power");
+
 // Veltkamp's split: hi + lo == a exactly, each with at most 26 bits.
 void split(double a, double* hi, double* lo) {
   const double c = 134217729.0 * a;  // 2^27 + 1
@@ -64,6 +74,9 @@ double mul_sub(double a, double b, double c) {
 }
 
 double pow10_exact(int k) {
+  // The powers a console value meets, rounded by the compiler; the rest
+  // read from their text.
+  if (k >= kFirstPower && k <= kLastPower) return kPowers[k - kFirstPower];
   char text[16] = "1e";
   int n = 2;
   if (k < 0) text[n++] = '-';

@@ -28,6 +28,12 @@ bool is_letter(char c) {
       return false;
   }
 }
+bool is_integer_letter(char c) {
+  return c == 'd' || c == 'i' || c == 'u' || c == 'o' || c == 'x' || c == 'X';
+}
+bool is_real_letter(char c) {
+  return c == 'e' || c == 'E' || c == 'f' || c == 'F' || c == 'g' || c == 'G';
+}
 bool takes_hash(char c) { return c != 'd' && c != 'i' && c != 'u' && c != 'c' && c != 's'; }
 
 // Reads a decimal field, saturating well above kMaxField.
@@ -58,10 +64,14 @@ const char* parse(const char* p, Conversion* c) {
     p = field(p, &c->prec);
   }
   if (c->width > kMaxField || c->prec > kMaxField) return nullptr;
-  // A length modifier is taken and dropped: the value passed decides it.
+  // A length modifier is kept aside: the conversion is rebuilt for the
+  // value actually passed, and the modifier only says how much of it to show.
   if ((p[0] == 'h' && p[1] == 'h') || (p[0] == 'l' && p[1] == 'l')) {
+    c->length[0] = p[0];
+    c->length[1] = p[1];
     p += 2;
   } else if (*p == 'h' || *p == 'l' || *p == 'L') {
+    c->length[0] = *p;
     p += 1;
   }
   c->letter = *p;
@@ -95,6 +105,35 @@ bool one_conversion(const char* fmt, Conversion* c) {
     }
   }
   return found;
+}
+
+bool letter_fits(Kind kind, char letter) {
+  switch (kind) {
+    case CF_BAD:
+      return false;
+    case CF_CHAR:
+      return letter == 'c';
+    case CF_STRING:
+      return letter == 's';
+    case CF_FLOAT:
+    case CF_DOUBLE:
+      return is_real_letter(letter);
+    default:
+      return is_integer_letter(letter);
+  }
+}
+
+bool fits_kind(Kind kind, const char* conv) {
+  if (kind == CF_BAD || conv == nullptr) return false;
+  const bool percent = std::strchr(conv, '%') != nullptr;
+  if (!percent && (kind == CF_FLOAT || kind == CF_DOUBLE)) return true;
+  // As large as the printer's own working format: a text too long for it
+  // is refused by both.
+  char fmt[4096];
+  const int n = std::snprintf(fmt, sizeof fmt, "%s%s", percent ? "" : "%", conv);
+  if (n < 0 || static_cast<std::size_t>(n) >= sizeof fmt) return false;
+  Conversion c;
+  return one_conversion(fmt, &c) && letter_fits(kind, c.letter);
 }
 
 int conversion_text(const Conversion& c, const char* length, char* out, std::size_t size) {

@@ -10,6 +10,8 @@
 
 #include <cstddef>
 
+#include "typed/typed.h"
+
 namespace typed {
 
 // Widths and precisions above this are refused: no console value needs one,
@@ -23,6 +25,7 @@ struct Conversion {
   int width = -1;  // -1: none given
   int prec = -1;   // -1: none given
   char letter = '\0';
+  char length[3] = {};  // the length modifier as written: "", "hh", "h", "l", "ll" or "L"
 };
 
 // Finds the single conversion of fmt. False when fmt holds none, more than
@@ -33,6 +36,21 @@ struct Conversion {
 //   "%8.3lf mm" -> width 8, prec 3, 'f'      "%%d" -> false (no conversion)
 //   "%d%d", "%*d", "%ln", "%lx %d", "%" -> false
 bool one_conversion(const char* fmt, Conversion* c);
+
+// Whether a conversion letter fits the value of the kind: 'c' a character,
+// 's' a text, "diuoxX" any integer kind, "eEfFgG" either real.
+//   (CF_LONG, 'x') -> true     (CF_STRING, 'x'), (CF_FLOAT, 'd') -> false
+bool letter_fits(Kind kind, char letter);
+
+// Whether the conversion text of a valid kind stands for a format that holds
+// exactly one conversion fitting the kind's value. That format is the text
+// itself when it holds a '%', and otherwise '%' and the text; a real's text
+// without a '%' always fits, since the printer rebuilds it around its first
+// real letter. So the prompt refuses just what the printer refuses.
+//   (CF_INT, "d"), (CF_INT, "%d mm"), (CF_DOUBLE, "lf mm") -> true
+//   (CF_STRING, "lx"), (CF_FLOAT, "%d feet"), (CF_INT, "ld %%"),
+//   (CF_INT, "%d %d"), (CF_BAD, "x") -> false
+bool fits_kind(Kind kind, const char* conv);
 
 // Writes c as a format of its own, flags, width and precision as given and
 // `length` as its length modifier ("", "l" ...). Returns the length written.

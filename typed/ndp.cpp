@@ -1,7 +1,9 @@
-#include <cmath>
-#include <cstring>
+#include "typed/ndp.h"
 
-#include "typed/exact.h"
+#include <cmath>
+#include <cstdint>
+
+#include "typed/format.h"
 #include "typed/number.h"
 #include "typed/realfmt.h"
 #include "typed/typed.h"
@@ -10,40 +12,56 @@
 namespace typed {
 namespace {
 
-constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+constexpr double kTolerance = 1e-9;
+constexpr int kMostPlaces = 9;
+constexpr double kPow10[kMostPlaces + 1] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+// Every whole number up to here is a double.
+constexpr std::uint64_t kExactWhole = std::uint64_t{1} << 53;
 
-// True when printing v with `places` decimals surely misses it by 1e-9 or
-// more, which plain arithmetic can tell for a double of modest size
-// without formatting and reading back. v * 10^places, its rounding and the
-// quotient back each err by far less than 1e-9 below 1e6; a near tie that
-// rounds the other way is 5e-9 off either way. Borderline cases say false
-// and get the real trial.
-bool surely_misses(double v, int places) {
-  if (!(std::fabs(v) < 1e6) || places > 8) return false;
-  const double scale = kPow10[places];
-  return std::fabs(v - round_exact(v * scale) / scale) > 2e-9;
+// Whether the text of v at this many places reads back within the
+// tolerance, as the value printer reads texts back (at float precision for
+// a float).
+bool reads_back(Kind kind, double v, double back) {
+  if (kind == CF_FLOAT) back = to_float(back);
+  return std::fabs(v - back) < kTolerance;
 }
 
 }  // namespace
 
+int decimals(Kind kind, double v, char letter, char* out, std::size_t size, int* len) {
+  const bool fixed = letter == 'f' || letter == 'F';
+  const bool negative = std::signbit(v);
+  Conversion trial;
+  trial.letter = letter;
+  for (int n = 0; n <= kMostPlaces; ++n) {
+    // The fixed text of a modest value is k / 10^n with k the rounded
+    // scaled value; that quotient of two exact doubles is correctly rounded,
+    // so it is the very double the text reads back as.
+    std::uint64_t k;
+    if (fixed && scaled_whole(std::fabs(v), n, &k) && k <= kExactWhole) {
+      const double back = static_cast<double>(k) / kPow10[n];
+      if (reads_back(kind, v, negative ? -back : back)) {
+        *len = fixed_text(negative, k, n, out, size);
+        return n;
+      }
+      continue;
+    }
+    // Otherwise the trial itself: formatted, and read back.
+    trial.prec = n;
+    *len = realfmt(out, size, trial, v);
+    if (reads_back(kind, v, decimal(out))) return n;
+  }
+  trial.prec = kMostPlaces + 1;
+  *len = realfmt(out, size, trial, v);
+  return kMostPlaces + 1;
+}
+
 int ndp(const void* value, const char* conv) {
-  constexpr double kTolerance = 1e-9;
   const Kind kind = cf(conv);
   if ((kind != CF_FLOAT && kind != CF_DOUBLE) || value == nullptr) return 0;
-  const double v = real_at(kind, value);
-  Conversion trial;
-  trial.letter = real_letter(conv);
-  char text[512];  // %.9f of the largest double takes 319
-  const bool fixed = trial.letter == 'f' || trial.letter == 'F';
-  for (int n = 0; n <= 9; ++n) {
-    if (kind == CF_DOUBLE && fixed && surely_misses(v, n)) continue;
-    trial.prec = n;
-    realfmt(text, sizeof text, trial, v);
-    double back = decimal(text);
-    if (kind == CF_FLOAT) back = to_float(back);
-    if (std::fabs(v - back) < kTolerance) return n;
-  }
-  return 10;
+  char text[512];  // %.10f of the largest double takes 320
+  int len;
+  return decimals(kind, real_at(kind, value), real_letter(conv), text, sizeof text, &len);
 }
 
 }  // namespace typed

@@ -120,6 +120,21 @@ struct Out {
   }
 };
 
+// A number's body in its field, as printf lays it out: the sign, then zeros
+// or blanks up to the width.
+int field(const Conversion& c, bool negative, const char* body, char* out, std::size_t size) {
+  const char sign = negative ? '-' : c.plus ? '+' : c.space ? ' ' : '\0';
+  const int len = static_cast<int>(std::strlen(body)) + (sign ? 1 : 0);
+  const int pad = c.width > len ? c.width - len : 0;
+  Out o{out, size};
+  if (!c.minus && !c.zero) o.fill(' ', pad);
+  if (sign) o.add(sign);
+  if (!c.minus && c.zero) o.fill('0', pad);
+  o.add(body);
+  if (c.minus) o.fill(' ', pad);
+  return o.done();
+}
+
 void strip_zeros(char* t) {
   if (std::strchr(t, '.') == nullptr) return;
   std::size_t n = std::strlen(t);
@@ -197,27 +212,138 @@ int general_tie(const Conversion& c, double v, int prec, int plain, char* out, s
   Out b{body, sizeof body};
   general_body(&b, d, sig, c.hash, c.letter == 'G' ? 'E' : 'e');
   b.done();
-  // The field, as printf lays it out: sign, then zeros or blanks to the width.
-  const char sign = v < 0 ? '-' : c.plus ? '+' : c.space ? ' ' : '\0';
-  const int len = static_cast<int>(std::strlen(body)) + (sign ? 1 : 0);
-  const int pad = c.width > len ? c.width - len : 0;
-  Out o{out, size};
-  if (!c.minus && !c.zero) o.fill(' ', pad);
-  if (sign) o.add(sign);
-  if (!c.minus && c.zero) o.fill('0', pad);
-  o.add(body);
-  if (c.minus) o.fill(' ', pad);
-  return o.done();
+  return field(c, v < 0, body, out, size);
+}
+
+// The fixed form by integer arithmetic, for the values consoles show: with
+// |v| = m * 2^q, |v| * 10^p is m * 5^p * 2^(q + p), and that product fits
+// 128 bits for every p up to 27, so its rounding (ties away from zero, as
+// every real here rounds) is exact without a formatter.
+constexpr int kFastPlaces = 27;
+struct Powers5 {
+  std::uint64_t of[kFastPlaces + 1] = {};
+  constexpr Powers5() {
+    of[0] = 1;
+    for (int p = 1; p <= kFastPlaces; ++p) of[p] = of[p - 1] * 5;
+  }
+};
+constexpr Powers5 kPow5;
+static_assert(kPow5.of[kFastPlaces] == 7450580596923828125ULL, "5^27 still fits 64 bits");
+
+// a * b as two 64-bit halves, from 32-bit pieces (no 128-bit type needed).
+void mul_wide(std::uint64_t a, std::uint64_t b, std::uint64_t* hi, std::uint64_t* lo) {
+  const std::uint64_t a0 = a & 0xffffffffU, a1 = a >> 32;
+  const std::uint64_t b0 = b & 0xffffffffU, b1 = b >> 32;
+  const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+  const std::uint64_t mid = (p00 >> 32) + (p01 & 0xffffffffU) + (p10 & 0xffffffffU);
+  *lo = (mid << 32) | (p00 & 0xffffffffU);
+  *hi = p11 + (p01 >> 32) + (p10 >> 32) + (mid >> 32);
 }
 
 }  // namespace
 
+bool scaled_whole(double a, int places, std::uint64_t* k) {
+  if (!(a >= 0.0) || !(a < 0x1p64) || places < 0 || places > kFastPlaces) return false;
+  if (a == 0.0) {
+    *k = 0;
+    return true;
+  }
+  std::uint64_t m;
+  int q;
+  split(a, &m, &q);
+  std::uint64_t hi, lo;
+  mul_wide(m, kPow5.of[places], &hi, &lo);
+  const int t = q + places;  // |v| * 10^p = (hi:lo) * 2^t
+  if (t >= 0) {
+    if (hi != 0 || t >= 64 || (t > 0 && (lo >> (64 - t)) != 0)) return false;
+    *k = lo << t;
+    return true;
+  }
+  const int s = -t;
+  if (s >= 128) {  // below 2^-12: rounds to 0
+    *k = 0;
+    return true;
+  }
+  // The whole part, (hi:lo) >> s, and the first bit shifted out: set from
+  // halfway up, where a tie rounds away from zero too.
+  std::uint64_t whole;
+  bool up;
+  if (s >= 64) {
+    whole = s == 64 ? hi : hi >> (s - 64);
+    up = s == 64 ? (lo >> 63) != 0 : ((hi >> (s - 65)) & 1) != 0;
+  } else {
+    if ((hi >> s) != 0) return false;
+    whole = (lo >> s) | (hi << (64 - s));
+    up = ((lo >> (s - 1)) & 1) != 0;
+  }
+  if (up && whole == ~std::uint64_t{0}) return false;
+  *k = whole + (up ? 1 : 0);
+  return true;
+}
+
+namespace {
+
+// The text of k / 10^places with all its decimals: 123, 2 -> "1.23", 5, 3 -> "0.005".
+std::size_t fixed_digits(std::uint64_t k, int places, char* out) {
+  char rev[48];
+  std::size_t n = 0;
+  do {
+    rev[n++] = static_cast<char>('0' + k % 10);
+    k /= 10;
+  } while (k != 0);
+  while (n < static_cast<std::size_t>(places) + 1) rev[n++] = '0';
+  std::size_t len = 0;
+  for (std::size_t i = n; i-- > 0;) {
+    out[len++] = rev[i];
+    if (i == static_cast<std::size_t>(places) && places > 0) out[len++] = '.';
+  }
+  out[len] = '\0';
+  return len;
+}
+
+// The fixed form without the platform's formatter, when the value is in
+// reach of plain integers; false otherwise.
+bool fast_fixed(const Conversion& c, double v, char* out, std::size_t size, int* len) {
+  const int places = c.prec < 0 ? 6 : c.prec;
+  std::uint64_t k;
+  if (!scaled_whole(std::fabs(v), places, &k)) return false;
+  char body[64];
+  std::size_t n = fixed_digits(k, places, body);
+  if (c.hash && places == 0) body[n++] = '.';
+  body[n] = '\0';
+  *len = field(c, std::signbit(v), body, out, size);
+  return true;
+}
+
+}  // namespace
+
+int fixed_text(bool negative, std::uint64_t k, int places, char* out, std::size_t size) {
+  char body[64];
+  fixed_digits(k, places < 0 ? 0 : places > kFastPlaces ? kFastPlaces : places, body);
+  return field(Conversion{}, negative, body, out, size);
+}
+
+namespace {}  // namespace
+
 int realfmt(char* out, std::size_t size, const Conversion& c, double v) {
+  int fast;
+  if ((c.letter == 'f' || c.letter == 'F') && fast_fixed(c, v, out, size, &fast)) return fast;
   char conv_text[32];
   conversion_text(c, "", conv_text, sizeof conv_text);
   const int plain = std::snprintf(out, size, conv_text, v);
-  if (!std::isfinite(v) || v == 0.0 || plain < 0 || static_cast<std::size_t>(plain) >= size)
+  if (plain >= 0 && static_cast<std::size_t>(plain) >= size) {
+    // Cut short: the start of the whole text, its tie rounded as ever. No
+    // accepted conversion is longer than this (a field or precision of
+    // kMaxField around 309 digits).
+    char whole[2048];
+    if (size > 0 && static_cast<std::size_t>(plain) < sizeof whole) {
+      realfmt(whole, sizeof whole, c, v);
+      std::memcpy(out, whole, size - 1);
+      out[size - 1] = '\0';
+    }
     return plain;
+  }
+  if (!std::isfinite(v) || v == 0.0 || plain < 0) return plain;
 
   // printf rounds a tie to even. With |v| = m * 2^q, m odd, the digit it
   // keeps at a tie is even exactly when m % 4 == 1 (the tie is

@@ -2,11 +2,10 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 
 #include "typed/exact.h"
-#include "typed/number.h"
+#include "typed/ndp.h"
 #include "typed/realfmt.h"
 #include "typed/value.h"
 
@@ -15,6 +14,26 @@ namespace {
 
 // The mantissa at the kind's precision.
 double at_precision(Kind kind, double m) { return kind == CF_FLOAT ? to_float(m) : m; }
+
+// A plain signed decimal number, as "%d" writes it, into out[12]; returns
+// its length.
+std::size_t whole_digits(int e, char* out) {
+  std::size_t len = 0;
+  if (e < 0) out[len++] = '-';
+  unsigned u = e < 0 ? 0U - static_cast<unsigned>(e) : static_cast<unsigned>(e);
+  char rev[12];
+  int n = 0;
+  do {
+    rev[n++] = static_cast<char>('0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+  while (n > 0) out[len++] = rev[--n];
+  out[len] = '\0';
+  return len;
+}
+
+// Inline, unlike the reader's: grouping tests every character it passes.
+bool digit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
 // |v| / 10^e without overflow: 10^-e alone is infinite for the smallest
 // doubles (e down to -324), so scale in two steps there.
@@ -43,21 +62,18 @@ bool engineering(Kind kind, const void* value, char* out, std::size_t size) {
     }
     if (v < 0) m = -m;
   }
-  // The mantissa with just the decimals it needs, as the kind holds it.
-  int places;
-  if (kind == CF_FLOAT) {
-    const float f = static_cast<float>(m);  // m is already a float's value
-    places = ndp(&f, "f");
-  } else {
-    places = ndp(&m, "lf");
-  }
-  Conversion c;
-  c.prec = places;
-  c.letter = 'f';
-  const int n = realfmt(out, size, c, m);
-  if (n < 0 || static_cast<std::size_t>(n) >= size) return false;
-  const int k = std::snprintf(out + n, size - static_cast<std::size_t>(n), " E%d", e);
-  return k > 0 && static_cast<std::size_t>(n) + static_cast<std::size_t>(k) < size;
+  // The mantissa with just the decimals it needs, as the kind holds it,
+  // found and formatted in one go.
+  int n;
+  decimals(kind, m, 'f', out, size, &n);
+  char exponent[12];
+  const std::size_t k = whole_digits(e, exponent);
+  // The mantissa, " E", the exponent and the terminator.
+  if (n < 0 || static_cast<std::size_t>(n) + 2 + k + 1 > size) return false;
+  out[n++] = ' ';
+  out[n++] = 'E';
+  std::memcpy(out + n, exponent, k + 1);
+  return true;
 }
 
 int group(char* text, std::size_t size) {
@@ -67,26 +83,30 @@ int group(char* text, std::size_t size) {
   if (point != nullptr) {
     anchor = static_cast<long>(point - text) - 3;
   } else {
-    long last = -1;
-    for (std::size_t i = 0; i < len; ++i) {
-      if (is_digit(text[i])) last = static_cast<long>(i);
-    }
+    long last = static_cast<long>(len) - 1;
+    while (last >= 0 && !digit(text[last])) --last;
     if (last < 0) return static_cast<int>(len);
     anchor = last - 2;
   }
   // Count first, so that a text that will not fit is left whole.
   std::size_t commas = 0;
   for (long a = anchor; a > 0; a -= 3) {
-    if (is_digit(text[a - 1])) ++commas;
+    if (digit(text[a - 1])) ++commas;
   }
+  if (commas == 0) return static_cast<int>(len);
   if (len + commas >= size) return -1;
-  for (long a = anchor; a > 0; a -= 3) {
-    if (!is_digit(text[a - 1])) continue;
-    std::memmove(text + a + 1, text + a, len - static_cast<std::size_t>(a) + 1);
-    text[a] = ',';
-    ++len;
+  // One pass from the end: each character moves once, to its final place.
+  long to = static_cast<long>(len + commas);
+  text[to] = '\0';
+  long next = anchor;  // where the next separator may go, leftward
+  for (long from = static_cast<long>(len) - 1; from >= 0 && to > from; --from) {
+    text[--to] = text[from];
+    if (from == next && next > 0) {
+      if (digit(text[from - 1])) text[--to] = ',';
+      next -= 3;
+    }
   }
-  return static_cast<int>(len);
+  return static_cast<int>(len + commas);
 }
 
 }  // namespace typed

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <unistd.h>
+
 namespace typed {
 namespace {
 
@@ -9,6 +11,12 @@ std::FILE* in_ = nullptr;
 std::FILE* out_ = nullptr;
 
 std::FILE* in_stream() { return in_ ? in_ : stdin; }
+
+// True when f reads from a terminal, where the user types the answers.
+bool typed_at_terminal(std::FILE* f) {
+  const int fd = fileno(f);
+  return fd >= 0 && isatty(fd) != 0;
+}
 
 }  // namespace
 
@@ -43,7 +51,8 @@ int answer(char* line, std::size_t size) {
       fits = false;
     }
   };
-  for (int ch; (ch = std::getc(in)) != EOF && ch != '\n';) {
+  int ch = 0;
+  while ((ch = std::getc(in)) != EOF && ch != '\n') {
     if (ended) continue;
     if (cr) keep('\r');
     cr = ch == '\r';
@@ -53,6 +62,9 @@ int answer(char* line, std::size_t size) {
       keep(static_cast<char>(ch));
     }
   }
+  // At a terminal the user ends the input (Ctrl-D) without a line feed, so
+  // the cursor is still on the question: start the next line as Enter would.
+  if (ch == EOF && typed_at_terminal(in)) put("\n");
   if (!fits) {
     if (size > 0) line[0] = '\0';
     return -1;

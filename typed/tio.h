@@ -26,6 +26,9 @@ void put(const char* text, std::size_t n);
 // same, so it never spills into the next question; then line is empty and the
 // result is -1. A NUL byte ends the text of the line.
 //   "12\n"   -> "12", 2        "\r\n" -> "", 0        <eof> -> "", 0
+// End of input typed at a terminal (Ctrl-D) writes a line feed first, so that
+// what follows starts a line of its own; from a file or a pipe it writes
+// nothing.
 int answer(char* line, std::size_t size);
 
 }  // namespace typed

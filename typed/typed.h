@@ -13,27 +13,53 @@
 //
 // Output goes to standard output and answers come from standard input unless
 // rebound with typed::bind (typed/tio.h). Nothing allocates memory.
+//
+// The header is C (C99 and later) as well as C++: the four routines have C
+// linkage, so a C program calls them by the same names. C++ finds them in
+// namespace typed too.
 #ifndef TYPED_TYPED_H
 #define TYPED_TYPED_H
 
+#ifdef __cplusplus
 #include <cstdint>
+#else
+#include <stdint.h>
+#endif
 
+#ifdef __cplusplus
 namespace typed {
+#endif
 
-// Conversion kinds. The value type at the caller's location is given beside.
-enum Kind : std::int8_t {
+// A conversion kind, a small signed number. It is a plain 8-bit integer and
+// not an enum because it crosses between C and C++: a C enum cannot be given
+// an 8-bit underlying type, and an int8_t is one and the same type, passed
+// and returned the same way, in both languages.
+#ifdef __cplusplus
+typedef std::int8_t cf_kind;
+#else
+typedef int8_t cf_kind;
+#endif
+
+// The kinds. The value type at the caller's location is given beside.
+enum {
   CF_BAD = -1,    // none: the text names no kind
-  CF_CHAR = 0,    // char          'c'
-  CF_STRING = 1,  // char[]        's' (and no 'c')
-  CF_HINT = 2,    // std::int8_t   'd' or 'i', with 'h'
-  CF_HUINT = 3,   // std::uint8_t  'u', with 'h'
-  CF_INT = 4,     // std::int16_t  'd' or 'i'
-  CF_UINT = 5,    // std::uint16_t 'u'
-  CF_LONG = 6,    // std::int32_t  'd' or 'i', with 'l' or 'L'
-  CF_ULONG = 7,   // std::uint32_t 'u', with 'l' or 'L'
-  CF_FLOAT = 8,   // float         one of "eEfFgG"
-  CF_DOUBLE = 9,  // double        one of "eEfFgG", with 'l' or 'L'
+  CF_CHAR = 0,    // char      'c'
+  CF_STRING = 1,  // char[40]  's' (and no 'c')
+  CF_HINT = 2,    // int8_t    'd' or 'i', with 'h'
+  CF_HUINT = 3,   // uint8_t   'u', with 'h'
+  CF_INT = 4,     // int16_t   'd' or 'i'
+  CF_UINT = 5,    // uint16_t  'u'
+  CF_LONG = 6,    // int32_t   'd' or 'i', with 'l' or 'L'
+  CF_ULONG = 7,   // uint32_t  'u', with 'l' or 'L'
+  CF_FLOAT = 8,   // float     one of "eEfFgG"
+  CF_DOUBLE = 9   // double    one of "eEfFgG", with 'l' or 'L'
 };
+
+#ifdef __cplusplus
+// The kind's name inside the namespace, for the kit's own C++.
+typedef cf_kind Kind;
+extern "C" {
+#endif
 
 // Classifies a conversion text by the letters it holds anywhere: 'c' first,
 // then 's', then d/i, u and "eEfFgG" in that order (later ones win), then 'h'
@@ -45,7 +71,7 @@ enum Kind : std::int8_t {
 //   cf("%hf")   -> CF_LONG       (8 for the 'f', 2 off for the 'h')
 //   cf("%.2f cm") -> CF_CHAR     (the 'c' of "cm" is tested first)
 //   cf("x")     -> CF_BAD, after printing "cf ERROR\n"
-Kind cf(const char* conv);
+cf_kind cf(const char* conv);
 
 // Prints the value at `value`, of the type that cf(conv) names, on standard
 // output: "label = " first when the label is not empty, then the value.
@@ -58,11 +84,50 @@ Kind cf(const char* conv);
 //   vpr("", &x /* 3.14159 */, "%.2lf")  prints "3.14"
 //   vpr("", &x /* 0.03125 */, "%.4lf")  prints "0.0313"
 //   vpr("", &x /* 12.5 */, "%Lg")       prints "12.5"
+//
+// Integer conversions keep what printf's length letters "hh" and "h" mean:
+// the value is cut to its low 8 or 16 bits and read with the conversion's
+// own sign. A longer letter ("l", "ll", "L") never widens a value: it prints
+// at the kind's own width.
+//   vpr("", &n16 /* 300 */, "l%hhd")      prints "l44"
+//   vpr("", &u16 /* 57592 */, "%hhu hl")  prints "248 hl"
+//   vpr("", &n32 /* 70000 */, "%hd f")    prints "4,464 f"  (a 32-bit kind: the 'f')
+//   vpr("", &n16 /* -1 */, "%lx hd")      prints "ffff hd"
+// Flags, width and precision mean what C's printf says, on every platform
+// alike (some C libraries put a blank before a u: the kit does not).
+//   vpr("", &n16 /* -42 */, "%06d")       prints "-00,042"  (zeros group as digits)
+//   vpr("", &u16 /* 7 */, "% u")          prints "7"
+//   vpr("", &n16 /* 0 */, "%.0d")         prints ""
+//
+// Digit grouping: the integer digits of every kind from CF_INT to CF_DOUBLE
+// are grouped in threes with commas; the 8-bit kinds, characters, texts and
+// the "o", "x", "X" conversions are not. A year is a number like any other.
+// The commas go in after any field width, so the field grows by them.
+//   vpr("", &n16 /* 2024 */, "d")         prints "2,024"
+//   vpr("", &n16 /* 1234 */, "%8d")       prints "    1,234"  (nine characters)
+//   vpr("", &x /* 1234567.891 */, "lf")   prints "1,234,567.891"
+//   vpr("", &u16 /* 4660 */, "%x u")      prints "1234 u"
+//
+// Engineering form: a real whose printed text shows an exponent (always for
+// "e" and "E", for "g" and "G" when printf chooses it) is shown as a
+// mantissa from 1 up to 1000, a blank, 'E' and an exponent that is a
+// multiple of three. The mantissa gets just the decimals it needs: a
+// precision given in the text is not kept there. It is never grouped.
+//   vpr("", &x /* 1234567.891 */, "le")     prints "1.234567891 E6"
+//   vpr("", &x /* 1234567.891 */, "%.2le")  prints "1.234567891 E6"
+//   vpr("", &x /* 0.00012 */, "le")         prints "120 E-6"
+//
+// The words of a text around its conversion are printed as they stand:
+// never grouped, and their letters never taken for an exponent. They do
+// count for the kind, like every letter of the text ("%d units" holds an 's').
+//   vpr("", &n16 /* 1234 */, "%d mm2 1000")     prints "1,234 mm2 1000"
+//   vpr("", &x /* 1234.5 */, "%.1lf degree")    prints "1,234.5 degree"
+//
 // A text that does not hold exactly one conversion fitting the kind's value
-// (a bad kind, "%ln", "%*d", "%s%s", "%lx", "%.2f cm", a width or precision
-// above 999) prints "vpr ERROR" and a line feed, and nothing else; so does a
-// printed text that would not fit in 4095 characters (strings only, in
-// practice: every number fits whole).
+// (a bad kind, "%ln", "%*d", "%s%s", "%lx", "%.2f cm", "%d units", a width
+// or precision above 999) prints "vpr ERROR" and a line feed, and nothing
+// else; so does a printed text that would not fit in 4095 characters
+// (strings only, in practice: every number fits whole).
 void vpr(const char* label, const void* value, const char* conv);
 
 // The fewest decimal places, 0 to 9, with which the real at `value` prints
@@ -94,17 +159,30 @@ int ndp(const void* value, const char* conv);
 // "0x10" is 0 (the number ends at the x), "7/8" is 7.
 // CF_CHAR stores the first character of the line, a blank included.
 // CF_STRING shows the current text at dest and replaces it with a non-empty
-// answer: dest must hold 40 characters. An answer line longer than 39
-// characters is read to its end and counts as unreadable.
-// A conv without a kind prints "VIN ERROR\n" (after cf's "cf ERROR\n"),
-// reads nothing and leaves dest alone.
+// answer: dest must hold 40 characters (39 and the terminator). An answer
+// line longer than 39 characters is read to its end and counts as unreadable.
+// End of input is an empty answer: the default is stored, a text is kept.
+//   vin("count", &n16, "d", 8.0, "") at end of input stores 8
+// A text that vpr would refuse, the format it stands for holding no single
+// conversion that fits the kind's value, prints "VIN ERROR\n" right after
+// the bracket (after cf's "cf ERROR\n" when it has no kind at all), reads
+// nothing and leaves dest alone:
+//   vin("label", &n32, "lx", 0.0, "")       shows "label [VIN ERROR\n"
+//     ('l' alone is a text kind, and 'x' does not fit a text)
+//   vin("label", &n16, "%d feet", 0.0, "")  shows "label [VIN ERROR\n"
+//     (the 'f' and 'e' of "feet" make a real kind)
+//   "ld %%" (its '%' makes it the format, and that holds no conversion) and
+//   "%d %d" are refused the same way.
 void vin(const char* label, void* dest, const char* conv, double def, const char* units);
 
+#ifdef __cplusplus
+}  // extern "C"
 }  // namespace typed
 
 // The kit's routines have always been called by their bare names; keep that
-// working for callers that include this header. Define TYPED_NO_GLOBAL_NAMES
-// to keep them in the namespace only.
+// working for callers that include this header. Only the kit's own prefixed
+// names are taken: a caller's own Kind is its own. Define
+// TYPED_NO_GLOBAL_NAMES to keep them in the namespace only.
 #ifndef TYPED_NO_GLOBAL_NAMES
 using typed::cf;
 using typed::CF_BAD;
@@ -114,14 +192,15 @@ using typed::CF_FLOAT;
 using typed::CF_HINT;
 using typed::CF_HUINT;
 using typed::CF_INT;
+using typed::cf_kind;
 using typed::CF_LONG;
 using typed::CF_STRING;
 using typed::CF_UINT;
 using typed::CF_ULONG;
-using typed::Kind;
 using typed::ndp;
 using typed::vin;
 using typed::vpr;
 #endif
+#endif  // __cplusplus
 
 #endif  // TYPED_TYPED_H

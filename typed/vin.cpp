@@ -1,9 +1,11 @@
 #include <cstring>
 
+#include "typed/format.h"
 #include "typed/number.h"
 #include "typed/tio.h"
 #include "typed/typed.h"
 #include "typed/value.h"
+#include "typed/vin.h"
 
 namespace typed {
 namespace {
@@ -41,21 +43,23 @@ bool read_value(Kind kind, const char* line, Value* v) {
 
 }  // namespace
 
-void vin(const char* label, void* dest, const char* conv, double def, const char* units) {
+bool vin_answered(const char* label, void* dest, const char* conv, double def, const char* units) {
   put(label ? label : "");
   put(" [");
   const Kind kind = cf(conv);
+  // A text the printer would refuse names no value to read, or the wrong
+  // one ("lx" is a text kind, "%d feet" a real): nothing is written then.
+  if (dest == nullptr || !fits_kind(kind, conv)) {
+    put("VIN ERROR\n");
+    return false;
+  }
   char line[kAnswer];
-  if (kind == CF_STRING && dest != nullptr) {
+  if (kind == CF_STRING) {
     put(static_cast<const char*>(dest));
     put("] ? ");
     const int n = answer(line, sizeof line);
     if (n > 0) std::memcpy(dest, line, static_cast<std::size_t>(n) + 1);
-    return;
-  }
-  if (kind == CF_BAD || dest == nullptr) {
-    put("VIN ERROR\n");
-    return;
+    return n > 0;
   }
   const Value fallback = from_default(kind, def);
   vpr("", fallback.bytes, conv);
@@ -67,6 +71,11 @@ void vin(const char* label, void* dest, const char* conv, double def, const char
   Value entered;
   const bool ok = answer(line, sizeof line) > 0 && read_value(kind, line, &entered);
   std::memcpy(dest, ok ? entered.bytes : fallback.bytes, value_size(kind));
+  return ok;
+}
+
+void vin(const char* label, void* dest, const char* conv, double def, const char* units) {
+  vin_answered(label, dest, conv, def, units);
 }
 
 }  // namespace typed

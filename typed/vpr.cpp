@@ -1,7 +1,11 @@
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
 #include "typed/format.h"
+#include "typed/intfmt.h"
+#include "typed/ndp.h"
 #include "typed/realfmt.h"
 #include "typed/rewrite.h"
 #include "typed/tio.h"
@@ -16,40 +20,17 @@ namespace {
 // or a long conversion text can fail.
 constexpr std::size_t kText = 4096;
 
-// The format the conversion text stands for. A text with a '%' is the
-// format itself; otherwise '%' goes in front, and a real without a precision
-// of its own gets the decimals ndp finds: "lf" -> "%.1lf" for 12.5.
-bool working_format(Kind kind, const void* value, const char* conv, char* fmt, std::size_t size) {
-  int n;
-  if (std::strchr(conv, '%') != nullptr) {
-    n = std::snprintf(fmt, size, "%s", conv);
-  } else if (kind == CF_FLOAT || kind == CF_DOUBLE) {
-    const char* from = std::strpbrk(conv, "eEfFgG");
-    n = std::snprintf(fmt, size, "%%.%d%s%s", ndp(value, conv), kind == CF_DOUBLE ? "l" : "", from);
-  } else {
-    n = std::snprintf(fmt, size, "%%%s", conv);
-  }
-  return n >= 0 && static_cast<std::size_t>(n) < size;
-}
-
-bool letter_fits(Kind kind, char letter) {
-  const char* letters;
-  switch (kind) {
-    case CF_CHAR:
-      letters = "c";
-      break;
-    case CF_STRING:
-      letters = "s";
-      break;
-    case CF_FLOAT:
-    case CF_DOUBLE:
-      letters = "eEfFgG";
-      break;
-    default:
-      letters = "diuoxX";
-      break;
-  }
-  return std::strchr(letters, letter) != nullptr;
+// The format the conversion text stands for: a text with a '%' is the
+// format itself; otherwise '%' goes in front ("d" -> "%d"). A real without a
+// '%' never comes here (real_text).
+bool working_format(const char* conv, char* fmt, std::size_t size) {
+  const bool has_percent = std::strchr(conv, '%') != nullptr;
+  const std::size_t n = std::strlen(conv);
+  const std::size_t start = has_percent ? 0 : 1;
+  if (start + n >= size) return false;
+  fmt[0] = '%';
+  std::memcpy(fmt + start, conv, n + 1);
+  return true;
 }
 
 template <typename T>
@@ -61,8 +42,10 @@ T load(const void* value) {
 
 // The integer at the location as the small machine passes it: an 8-bit
 // value widened to its 16-bit int (with its sign when signed), a 32-bit one
-// as its long. Given both ways, for the signed and unsigned conversions.
-void integer(Kind kind, const void* value, long* s, unsigned long* u) {
+// as its long. Then, as printf reads its argument, "hh" keeps the low 8 bits
+// and "h" the low 16; a longer length letter never widens it. Given both
+// ways, for the signed and unsigned conversions.
+void integer(Kind kind, const void* value, const char* length, long* s, unsigned long* u) {
   std::uint32_t bits;
   switch (kind) {
     case CF_HINT:
@@ -84,10 +67,22 @@ void integer(Kind kind, const void* value, long* s, unsigned long* u) {
       bits = load<std::uint32_t>(value);
       break;
   }
-  const bool wide = kind == CF_LONG || kind == CF_ULONG;
-  *u = bits;
-  *s = wide ? static_cast<long>(static_cast<std::int32_t>(bits))
-            : static_cast<long>(static_cast<std::int16_t>(bits));
+  int width = kind == CF_LONG || kind == CF_ULONG ? 32 : 16;
+  if (length[0] == 'h') width = length[1] == 'h' ? 8 : 16;
+  switch (width) {
+    case 8:
+      *u = bits & 0xffu;
+      *s = static_cast<long>(*u ^ 0x80u) - 0x80;  // the sign of bit 7 carried up
+      break;
+    case 16:
+      *u = static_cast<std::uint16_t>(bits);
+      *s = static_cast<std::int16_t>(bits);
+      break;
+    default:
+      *u = bits;
+      *s = static_cast<std::int32_t>(bits);
+      break;
+  }
 }
 
 // A number's text as the console shows it: a real in exponent form goes
@@ -117,6 +112,7 @@ int format(Kind kind, const void* value, const char* fmt, char* out, std::size_t
   if (n >= size) return -1;
   char conv_text[32];
   int m;
+  bool shaped = false;  // the text already as the console shows it
   if (kind == CF_FLOAT || kind == CF_DOUBLE) {
     m = realfmt(out + n, size - n, c, real_at(kind, value));
   } else if (kind == CF_CHAR) {
@@ -128,20 +124,58 @@ int format(Kind kind, const void* value, const char* fmt, char* out, std::size_t
   } else {
     long s = 0;
     unsigned long u = 0;
-    integer(kind, value, &s, &u);
-    conversion_text(c, "l", conv_text, sizeof conv_text);
+    integer(kind, value, c.length, &s, &u);
     const bool is_signed = c.letter == 'd' || c.letter == 'i';
-    m = is_signed ? std::snprintf(out + n, size - n, conv_text, s)
-                  : std::snprintf(out + n, size - n, conv_text, u);
+    if (is_signed || c.letter == 'u') {
+      // The magnitude of a negative taken in unsigned arithmetic: -2^31 too.
+      const bool negative = is_signed && s < 0;
+      const std::uint32_t whole =
+          is_signed ? static_cast<std::uint32_t>(s) : static_cast<std::uint32_t>(u);
+      m = intfmt(out + n, size - n, c, negative, negative ? 0u - whole : whole, kind > CF_HUINT);
+      shaped = true;
+    } else {
+      conversion_text(c, "l", conv_text, sizeof conv_text);
+      m = std::snprintf(out + n, size - n, conv_text, u);
+    }
   }
   if (m < 0 || static_cast<std::size_t>(m) >= size - n) return -1;
-  m = reshape(kind, value, c.letter, out + n, size - n);
+  if (!shaped) m = reshape(kind, value, c.letter, out + n, size - n);
   if (m < 0) return -1;
   n += static_cast<std::size_t>(m);
   n += literal(c.end, c.end + std::strlen(c.end), out + n, size - n);
   if (n >= size) return -1;
   // A "%c" of a NUL byte ends the text there, as it would on screen.
-  return static_cast<int>(std::strlen(out));
+  return kind == CF_CHAR ? static_cast<int>(std::strlen(out)) : static_cast<int>(n);
+}
+
+// A real whose text holds no '%': it prints with the decimals ndp finds,
+// "%.<n>lf" of the first of "eEfFgG" and what follows it ("lf mm" ->
+// "%.3lf mm" for 0.875). The trial that finds n is the text shown. An
+// exponent form is always rewritten in engineering form, so a finite value
+// under e or E goes there straight, without the trials.
+// Returns the length, or -1 when the text does not fit.
+int real_text(Kind kind, const void* value, const char* conv, char* out, std::size_t size) {
+  const char* from = std::strpbrk(conv, "eEfFgG");
+  const char letter = *from;
+  const double v = real_at(kind, value);
+  int n = -1;
+  int places = 0;  // one digit, as for any finite value under e or E
+  if ((letter == 'e' || letter == 'E') && std::isfinite(v) && engineering(kind, value, out, size)) {
+    n = static_cast<int>(std::strlen(out));
+  } else {
+    places = decimals(kind, v, letter, out, size, &n);
+    if (n < 0 || static_cast<std::size_t>(n) >= size) return -1;
+    n = reshape(kind, value, letter, out, size);
+    if (n < 0) return -1;
+  }
+  const std::size_t tail = std::strlen(from + 1);
+  if (static_cast<std::size_t>(n) + tail >= size) return -1;
+  // The format it stands for must have fitted as well: "%.", the places,
+  // "l" for a double, the letter and the rest.
+  const std::size_t format = 2 + (places >= 10 ? 2 : 1) + (kind == CF_DOUBLE ? 1 : 0) + 1 + tail;
+  if (format >= size) return -1;
+  std::memcpy(out + n, from + 1, tail + 1);
+  return n + static_cast<int>(tail);
 }
 
 }  // namespace
@@ -151,10 +185,14 @@ void vpr(const char* label, const void* value, const char* conv) {
   const Kind kind = cf(text_of_conv);
   char fmt[kText];
   char text[kText];
+  const bool real = kind == CF_FLOAT || kind == CF_DOUBLE;
   int n = -1;
-  if (kind != CF_BAD && value != nullptr &&
-      working_format(kind, value, text_of_conv, fmt, sizeof fmt)) {
-    n = format(kind, value, fmt, text, sizeof text);
+  if (kind != CF_BAD && value != nullptr) {
+    if (real && std::strchr(text_of_conv, '%') == nullptr) {
+      n = real_text(kind, value, text_of_conv, text, sizeof text);
+    } else if (working_format(text_of_conv, fmt, sizeof fmt)) {
+      n = format(kind, value, fmt, text, sizeof text);
+    }
   }
   if (n < 0) {
     put("vpr ERROR\n");
