@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "tests/tempfile.h"
 #include "typed/tio.h"
 
 namespace fuzz {
@@ -22,15 +23,25 @@ inline void require(bool ok, const char* what) {
 }
 
 // Answers from the fuzzer's bytes, output into a fixed buffer, for as long
-// as the object lives.
+// as the object lives. POSIX streams live in memory (fmemopen); Windows has
+// no memory stream, so there both are scratch files, the output read back
+// into the buffer when asked for.
 class Console {
  public:
   Console(const std::uint8_t* data, std::size_t size) {
+    std::memset(out_buf_, 0, sizeof out_buf_);
+#ifdef _WIN32
+    in_ = temp_file();
+    out_ = temp_file();
+    require(in_ != nullptr && out_ != nullptr, "temporary files open");
+    require(size == 0 || std::fwrite(data, 1, size, in_) == size, "answers written");
+    std::rewind(in_);
+#else
     in_ = size > 0 ? fmemopen(const_cast<std::uint8_t*>(data), size, "r")
                    : std::fopen("/dev/null", "r");
-    std::memset(out_buf_, 0, sizeof out_buf_);
     out_ = fmemopen(out_buf_, sizeof out_buf_ - 1, "w");
     require(in_ != nullptr && out_ != nullptr, "memory streams open");
+#endif
     typed::bind(in_, out_);
   }
   ~Console() {
@@ -45,8 +56,18 @@ class Console {
   // dropped, which no harness input comes near).
   const char* text() {
     std::fflush(out_);
+#ifdef _WIN32
+    const long end = std::ftell(out_);
+    std::rewind(out_);
+    const std::size_t n = std::fread(out_buf_, 1, sizeof out_buf_ - 1, out_);
+    out_buf_[n] = '\0';
+    std::fseek(out_, end, SEEK_SET);
+#endif
     return out_buf_;
   }
+
+  // How many bytes of the answers have been read so far.
+  long consumed() { return std::ftell(in_); }
 
  private:
   std::FILE* in_;
