@@ -1,6 +1,10 @@
 #include "console/screen.h"
 
+#ifdef _WIN32
+#include "console/winconsole.h"
+#else
 #include <unistd.h>
+#endif
 
 namespace console {
 namespace {
@@ -19,17 +23,44 @@ int sgr(int colour, bool back) {
 
 }  // namespace
 
+// Each call below writes escape sequences, except to a Windows console that
+// cannot take them: that one is driven through the console API.
+
 bool is_screen(std::FILE* f) {
+#ifdef _WIN32
+  return winconsole::is_console(f);
+#else
   const int fd = fileno(f);
-  return fd >= 0 && isatty(fd) == 1;
+  return fd >= 0 && isatty(fd) != 0;
+#endif
 }
 
-void textmode(std::FILE* f) { std::fputs("\x1b[0m", f); }
+void textmode(std::FILE* f) {
+#ifdef _WIN32
+  if (!winconsole::escapes(f)) return winconsole::textmode(f);
+#endif
+  std::fputs("\x1b[0m", f);
+}
 
-void background(std::FILE* f, int colour) { std::fprintf(f, "\x1b[%dm", sgr(colour, true)); }
+void background(std::FILE* f, int colour) {
+#ifdef _WIN32
+  if (!winconsole::escapes(f)) return winconsole::background(f, colour);
+#endif
+  std::fprintf(f, "\x1b[%dm", sgr(colour, true));
+}
 
-void textcolour(std::FILE* f, int colour) { std::fprintf(f, "\x1b[%dm", sgr(colour, false)); }
+void textcolour(std::FILE* f, int colour) {
+#ifdef _WIN32
+  if (!winconsole::escapes(f)) return winconsole::textcolour(f, colour);
+#endif
+  std::fprintf(f, "\x1b[%dm", sgr(colour, false));
+}
 
-void clear(std::FILE* f) { std::fputs("\x1b[2J\x1b[H", f); }
+void clear(std::FILE* f) {
+#ifdef _WIN32
+  if (!winconsole::escapes(f)) return winconsole::clear(f);
+#endif
+  std::fputs("\x1b[2J\x1b[H", f);
+}
 
 }  // namespace console

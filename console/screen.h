@@ -1,8 +1,9 @@
 // screen: the console's text screen, driven by ANSI escape sequences.
 //
 // The design run wants a cleared screen in yellow on green before its title.
-// A terminal gets that by escape sequences; anything else (a pipe, a file)
-// gets nothing, so a transcript holds just the dialogue.
+// A terminal gets that by escape sequences, and so does a Windows console
+// (by its console API when it cannot take them); anything else (a pipe, a
+// file) gets nothing, so a transcript holds just the dialogue.
 #ifndef CONSOLE_SCREEN_H
 #define CONSOLE_SCREEN_H
 

@@ -1,9 +1,13 @@
 // Whole dialogues: the built program fed an answer file on standard input,
 // its standard output compared byte for byte with the transcript beside it
-// (NAME.in -> NAME.out in tests/dialogues).
+// (NAME.in -> NAME.out in tests/dialogues). On Windows the program's output
+// is in text mode, where every line feed is written as CR LF: there the
+// transcript is compared with its line ends written the same way.
 #include <dirent.h>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -22,20 +26,59 @@ std::string slurp(const std::string& path) {
   return s.str();
 }
 
+// Each line feed of text written as CR LF.
+std::string crlf(const std::string& text) {
+  std::string s;
+  for (const char c : text) {
+    if (c == '\n') s += '\r';
+    s += c;
+  }
+  return s;
+}
+
+// The platform's shell: POSIX sh, or cmd.exe on Windows, which strips one
+// outer pair of quotes from its command line before it reads it.
+#ifdef _WIN32
+constexpr bool kTextMode = true;
+constexpr char kNullDevice[] = "NUL";
+std::string quoted(const std::string& path) { return "\"" + path + "\""; }
+std::FILE* open_pipe(const std::string& cmd) { return _popen(("\"" + cmd + "\"").c_str(), "rb"); }
+int close_pipe(std::FILE* p) { return _pclose(p); }  // the exit status itself
+#else
+constexpr bool kTextMode = false;
+constexpr char kNullDevice[] = "/dev/null";
+std::string quoted(const std::string& path) { return "'" + path + "'"; }
+std::FILE* open_pipe(const std::string& cmd) { return popen(cmd.c_str(), "r"); }
+int close_pipe(std::FILE* p) {
+  const int st = pclose(p);
+  return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+#endif
+
+// What the program writes to standard output where a transcript says text.
+std::string as_written(const std::string& text) { return kTextMode ? crlf(text) : text; }
+
+// Runs a shell command line and gives its exit status, with what it wrote
+// on its standard output.
+int shell(const std::string& cmd, std::string* out) {
+  out->clear();
+  std::FILE* p = open_pipe(cmd);
+  if (p == nullptr) return -1;
+  char buf[4096];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out->append(buf, n);
+  return close_pipe(p);
+}
+
+const std::string kBin = quoted(QUORVEL_BIN);
+
 struct Outcome {
   std::string out;
   int status;
 };
 
 Outcome run_with(const std::string& input_path) {
-  const std::string cmd = std::string("exec '") + QUORVEL_BIN + "' < '" + input_path + "'";
-  FILE* p = popen(cmd.c_str(), "r");
   Outcome r{"", -1};
-  if (p == nullptr) return r;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
-  const int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  r.status = shell(kBin + " < " + quoted(input_path), &r.out);
   return r;
 }
 
@@ -46,14 +89,32 @@ TEST_P(Dialogue, PrintsItsTranscript) {
   const std::string expected = slurp(base + ".out");
   ASSERT_FALSE(expected.empty()) << base << ".out";
   const Outcome r = run_with(base + ".in");
-  EXPECT_EQ(r.out, expected);
+  EXPECT_EQ(r.out, as_written(expected));
+  EXPECT_EQ(r.status, 0);
+}
+
+// An answer file saved with CR LF line ends (as Windows editors write it)
+// reads as the same answers.
+TEST_P(Dialogue, ReadsCrLfAnswersAlike) {
+  const std::string base = std::string(DIALOGUES) + "/" + GetParam();
+  const std::string answers = slurp(base + ".in");
+  const std::string path = std::string("crlf-") + GetParam() + ".in";
+  {
+    std::ofstream f(path, std::ios::binary);
+    f << crlf(answers);
+  }
+  const Outcome r = run_with(path);
+  std::remove(path.c_str());
+  EXPECT_EQ(r.out, as_written(slurp(base + ".out")));
   EXPECT_EQ(r.status, 0);
 }
 
 const char* const kDialogues[] = {
-    "all-defaults", "fraction-entry", "not-an-integer", "count-40000",    "zero-count",
-    "zero-reading", "end-of-input",   "span-changed",   "tie-rounding",   "zero-vernier-count",
-    "odd-answers",  "no-input",       "grouped-span",   "negative-count",
+    "all-defaults", "fraction-entry",   "not-an-integer",    "count-40000",    "zero-count",
+    "zero-reading", "end-of-input",     "span-changed",      "tie-rounding",   "zero-vernier-count",
+    "odd-answers",  "no-input",         "grouped-span",      "negative-count", "caliper-mm",
+    "caliper-inch", "exact-tenth",      "six-place-reading", "span-overflow",  "tab-answer",
+    "nul-answer",   "negative-reading", "huge-ratio",
 };
 
 INSTANTIATE_TEST_SUITE_P(Transcripts, Dialogue, testing::ValuesIn(kDialogues),
@@ -81,31 +142,22 @@ TEST(Dialogues, EveryAnswerFileIsRun) {
   EXPECT_EQ(found, listed);
 }
 
-}  // namespace
-
-namespace {
-
-// Runs a shell command line and gives its exit status, with what it wrote
-// on its standard output (the commands below send standard error there).
-int shell(const std::string& cmd, std::string* out) {
-  out->clear();
-  FILE* p = popen(cmd.c_str(), "r");
-  if (p == nullptr) return -1;
-  char buf[512];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out->append(buf, n);
-  const int st = pclose(p);
-  return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-}
-
 TEST(Output, AReportThatCannotBeWrittenIsAFailure) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no full device and cmd.exe cannot close a stream";
+#endif
   std::string err;
-  const std::string bin = std::string("'") + QUORVEL_BIN + "'";
-  EXPECT_EQ(shell(bin + " </dev/null 2>&1 >/dev/full", &err), 1);
+  EXPECT_EQ(shell(kBin + " </dev/null 2>&1 >/dev/full", &err), 1);
   EXPECT_EQ(err, "quorvel: cannot write the report: No space left on device\n");
-  EXPECT_EQ(shell(bin + " </dev/null 2>&1 >&-", &err), 1);
+  EXPECT_EQ(shell(kBin + " </dev/null 2>&1 >&-", &err), 1);
   EXPECT_EQ(err.substr(0, 32), "quorvel: cannot write the report");
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
-  EXPECT_EQ(shell(bin + " </dev/null 2>&1 >/dev/null", &err), 0);
+}
+
+TEST(Output, AReportThatIsThrownAwayIsASuccess) {
+  std::string err;
+  const std::string null = kNullDevice;
+  EXPECT_EQ(shell(kBin + " <" + null + " 2>&1 >" + null, &err), 0);
   EXPECT_EQ(err, "");
 }
 

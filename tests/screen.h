@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/tempfile.h"
 #include "typed/tio.h"
+#include "typed/typed.h"
 
 class Screen {
  public:
-  explicit Screen(const std::string& answers = "") : in_(std::tmpfile()), out_(std::tmpfile()) {
+  explicit Screen(const std::string& answers = "") : in_(temp_file()), out_(temp_file()) {
     std::fwrite(answers.data(), 1, answers.size(), in_);
     std::rewind(in_);
     typed::bind(in_, out_);
@@ -45,5 +47,19 @@ class Screen {
   std::FILE* in_;
   std::FILE* out_;
 };
+
+// What vpr prints for a value (of the type conv names), and for a text.
+template <typename T>
+std::string printed(T value, const char* conv, const char* label = "") {
+  Screen screen;
+  vpr(label, &value, conv);
+  return screen.text();
+}
+
+inline std::string printed_text(const char* text, const char* conv) {
+  Screen screen;
+  vpr("", text, conv);
+  return screen.text();
+}
 
 #endif  // TESTS_SCREEN_H

@@ -7,32 +7,31 @@ command -v tmux >/dev/null || { echo "tmux is not installed: skipped"; exit 77; 
 sock="quorvel-test-$$"
 session=t
 t() { tmux -L "$sock" "$@"; }
-trap 't kill-server 2>/dev/null' EXIT
 fail() { echo "FAIL: $*"; echo "--- screen:"; printf '%s\n' "$screen" | cat -v; exit 1; }
+esc=$'\e'
 
-# Waits until the screen shows $1, reading it into $screen.
+tmp=$(mktemp -d)
+trap 't kill-server 2>/dev/null; rm -rf "$tmp"' EXIT
+
+# Waits until the screen of session $2 (default $session) shows $1, reading
+# it into $screen.
 wait_for() {
   for _ in $(seq 1 100); do
-    screen=$(t capture-pane -p -e -t "$session")
+    screen=$(t capture-pane -p -e -t "${2:-$session}")
     case "$screen" in *"$1"*) return 0 ;; esac
     sleep 0.05
   done
   fail "never showed: $1"
 }
 
-t -f /dev/null new-session -d -s "$session" -x 80 -y 25 "'$bin'; echo; echo \"exit=\$?\"; sleep 30"
+# The user's NO_COLOR must not decide the colour test.
+t -f /dev/null new-session -d -s "$session" -x 80 -y 25 \
+  "env -u NO_COLOR '$bin'; echo; echo \"exit=\$?\"; sleep 30"
 wait_for "main scale ?"
 
 # The cleared screen: the title at the top left, yellow (bright) on green.
-first=$(printf '%s\n' "$screen" | head -n 1)
-esc=$'\e'
-case "$first" in
-  "${esc}["*"m"QUORVEL*) ;;
-  *) fail "the title does not open the screen: $(printf '%s' "$first" | cat -v)" ;;
-esac
-attrs=${first%%QUORVEL*}
-case "$attrs" in *93*) ;; *) fail "title is not bright yellow: $(printf '%s' "$attrs" | cat -v)" ;; esac
-case "$attrs" in *42*) ;; *) fail "title is not on green: $(printf '%s' "$attrs" | cat -v)" ;; esac
+. "$(dirname "$0")/title.sh"
+check_title
 
 # Answer every question; the user's keys are echoed by the terminal, never
 # by the program, so each answer shows once.
@@ -51,4 +50,77 @@ printf '%s\n' "$plain" | grep -qx "distance spanned by one division on vernier s
   || fail "no vernier division line"
 printf '%s\n' "$plain" | grep -qx "exit=0" || fail "exit status is not 0"
 [ "$(printf '%s\n' "$plain" | grep -c '? 1-1/2$')" -eq 1 ] || fail "answer echoed more than once"
+
+# in_pane HOW ENV...: runs the program under `env -u NO_COLOR ENV...` in a
+# pane of its own. HOW is eof (the input ends, Ctrl-D, at the first
+# question) or enter (every default taken with Enter). What the program
+# writes to the terminal is kept in $raw, the screen in $plain, and its
+# first line with its colours in $title.
+in_pane() {
+  local how=$1 s="s$((++runs))"
+  shift
+  t new-session -d -s "$s" -x 80 -y 25 "read -r _; env -u NO_COLOR $* '$bin'; echo \"exit=\$?\"; sleep 30"
+  t pipe-pane -t "$s" -o "cat >'$tmp/$s.raw'"
+  t send-keys -t "$s" Enter
+  wait_for "main scale ?" "$s"
+  title=$(printf '%s\n' "$screen" | grep -m 1 QUORVEL)
+  if [ "$how" = eof ]; then
+    t send-keys -t "$s" C-d
+  else
+    t send-keys -t "$s" Enter
+    wait_for "main scale [8] ?" "$s"
+    t send-keys -t "$s" Enter
+    wait_for "vernier scale ?" "$s"
+    t send-keys -t "$s" Enter
+    wait_for "vernier scale [0.875] ?" "$s"
+    t send-keys -t "$s" Enter
+  fi
+  wait_for "exit=" "$s"
+  plain=$(t capture-pane -p -t "$s")
+  t pipe-pane -t "$s"
+  raw=$(cat "$tmp/$s.raw")
+}
+runs=0
+
+# A Windows program (QUORVEL_WINDOWS, under wine) meets a console that ends
+# the input otherwise (Ctrl-Z, Enter) and sets no TERM, and whose host
+# writes cursor codes of its own.
+windows=${QUORVEL_WINDOWS:-}
+
+# End of input at a terminal: each question that follows starts a line of
+# its own, and the run designs the default scale.
+if [ -z "$windows" ]; then
+  in_pane eof
+  printf '%s\n' "$plain" | grep -Eqx 'distance spanned by one major division on main scale \? ?' \
+    || fail "end of input: the next question runs onto the first one's line"
+  printf '%s\n' "$plain" | grep -Eqx 'number of subdivisions of one major division on main scale \[8\] \? ?' \
+    || fail "end of input: the count question does not have a line of its own"
+  printf '%s\n' "$plain" | grep -Eqx 'distance spanned by vernier scale \[0\.875\] \? ?' \
+    || fail "end of input: the span question does not have a line of its own"
+  printf '%s\n' "$plain" | grep -qx 'distance spanned by one division on vernier scale = 0.2188' \
+    || fail "end of input: no default design"
+fi
+
+# Plain text when the environment asks for it: no colour, and on a POSIX
+# terminal no screen code at all; an empty NO_COLOR does not count, nor on
+# Windows an unset TERM.
+plain_envs=(NO_COLOR=1 NO_COLOR=0 TERM=dumb "-u TERM" TERM=)
+coloured_envs=(NO_COLOR=)
+if [ -n "$windows" ]; then
+  plain_envs=(NO_COLOR=1 NO_COLOR=0 TERM=dumb)
+  coloured_envs=(NO_COLOR= "-u TERM" TERM=)
+fi
+for env in "${plain_envs[@]}"; do
+  in_pane enter "$env"
+  case "$title" in *"${esc}["*) fail "$env: the title is coloured: $(printf '%s' "$title" | cat -v)" ;; esac
+  if [ -z "$windows" ]; then
+    case "$raw" in *"$esc"*) fail "$env: screen codes: $(printf "%s" "$raw" | grep -m 1 "$esc" | cat -v)" ;; esac
+  fi
+  printf '%s\n' "$plain" | grep -qx 'distance spanned by one division on vernier scale = 0.2188' \
+    || fail "$env: no default design"
+done
+for env in "${coloured_envs[@]}"; do
+  in_pane enter "$env"
+  case "$title" in *42*QUORVEL*) ;; *) fail "$env: the title is not on green: $(printf '%s' "$title" | cat -v)" ;; esac
+done
 echo "terminal: ok"

@@ -1,0 +1,179 @@
+// Answer lines as the user's keys leave them: control bytes inside a line,
+// and the prompt's reading of a count that does not begin with a number.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "design/design.h"
+#include "tests/screen.h"
+#include "typed/tio.h"
+#include "typed/typed.h"
+
+namespace {
+
+struct Read {
+  int length;
+  std::string line;
+  std::string unread;
+};
+
+Read read_answer(const std::string& input) {
+  Screen screen(input);
+  char line[40];
+  std::memset(line, '#', sizeof line);
+  const int n = typed::answer(line, sizeof line);
+  const void* end = std::memchr(line, '\0', sizeof line);
+  const std::size_t length =
+      end ? static_cast<std::size_t>(static_cast<const char*>(end) - line) : sizeof line;
+  return {n, std::string(line, length), screen.unread()};
+}
+
+// Only a line feed ends a line, and only a CR just before it is part of the
+// line end; a NUL ends the text but not the line, so nothing after it reaches
+// the next question.
+TEST(Answer, KeepsControlBytesInsideTheLine) {
+  const struct {
+    const char* scenario;
+    std::string input;
+    int length;
+    std::string line;
+  } cases[] = {
+      {"a tab alone is an answer", "\t\nnext\n", 1, "\t"},
+      {"a tab inside is kept", "a\tb\nnext\n", 3, "a\tb"},
+      {"a tab before the CR LF", "7\t\r\nnext\n", 2, "7\t"},
+      {"another control byte is kept", "\x01\nnext\n", 1, "\x01"},
+      {"an escape is kept", "1\x1b[A\nnext\n", 4, "1\x1b[A"},
+      {"a CR inside is kept", "1\r2\nnext\n", 3, "1\r2"},
+      {"only the last CR is the line end", "\r\r\nnext\n", 1, "\r"},
+      {"a CR LF end", "12\r\nnext\n", 2, "12"},
+      {"a NUL ends the text, not the line", std::string("1\0junk\nnext\n", 12), 1, "1"},
+      {"a NUL first is an empty answer", std::string("\0x\nnext\n", 8), 0, ""},
+      {"a CR after a NUL", std::string("5\0\r\nnext\n", 9), 1, "5"},
+      {"a form feed and a vertical tab", "\f\v\nnext\n", 2, "\f\v"},
+  };
+  for (const auto& c : cases) {
+    const Read r = read_answer(c.input);
+    EXPECT_EQ(r.length, c.length) << c.scenario;
+    EXPECT_EQ(r.line, c.line) << c.scenario;
+    EXPECT_EQ(r.unread, "next\n") << c.scenario;
+  }
+}
+
+TEST(Answer, EndsTheLastLineAtTheEndOfInput) {
+  EXPECT_EQ(read_answer("12").line, "12");
+  EXPECT_EQ(read_answer("12\r").line, "12");  // a CR that a line feed never followed
+  EXPECT_EQ(read_answer("").length, 0);
+}
+
+// A length takes 79 characters and an answer to the typed prompt 39: one
+// more is read to its end and counts as not a number, and the next line is
+// the next answer.
+TEST(Answer, ReadsALineOneLongerThanItsBufferAsNotANumber) {
+  {
+    Screen screen(std::string(78, ' ') + "5\n" + std::string(79, ' ') + "5\n3/8\n");
+    EXPECT_EQ(design::frin("x", 1.0), 5.0);
+    EXPECT_EQ(design::frin("x", 1.0), 0.0);
+    EXPECT_EQ(design::frin("x", 1.0), 0.375);
+  }
+  {
+    Screen screen(std::string(38, ' ') + "5\n" + std::string(39, ' ') + "5\n7\n");
+    std::int16_t n = 0;
+    vin("n", &n, "d", 8.0, "");
+    EXPECT_EQ(n, 5);
+    vin("n", &n, "d", 8.0, "");
+    EXPECT_EQ(n, 8);
+    vin("n", &n, "d", 8.0, "");
+    EXPECT_EQ(n, 7);
+  }
+}
+
+// The prompt over those lines: what each kind stores.
+template <typename T>
+T asked(const char* conv, double def, const std::string& answers, T start = T{}) {
+  Screen screen(answers);
+  T dest = start;
+  vin("n", &dest, conv, def, "");
+  return dest;
+}
+
+TEST(Answer, GivesThePromptTheLineUpToItsFirstNul) {
+  EXPECT_EQ(asked<std::int16_t>("d", 8.0, "\t\n"), 8);  // white space only: the default
+  EXPECT_EQ(asked<std::int16_t>("d", 8.0, "\t5\n"), 5);
+  EXPECT_EQ(asked<std::int16_t>("d", 8.0,
+                                std::string("12\0"
+                                            "34\n",
+                                            6)),
+            12);
+  EXPECT_EQ(asked<double>("lf", 0.875,
+                          std::string("\0"
+                                      "1\n",
+                                      3)),
+            0.875);
+  EXPECT_EQ(asked<char>("c", 65.0, "\t\n"), '\t');
+  EXPECT_EQ(asked<char>("c", 65.0, "\x01\n"), '\x01');
+}
+
+// A string answer replaces the whole text, terminator included, and not a
+// byte more: the destination is filled with '#' beyond the old text.
+TEST(Answer, ReplacesAStringWithTheAnswerAndItsEnd) {
+  const struct {
+    const char* old;
+    const char* answer;
+    const char* stored;
+  } cases[] = {
+      {"old", "a\tb\n", "a\tb"},
+      {"longer text", "ab\n", "ab"},
+      {"longer text", "x\n", "x"},
+      {"old", "\n", "old"},
+  };
+  for (const auto& c : cases) {
+    char text[48];
+    std::memset(text, '#', sizeof text);
+    std::memcpy(text, c.old, std::strlen(c.old) + 1);
+    Screen screen(c.answer);
+    vin("name", text, "s", 0.0, "");
+    EXPECT_STREQ(text, c.stored) << c.answer;
+    const std::size_t end = std::strlen(text) + 1;
+    const std::size_t old_end = std::strlen(c.old) + 1;
+    for (std::size_t i = end > old_end ? end : old_end; i < sizeof text; ++i) {
+      EXPECT_EQ(text[i], '#') << c.answer << " wrote byte " << i;
+    }
+  }
+}
+
+// Every kind stores exactly the width of its type, whether the answer or the
+// default is stored.
+TEST(Answer, StoresExactlyTheWidthOfTheKind) {
+  const struct {
+    const char* conv;
+    std::size_t width;
+  } kinds[] = {
+      {"c", 1}, {"hd", 1}, {"hu", 1}, {"d", 2}, {"u", 2}, {"ld", 4}, {"lu", 4}, {"f", 4}, {"lf", 8},
+  };
+  for (const auto& k : kinds) {
+    for (const char* answer : {"7\n", "\n"}) {
+      alignas(8) unsigned char dest[16];
+      std::memset(dest, 0xa5, sizeof dest);
+      Screen screen(answer);
+      vin("n", dest, k.conv, 7.0, "");
+      for (std::size_t i = k.width; i < sizeof dest; ++i) {
+        EXPECT_EQ(dest[i], 0xa5) << k.conv << " wrote byte " << i << " for " << answer;
+      }
+    }
+  }
+}
+
+// A count takes no sign but '+' and '-': any other mark before the digits
+// makes the answer unreadable, and the default stays.
+TEST(Answer, KeepsTheDefaultCountForAnyOtherMarkBeforeTheDigits) {
+  for (const char* answer : {"#12\n", "(1\n", "*1\n", "$1\n", "=3\n", ".5\n", "--1\n", "+-1\n"}) {
+    EXPECT_EQ(asked<std::int16_t>("d", 8.0, answer), 8) << answer;
+  }
+  EXPECT_EQ(asked<std::int16_t>("d", 8.0, "+12\n"), 12);
+  EXPECT_EQ(asked<std::int16_t>("d", 8.0, "-12\n"), -12);
+  EXPECT_EQ(asked<std::uint32_t>("lu", 7.0, "#1\n"), 7u);
+}
+
+}  // namespace
