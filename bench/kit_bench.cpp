@@ -2,10 +2,13 @@
 // the tie-aware real formatting, against plain snprintf where it compares.
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
+#include <random>
+#include <vector>
 
 #include "design/design.h"
 #include "typed/realfmt.h"
@@ -25,6 +28,9 @@ class Sink {
     typed::bind(nullptr, nullptr);
     std::fclose(out_);
   }
+  Sink(const Sink&) = delete;
+  Sink& operator=(const Sink&) = delete;
+  std::FILE* stream() { return out_; }
 
  private:
   std::FILE* out_;
@@ -117,6 +123,147 @@ void BM_nrf(benchmark::State& state) {
   for (auto _ : state) design::nrf(values[i++ % std::size(values)]);
 }
 BENCHMARK(BM_nrf);
+
+// The table, row by row: the kit's call against printf into the same
+// buffered stream, and std::to_chars into memory where it applies (it does
+// not round ties away from zero, and the program cannot use it: it would
+// load the C++ and maths libraries at every start). bench/run.sh divides.
+
+// 400 values: lengths as the design run meets them (steps of 1/64 and of
+// 0.001 up to 12) and random reals up to 1e4.
+const std::vector<double>& row_reals() {
+  static const std::vector<double> values = [] {
+    std::vector<double> v;
+    std::mt19937_64 rng(12);
+    for (int i = 0; i < 100; ++i) v.push_back(static_cast<double>(rng() % 768) / 64.0);
+    for (int i = 0; i < 100; ++i) v.push_back(static_cast<double>(rng() % 12000) / 1000.0);
+    for (int i = 0; i < 200; ++i)
+      v.push_back(std::ldexp(static_cast<double>(rng() >> 11), -53) * 1e4);
+    return v;
+  }();
+  return values;
+}
+
+// Exponent-form values: the same reals, small and large, and one third.
+const std::vector<double>& row_exponents() {
+  static const std::vector<double> values = [] {
+    std::vector<double> v;
+    const double scale[] = {1e-9, 1e-6, 1e-3, 1.0, 1e3, 1e6, 1e9};
+    std::size_t i = 0;
+    for (double x : row_reals()) v.push_back(x * scale[i++ % std::size(scale)]);
+    for (int k = 0; k < 40; ++k) v[static_cast<std::size_t>(k) * 10] = 1.0 / 3.0;
+    return v;
+  }();
+  return values;
+}
+
+const std::vector<std::int32_t>& row_longs() {
+  static const std::vector<std::int32_t> values = [] {
+    std::vector<std::int32_t> v;
+    std::mt19937_64 rng(32);
+    for (int i = 0; i < 400; ++i) v.push_back(static_cast<std::int32_t>(rng()));
+    return v;
+  }();
+  return values;
+}
+
+template <typename T, typename Call>
+void each(benchmark::State& state, const std::vector<T>& values, Call call) {
+  std::size_t i = 0;
+  for (auto _ : state) {
+    call(values[i]);
+    if (++i == values.size()) i = 0;
+  }
+}
+
+void BM_row_lf_vpr(benchmark::State& state) {
+  Sink sink;
+  each(state, row_reals(), [](const double& x) { vpr("", &x, "lf"); });
+}
+BENCHMARK(BM_row_lf_vpr);
+
+void BM_row_4f_printf(benchmark::State& state) {
+  Sink sink;
+  std::FILE* out = sink.stream();
+  each(state, row_reals(), [out](double x) { std::fprintf(out, "%.4f", x); });
+}
+BENCHMARK(BM_row_4f_printf);
+
+void BM_row_4f_to_chars(benchmark::State& state) {
+  char out[64];
+  each(state, row_reals(), [&out](double x) {
+    benchmark::DoNotOptimize(std::to_chars(out, out + sizeof out, x, std::chars_format::fixed, 4));
+  });
+}
+BENCHMARK(BM_row_4f_to_chars);
+
+void BM_row_4lf_vpr(benchmark::State& state) {
+  Sink sink;
+  each(state, row_reals(), [](const double& x) { vpr("", &x, "%.4lf"); });
+}
+BENCHMARK(BM_row_4lf_vpr);
+
+void BM_row_le_vpr(benchmark::State& state) {
+  Sink sink;
+  each(state, row_exponents(), [](const double& x) { vpr("", &x, "le"); });
+}
+BENCHMARK(BM_row_le_vpr);
+
+void BM_row_e_printf(benchmark::State& state) {
+  Sink sink;
+  std::FILE* out = sink.stream();
+  each(state, row_exponents(), [out](double x) { std::fprintf(out, "%e", x); });
+}
+BENCHMARK(BM_row_e_printf);
+
+void BM_row_e_to_chars(benchmark::State& state) {
+  char out[64];
+  each(state, row_exponents(), [&out](double x) {
+    benchmark::DoNotOptimize(
+        std::to_chars(out, out + sizeof out, x, std::chars_format::scientific, 6));
+  });
+}
+BENCHMARK(BM_row_e_to_chars);
+
+void BM_row_third_le_vpr(benchmark::State& state) {
+  Sink sink;
+  const double third = 1.0 / 3.0;
+  for (auto _ : state) vpr("", &third, "le");
+}
+BENCHMARK(BM_row_third_le_vpr);
+
+void BM_row_third_e_printf(benchmark::State& state) {
+  Sink sink;
+  std::FILE* out = sink.stream();
+  double third = 1.0 / 3.0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(third);
+    std::fprintf(out, "%e", third);
+  }
+}
+BENCHMARK(BM_row_third_e_printf);
+
+void BM_row_ld_vpr(benchmark::State& state) {
+  Sink sink;
+  each(state, row_longs(), [](const std::int32_t& n) { vpr("", &n, "ld"); });
+}
+BENCHMARK(BM_row_ld_vpr);
+
+void BM_row_ld_printf(benchmark::State& state) {
+  Sink sink;
+  std::FILE* out = sink.stream();
+  each(state, row_longs(),
+       [out](std::int32_t n) { std::fprintf(out, "%ld", static_cast<long>(n)); });
+}
+BENCHMARK(BM_row_ld_printf);
+
+void BM_row_ld_to_chars(benchmark::State& state) {
+  char out[16];
+  each(state, row_longs(), [&out](std::int32_t n) {
+    benchmark::DoNotOptimize(std::to_chars(out, out + sizeof out, n));
+  });
+}
+BENCHMARK(BM_row_ld_to_chars);
 
 }  // namespace
 
