@@ -4,6 +4,15 @@
 # compile_commands.json.
 set -euo pipefail
 cd "$(dirname "$0")"
+# A check that cannot run has not passed.
+missing=()
+for tool in clang-format clang-tidy; do
+  command -v "$tool" >/dev/null || missing+=("$tool")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "lint: not checked: ${missing[*]} not installed (Debian: apt install ${missing[*]})" >&2
+  exit 1
+fi
 clang-format --dry-run --Werror $(git ls-files '*.cpp' '*.h' '*.c')
 [ -f build/compile_commands.json ] || cmake --preset default >/dev/null
 # The benchmarks' loop idiom reads as a dead store to the analyser: not checked.
