@@ -95,6 +95,10 @@ TEST(Exact, PowersOfTenAreTheNearestDoubles) {
     ASSERT_EQ(typed::pow10_exact(k), std::strtod(text, nullptr)) << k;
   }
   EXPECT_EQ(typed::pow10_exact(22), 1e22);
+  EXPECT_EQ(typed::pow10_exact(-999), 0.0);
+  EXPECT_EQ(typed::pow10_exact(-1000), 0.0);
+  EXPECT_EQ(typed::pow10_exact(999), INFINITY);
+  EXPECT_EQ(typed::pow10_exact(1000), INFINITY);
   EXPECT_EQ(typed::pow10_exact(-5000), 0.0);
   EXPECT_EQ(typed::pow10_exact(5000), INFINITY);
 }

@@ -124,6 +124,36 @@ TEST(KitLimits, RefusesANumberThatOutgrowsTheLimitWhenRewritten) {
   EXPECT_EQ(printed<double>(12345.678, (more + "-%.0le").c_str()), "vpr ERROR\n");
 }
 
+// A real's text with no '%' is held to the same limit, and so is the format
+// it stands for: "1" and 4091 words would fit, but "%.0lf" and those words
+// would not ("%.0f" for a float, one shorter; "%.10lf" for an infinity).
+TEST(KitLimits, PrintsARealWithItsWordsIn4095CharactersAndItsFormatToo) {
+  const struct {
+    bool is_float;
+    double value;
+    std::size_t words;
+    const char* shown;  // null: "vpr ERROR"
+  } cases[] = {
+      {false, 12345.678, 4085, "12,345.678"},  // 4095 characters
+      {false, 12345.678, 4086, nullptr},
+      {false, 1.0, 4090, "1"},  // the format "%.0lf" and the words: 4095 characters
+      {false, 1.0, 4091, nullptr},
+      {true, 1.0, 4091, "1"},  // "%.0f" and the words: 4095
+      {true, 1.0, 4092, nullptr},
+      // No number of places reads an infinity back: it stands for "%.10lf".
+      {false, INFINITY, 4089, "inf"},
+      {false, INFINITY, 4090, nullptr},
+  };
+  for (const auto& c : cases) {
+    const std::string words(c.words, '-');
+    const std::string out = c.is_float
+                                ? printed<float>(static_cast<float>(c.value), ("f" + words).c_str())
+                                : printed<double>(c.value, ("lf" + words).c_str());
+    EXPECT_EQ(out, c.shown ? c.shown + words : "vpr ERROR\n")
+        << (c.is_float ? "float " : "double ") << c.value << ", " << c.words;
+  }
+}
+
 TEST(KitLimits, RefusesAConversionText4096CharactersLong) {
   // "12,345" and the words: 6 + 4089 characters printed, from a text of 4091.
   EXPECT_EQ(printed<std::int16_t>(12345, ("%d" + std::string(4089, '-')).c_str()),

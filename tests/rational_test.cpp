@@ -131,6 +131,7 @@ TEST(EntryExact, GivesTheValueOfTheEntryAsTyped) {
     char line[80];
     std::snprintf(line, sizeof line, "%s", c.entry);
     design::Rational r;
+    r.known = false;  // whatever it held before: the entry's value replaces it
     design::entry_value(line, &r);
     expect_terms(r, c.value, c.entry);
   }

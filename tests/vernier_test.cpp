@@ -58,6 +58,10 @@ const Design kDesigns[] = {
     {"typed: three divisions", "\n\n\n0.375\n", "4", "0.8750", "[0.875]", "0.0938", nullptr},
     {"typed: nine, retrograde", "\n\n\n1.125\n", "4", "0.8750", "[0.875]", "0.2813", nullptr},
     {"typed: not whole divisions", "\n\n\n0.8\n", "4", "0.8750", "[0.875]", "0.2000", "0.03125"},
+    {"typed, one main division: not whole", "1\n1\n0.05\n0.5\n", "20", "19.0000", "[19]", "0.0250",
+     "0.05"},
+    {"typed, one vernier division: not whole", "1\n32\n\n0.01\n", "1", "0.9688", "[0.96875]",
+     "0.0100", "0.03125"},
     {"typed: the proposal's digits", "\n\n\n0.875\n", "4", "0.8750", "[0.875]", "0.2188", nullptr},
     // Negative designs keep major - mdiv; a typed span is still checked.
     {"negative major", "-1\n8\n\n\n", "-4", "-0.8750", "[-0.875]", "0.2188", nullptr},
