@@ -1,6 +1,5 @@
 #include "typed/format.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace typed {
@@ -123,17 +122,23 @@ bool letter_fits(Kind kind, char letter) {
   }
 }
 
+bool working_format(const char* conv, char* fmt, std::size_t size) {
+  const bool has_percent = std::strchr(conv, '%') != nullptr;
+  const std::size_t n = std::strlen(conv);
+  const std::size_t start = has_percent ? 0 : 1;
+  if (start + n >= size) return false;
+  fmt[0] = '%';
+  std::memcpy(fmt + start, conv, n + 1);
+  return true;
+}
+
 bool fits_kind(Kind kind, const char* conv) {
   if (kind == CF_BAD || conv == nullptr) return false;
-  const bool percent = std::strchr(conv, '%') != nullptr;
-  if (!percent && (kind == CF_FLOAT || kind == CF_DOUBLE)) return true;
-  // As large as the printer's own working format: a text too long for it
-  // is refused by both.
-  char fmt[4096];
-  const int n = std::snprintf(fmt, sizeof fmt, "%s%s", percent ? "" : "%", conv);
-  if (n < 0 || static_cast<std::size_t>(n) >= sizeof fmt) return false;
+  if ((kind == CF_FLOAT || kind == CF_DOUBLE) && std::strchr(conv, '%') == nullptr) return true;
+  char fmt[kFormatSize];
   Conversion c;
-  return one_conversion(fmt, &c) && letter_fits(kind, c.letter);
+  return working_format(conv, fmt, sizeof fmt) && one_conversion(fmt, &c) &&
+         letter_fits(kind, c.letter);
 }
 
 int conversion_text(const Conversion& c, const char* length, char* out, std::size_t size) {

@@ -37,6 +37,17 @@ struct Conversion {
 //   "%d%d", "%*d", "%ln", "%lx %d", "%" -> false
 bool one_conversion(const char* fmt, Conversion* c);
 
+// The size of a working format, its terminator included: a conversion text
+// that stands for a longer one is refused by the printer and the prompt alike.
+constexpr std::size_t kFormatSize = 4096;
+
+// The format a conversion text stands for: the text itself when it holds a
+// '%', otherwise '%' and the text. False when that does not fit in
+// fmt[size]. (A real's text without a '%' is rebuilt around its first real
+// letter instead: the printer does that itself.)
+//   "d" -> "%d"     "ld mm" -> "%ld mm"     "%5.2lf" -> "%5.2lf"
+bool working_format(const char* conv, char* fmt, std::size_t size);
+
 // Whether a conversion letter fits the value of the kind: 'c' a character,
 // 's' a text, "diuoxX" any integer kind, "eEfFgG" either real.
 //   (CF_LONG, 'x') -> true     (CF_STRING, 'x'), (CF_FLOAT, 'd') -> false

@@ -20,19 +20,6 @@ namespace {
 // or a long conversion text can fail.
 constexpr std::size_t kText = 4096;
 
-// The format the conversion text stands for: a text with a '%' is the
-// format itself; otherwise '%' goes in front ("d" -> "%d"). A real without a
-// '%' never comes here (real_text).
-bool working_format(const char* conv, char* fmt, std::size_t size) {
-  const bool has_percent = std::strchr(conv, '%') != nullptr;
-  const std::size_t n = std::strlen(conv);
-  const std::size_t start = has_percent ? 0 : 1;
-  if (start + n >= size) return false;
-  fmt[0] = '%';
-  std::memcpy(fmt + start, conv, n + 1);
-  return true;
-}
-
 template <typename T>
 T load(const void* value) {
   T x;
@@ -183,7 +170,7 @@ int real_text(Kind kind, const void* value, const char* conv, char* out, std::si
 void vpr(const char* label, const void* value, const char* conv) {
   const char* text_of_conv = conv ? conv : "";
   const Kind kind = cf(text_of_conv);
-  char fmt[kText];
+  char fmt[kFormatSize];
   char text[kText];
   const bool real = kind == CF_FLOAT || kind == CF_DOUBLE;
   int n = -1;
