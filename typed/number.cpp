@@ -96,8 +96,6 @@ bool is_space(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 const char* decval(const char* text, double* value) {
   char buf[kScanSize];
   const char* end = scan(text, buf, sizeof buf);

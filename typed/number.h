@@ -32,7 +32,10 @@ const char* intval(const char* text, std::uint64_t* bits);
 double decimal(const char* text);
 
 bool is_space(char c);
-bool is_digit(char c);
+
+// In the header: readers and the grouping of printed digits test every
+// character they pass.
+inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace typed
 

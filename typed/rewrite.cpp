@@ -6,6 +6,7 @@
 
 #include "typed/exact.h"
 #include "typed/ndp.h"
+#include "typed/number.h"
 #include "typed/realfmt.h"
 #include "typed/value.h"
 
@@ -31,9 +32,6 @@ std::size_t whole_digits(int e, char* out) {
   out[len] = '\0';
   return len;
 }
-
-// Inline, unlike the reader's: grouping tests every character it passes.
-bool digit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
 // |v| / 10^e without overflow: 10^-e alone is infinite for the smallest
 // doubles (e down to -324), so scale in two steps there.
@@ -84,14 +82,14 @@ int group(char* text, std::size_t size) {
     anchor = static_cast<long>(point - text) - 3;
   } else {
     long last = static_cast<long>(len) - 1;
-    while (last >= 0 && !digit(text[last])) --last;
+    while (last >= 0 && !is_digit(text[last])) --last;
     if (last < 0) return static_cast<int>(len);
     anchor = last - 2;
   }
   // Count first, so that a text that will not fit is left whole.
   std::size_t commas = 0;
   for (long a = anchor; a > 0; a -= 3) {
-    if (digit(text[a - 1])) ++commas;
+    if (is_digit(text[a - 1])) ++commas;
   }
   if (commas == 0) return static_cast<int>(len);
   if (len + commas >= size) return -1;
@@ -102,7 +100,7 @@ int group(char* text, std::size_t size) {
   for (long from = static_cast<long>(len) - 1; from >= 0 && to > from; --from) {
     text[--to] = text[from];
     if (from == next && next > 0) {
-      if (digit(text[from - 1])) text[--to] = ',';
+      if (is_digit(text[from - 1])) text[--to] = ',';
       next -= 3;
     }
   }
