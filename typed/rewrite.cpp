@@ -16,23 +16,6 @@ namespace {
 // The mantissa at the kind's precision.
 double at_precision(Kind kind, double m) { return kind == CF_FLOAT ? to_float(m) : m; }
 
-// A plain signed decimal number, as "%d" writes it, into out[12]; returns
-// its length.
-std::size_t whole_digits(int e, char* out) {
-  std::size_t len = 0;
-  if (e < 0) out[len++] = '-';
-  unsigned u = e < 0 ? 0U - static_cast<unsigned>(e) : static_cast<unsigned>(e);
-  char rev[12];
-  int n = 0;
-  do {
-    rev[n++] = static_cast<char>('0' + u % 10);
-    u /= 10;
-  } while (u != 0);
-  while (n > 0) out[len++] = rev[--n];
-  out[len] = '\0';
-  return len;
-}
-
 // |v| / 10^e without overflow: 10^-e alone is infinite for the smallest
 // doubles (e down to -324), so scale in two steps there.
 double scaled(double a, int e) {
@@ -65,7 +48,9 @@ bool engineering(Kind kind, const void* value, char* out, std::size_t size) {
   int n;
   decimals(kind, m, 'f', out, size, &n);
   char exponent[12];
-  const std::size_t k = whole_digits(e, exponent);
+  const unsigned magnitude = e < 0 ? 0U - static_cast<unsigned>(e) : static_cast<unsigned>(e);
+  const auto k =
+      static_cast<std::size_t>(fixed_text(e < 0, magnitude, 0, exponent, sizeof exponent));
   // The mantissa, " E", the exponent and the terminator.
   if (n < 0 || static_cast<std::size_t>(n) + 2 + k + 1 > size) return false;
   out[n++] = ' ';
