@@ -323,8 +323,6 @@ int fixed_text(bool negative, std::uint64_t k, int places, char* out, std::size_
   return field(Conversion{}, negative, body, out, size);
 }
 
-namespace {}  // namespace
-
 int realfmt(char* out, std::size_t size, const Conversion& c, double v) {
   int fast;
   if ((c.letter == 'f' || c.letter == 'F') && fast_fixed(c, v, out, size, &fast)) return fast;
