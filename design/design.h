@@ -2,6 +2,8 @@
 #ifndef DESIGN_DESIGN_H
 #define DESIGN_DESIGN_H
 
+#include <cstdio>
+
 namespace design {
 
 struct Rational;  // design/rational.h
@@ -19,6 +21,12 @@ void start();
 // standard error when the output could not be written (a full disk, a
 // closed descriptor).
 int finish();
+
+// Flushes out and gives the exit status as finish does, the line on standard
+// error saying what could not be written:
+//   delivered(stdout, "to standard output") into a full disk prints
+//   "quorvel: cannot write to standard output: No space left on device", 1
+int delivered(std::FILE* out, const char* what);
 
 // Clears the screen to yellow on green with the cursor at the top left, when
 // the output is a terminal and the user allows screen codes (no NO_COLOR, a

@@ -1,8 +1,9 @@
 #include "design/options.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "design/design.h"
 
 #ifndef QUORVEL_VERSION
 #error "the build names the version: QUORVEL_VERSION"
@@ -28,13 +29,8 @@ constexpr char kVersion[] = "quorvel " QUORVEL_VERSION "\n";
 // Writes an answer to standard output and gives the exit status: 0 once it
 // has reached its reader, 1 otherwise.
 int answer(const char* text) {
-  errno = 0;
-  const bool written = std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0;
-  if (written && !std::ferror(stdout)) return 0;
-  const int why = errno;
-  std::fprintf(stderr, "quorvel: cannot write to standard output%s%s\n", why ? ": " : "",
-               why ? std::strerror(why) : "");
-  return 1;
+  std::fputs(text, stdout);
+  return delivered(stdout, "to standard output");
 }
 
 }  // namespace

@@ -20,17 +20,18 @@ void start() {
   std::setvbuf(stdout, out_buffer, _IOFBF, sizeof out_buffer);
 }
 
-int finish() {
-  std::FILE* out = typed::out_stream();
+int delivered(std::FILE* out, const char* what) {
   errno = 0;
   const bool flushed = std::fflush(out) == 0;
   if (flushed && !std::ferror(out)) return 0;
   // A report that did not reach its reader is not a success. The error may
   // have come at an earlier flush, whose errno is long gone.
   const int why = flushed ? 0 : errno;
-  std::fprintf(stderr, "quorvel: cannot write the report%s%s\n", why ? ": " : "",
+  std::fprintf(stderr, "quorvel: cannot write %s%s%s\n", what, why ? ": " : "",
                why ? std::strerror(why) : "");
   return 1;
 }
+
+int finish() { return delivered(typed::out_stream(), "the report"); }
 
 }  // namespace design
