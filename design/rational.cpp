@@ -9,11 +9,6 @@
 namespace design {
 namespace {
 
-// Exponents beyond this are far outside what a Wide holds: counting stops
-// there, so that a long exponent cannot overflow the count, and the value is
-// not known.
-constexpr long kExpLimit = 100000;
-
 Rational unknown() {
   Rational r;
   r.known = false;
@@ -46,42 +41,25 @@ bool power_of_ten(long k, Wide* p) {
 }  // namespace
 
 const char* read_exact(const char* text, Rational* value) {
-  if (text == nullptr) return nullptr;
-  const char* p = text;
-  while (typed::is_space(*p)) ++p;
-  bool negative = false;
-  if (*p == '+' || *p == '-') negative = *p++ == '-';
+  typed::NumberText number;
+  const char* p = typed::number_text(text, &number);
+  if (p == nullptr) return nullptr;
+  const bool negative = number.negative;
   Wide digits = wide(0);
-  bool fits = true;     // the digits fit
-  bool counted = true;  // and the exponent was counted in full
-  bool any = false;
+  bool fits = true;  // the digits fit
+  // And the exponent was counted in full: beyond kExpLimit either way the
+  // value is far outside what a Wide holds.
+  bool counted = number.exponent < typed::kExpLimit && number.exponent > -typed::kExpLimit;
   long scale = 0;  // the value is digits times ten to this
   auto digit = [&](char c) {
-    any = true;
     if (fits) fits = mul_add(&digits, 10, static_cast<std::uint32_t>(c - '0'));
   };
-  for (; typed::is_digit(*p); ++p) digit(*p);
-  if (*p == '.' && (any || typed::is_digit(p[1]))) {
-    for (++p; typed::is_digit(*p); ++p) {
-      digit(*p);
-      if (--scale < -kExpLimit) counted = false;
-    }
+  for (const char* q = number.whole; q != number.whole_end; ++q) digit(*q);
+  for (const char* q = number.fraction; q != number.fraction_end; ++q) {
+    digit(*q);
+    if (--scale < -typed::kExpLimit) counted = false;
   }
-  if (!any) return nullptr;
-  if (*p == 'e' || *p == 'E') {
-    const char* q = p + 1;
-    bool down = false;
-    if (*q == '+' || *q == '-') down = *q++ == '-';
-    if (typed::is_digit(*q)) {
-      long e = 0;
-      for (; typed::is_digit(*q); ++q) {
-        if (e < kExpLimit) e = e * 10 + (*q - '0');
-      }
-      if (e >= kExpLimit) counted = false;
-      scale += down ? -e : e;
-      p = q;
-    }
-  }
+  scale += number.exponent;
   if (fits && is_zero(digits)) {
     *value = Rational{};  // nought times any power of ten
     return p;

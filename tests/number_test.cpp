@@ -55,6 +55,43 @@ TEST(Decval, ReadsPlainDecimalAndExponentNotation) {
   EXPECT_EQ(typed::decval(nullptr, static_cast<double*>(nullptr)), nullptr);
 }
 
+// The syntax every real reader shares, taken apart.
+TEST(NumberText, TakesANumberApart) {
+  const struct {
+    const char* text;
+    bool negative;
+    const char* whole;
+    const char* fraction;
+    long exponent;
+    int length;  // characters read, -1 for no number
+  } cases[] = {
+      {" -12.50e+3x", true, "12", "50", 3, 10},
+      {".5", false, "", "5", 0, 2},
+      {"7.", false, "7", "", 0, 2},
+      {"+1e", false, "1", "", 0, 2},
+      {"1e-99999999999", false, "1", "", -999999, 14},  // counted while below the limit
+      {".", false, "", "", 0, -1},
+      {"e5", false, "", "", 0, -1},
+      {"-", false, "", "", 0, -1},
+  };
+  for (const auto& c : cases) {
+    typed::NumberText t;
+    const char* end = typed::number_text(c.text, &t);
+    if (c.length < 0) {
+      EXPECT_EQ(end, nullptr) << c.text;
+      continue;
+    }
+    ASSERT_NE(end, nullptr) << c.text;
+    EXPECT_EQ(end - c.text, c.length) << c.text;
+    EXPECT_EQ(t.negative, c.negative) << c.text;
+    EXPECT_EQ(std::string(t.whole, t.whole_end), c.whole) << c.text;
+    EXPECT_EQ(std::string(t.fraction, t.fraction_end), c.fraction) << c.text;
+    EXPECT_EQ(t.exponent, c.exponent) << c.text;
+  }
+  typed::NumberText t;
+  EXPECT_EQ(typed::number_text(nullptr, &t), nullptr);
+}
+
 TEST(Decval, RoundsLikeStrtodForEveryPlainNumber) {
   std::mt19937_64 rng(7);
   for (int i = 0; i < 20000; ++i) {

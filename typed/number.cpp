@@ -9,27 +9,19 @@ namespace {
 // 767 significant digits decide any double; beyond that only whether some
 // later digit is non-zero matters, and one more digit records it.
 constexpr int kKeep = 800;
-// Exponents are clamped here: far beyond any finite real, far inside long.
-constexpr long kExpLimit = 100000;
-
 // Scans the number at text into a sign, its significant digits and a
 // decimal exponent, written as "[-]digitsE<exp>" with no decimal point, so
 // that strtod reads it the same in every locale.
 const char* scan(const char* text, char* out, std::size_t size) {
-  if (text == nullptr) return nullptr;
-  const char* p = text;
-  while (is_space(*p)) ++p;
+  NumberText number;
+  const char* end = number_text(text, &number);
+  if (end == nullptr) return nullptr;
   std::size_t n = 0;
-  if (*p == '+' || *p == '-') {
-    if (*p == '-') out[n++] = '-';
-    ++p;
-  }
-  bool digits = false;
+  if (number.negative) out[n++] = '-';
   bool sticky = false;  // a non-zero digit was dropped
   int kept = 0;
   long scale = 0;  // the digits kept, times ten to this, are the number
   auto digit = [&](char c, bool fraction) {
-    digits = true;
     if (kept == 0 && c == '0') {
       if (fraction) --scale;
     } else if (kept < kKeep) {
@@ -41,30 +33,11 @@ const char* scan(const char* text, char* out, std::size_t size) {
       if (!fraction && scale < kExpLimit) ++scale;
     }
   };
-  for (; is_digit(*p); ++p) digit(*p, false);
-  if (*p == '.') {
-    const char* q = p + 1;
-    if (digits || is_digit(*q)) {
-      p = q;
-      for (; is_digit(*p); ++p) {
-        if (scale > -kExpLimit || kept >= kKeep) digit(*p, true);
-      }
-    }
+  for (const char* p = number.whole; p != number.whole_end; ++p) digit(*p, false);
+  for (const char* p = number.fraction; p != number.fraction_end; ++p) {
+    if (scale > -kExpLimit || kept >= kKeep) digit(*p, true);
   }
-  if (!digits) return nullptr;
-  if (*p == 'e' || *p == 'E') {
-    const char* q = p + 1;
-    bool neg = false;
-    if (*q == '+' || *q == '-') neg = *q++ == '-';
-    if (is_digit(*q)) {
-      long e = 0;
-      for (; is_digit(*q); ++q) {
-        if (e < kExpLimit) e = e * 10 + (*q - '0');
-      }
-      scale += neg ? -e : e;
-      p = q;
-    }
-  }
+  scale += number.exponent;
   if (kept == 0) out[n++] = '0';
   if (sticky) {
     out[n++] = '1';
@@ -85,7 +58,7 @@ const char* scan(const char* text, char* out, std::size_t size) {
   } while (scale > 0);
   while (k > 0 && n + 1 < size) out[n++] = e[--k];
   out[n] = '\0';
-  return p;
+  return end;
 }
 
 constexpr std::size_t kScanSize = kKeep + 32;
@@ -94,6 +67,38 @@ constexpr std::size_t kScanSize = kKeep + 32;
 
 bool is_space(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+const char* number_text(const char* text, NumberText* number) {
+  if (text == nullptr) return nullptr;
+  const char* p = text;
+  while (is_space(*p)) ++p;
+  NumberText t;
+  if (*p == '+' || *p == '-') t.negative = *p++ == '-';
+  t.whole = p;
+  while (is_digit(*p)) ++p;
+  t.whole_end = t.fraction = t.fraction_end = p;
+  if (*p == '.' && (t.whole != t.whole_end || is_digit(p[1]))) {
+    t.fraction = ++p;
+    while (is_digit(*p)) ++p;
+    t.fraction_end = p;
+  }
+  if (t.whole == t.whole_end && t.fraction == t.fraction_end) return nullptr;
+  if (*p == 'e' || *p == 'E') {
+    const char* q = p + 1;
+    bool down = false;
+    if (*q == '+' || *q == '-') down = *q++ == '-';
+    if (is_digit(*q)) {
+      long e = 0;
+      for (; is_digit(*q); ++q) {
+        if (e < kExpLimit) e = e * 10 + (*q - '0');
+      }
+      t.exponent = down ? -e : e;
+      p = q;
+    }
+  }
+  *number = t;
+  return p;
 }
 
 const char* decval(const char* text, double* value) {

@@ -10,6 +10,32 @@
 
 namespace typed {
 
+// Exponents count only while below this: far beyond any finite real and any
+// exact value worth holding, far inside a long.
+constexpr long kExpLimit = 100000;
+
+// A number text taken apart: the syntax every real reader here shares, so
+// that a text means one number to all of them. White space, an optional
+// sign, digits with an optional point (a digit on at least one side of it),
+// an optional exponent (e or E, an optional sign, at least one digit; else
+// the number ends before the e). The exponent's digits count while it is
+// below kExpLimit, so that no exponent overflows.
+struct NumberText {
+  bool negative = false;
+  const char* whole = nullptr;  // the digits before the point, up to whole_end
+  const char* whole_end = nullptr;
+  const char* fraction = nullptr;  // the digits after it, up to fraction_end
+  const char* fraction_end = nullptr;
+  long exponent = 0;
+};
+
+// Takes apart the number at the start of text; returns one past its last
+// character, or null when text (or a null text) does not begin with one.
+//   " -12.50e+3x" -> negative, "12", "50", exponent 3; returns at "x"
+//   ".5" -> "", "5"     "7." -> "7", ""     "1e" -> "1", "", 0; returns at "e"
+//   ".", "e5", "" -> null
+const char* number_text(const char* text, NumberText* number);
+
 // Reads the real number at the start of text: white space, an optional sign,
 // digits with an optional decimal point (at least one digit), an optional
 // exponent (e or E, an optional sign, at least one digit). The value is the
