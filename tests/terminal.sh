@@ -3,26 +3,12 @@
 # capture-pane -e shows the screen with its colours.
 set -u
 bin=$1
-command -v tmux >/dev/null || { echo "tmux is not installed: skipped"; exit 77; }
 sock="quorvel-test-$$"
-session=t
-t() { tmux -L "$sock" "$@"; }
-fail() { echo "FAIL: $*"; echo "--- screen:"; printf '%s\n' "$screen" | cat -v; exit 1; }
+. "$(dirname "$0")/tmux.sh"
 esc=$'\e'
 
 tmp=$(mktemp -d)
 trap 't kill-server 2>/dev/null; rm -rf "$tmp"' EXIT
-
-# Waits until the screen of session $2 (default $session) shows $1, reading
-# it into $screen.
-wait_for() {
-  for _ in $(seq 1 100); do
-    screen=$(t capture-pane -p -e -t "${2:-$session}")
-    case "$screen" in *"$1"*) return 0 ;; esac
-    sleep 0.05
-  done
-  fail "never showed: $1"
-}
 
 # The user's NO_COLOR must not decide the colour test.
 t -f /dev/null new-session -d -s "$session" -x 80 -y 25 \
@@ -30,7 +16,6 @@ t -f /dev/null new-session -d -s "$session" -x 80 -y 25 \
 wait_for "main scale ?"
 
 # The cleared screen: the title at the top left, yellow (bright) on green.
-. "$(dirname "$0")/title.sh"
 check_title
 
 # Answer every question; the user's keys are echoed by the terminal, never

@@ -5,27 +5,18 @@
 # may keep the underline or the red, and the title must open the screen.
 set -u
 bin=$1
-command -v tmux >/dev/null || { echo "tmux is not installed: skipped"; exit 77; }
 sock="quorvel-stale-$$"
-session=t
-t() { tmux -L "$sock" "$@"; }
+. "$(dirname "$0")/tmux.sh"
 trap 't kill-server 2>/dev/null' EXIT
-fail() { echo "FAIL: $*"; echo "--- screen:"; printf '%s\n' "$screen" | cat -v; exit 1; }
 
 # The stale screen: 24 lines of underlined red-background text, the cursor
 # sent back to line 12, column 30, and the attributes left set.
 stale='printf "\033[4;41;37m"; for i in $(seq 1 24); do printf "STALE line %02d STALE STALE\n" $i; done;'
 stale="$stale"' printf "\033[12;30H"; sleep 0.3;'
 t -f /dev/null new-session -d -s "$session" -x 80 -y 25 "$stale exec '$bin'"
-for _ in $(seq 1 200); do
-  screen=$(t capture-pane -p -e -t "$session") || fail "the program's terminal went away"
-  case "$screen" in *"main scale ?"*) break ;; esac
-  sleep 0.05
-done
-case "$screen" in *"main scale ?"*) ;; *) fail "the first question never showed" ;; esac
+wait_for "main scale ?" "$session" 200
 
 case "$screen" in *STALE*) fail "text from before the start is still on the screen" ;; esac
-. "$(dirname "$0")/title.sh"
 check_title
 esc=$'\e'
 # Every attribute capture-pane shows must be one the program set: no
