@@ -59,20 +59,20 @@ TEST(Decval, ReadsPlainDecimalAndExponentNotation) {
 TEST(NumberText, TakesANumberApart) {
   const struct {
     const char* text;
-    bool negative;
     const char* whole;
     const char* fraction;
     long exponent;
     int length;  // characters read, -1 for no number
+    bool negative;
   } cases[] = {
-      {" -12.50e+3x", true, "12", "50", 3, 10},
-      {".5", false, "", "5", 0, 2},
-      {"7.", false, "7", "", 0, 2},
-      {"+1e", false, "1", "", 0, 2},
-      {"1e-99999999999", false, "1", "", -999999, 14},  // counted while below the limit
-      {".", false, "", "", 0, -1},
-      {"e5", false, "", "", 0, -1},
-      {"-", false, "", "", 0, -1},
+      {" -12.50e+3x", "12", "50", 3, 10, true},
+      {".5", "", "5", 0, 2, false},
+      {"7.", "7", "", 0, 2, false},
+      {"+1e", "1", "", 0, 2, false},
+      {"1e-99999999999", "1", "", -999999, 14, false},  // counted while below the limit
+      {".", "", "", 0, -1, false},
+      {"e5", "", "", 0, -1, false},
+      {"-", "", "", 0, -1, false},
   };
   for (const auto& c : cases) {
     typed::NumberText t;
