@@ -4,14 +4,11 @@
 
 #include <cstdio>
 
+#include "design/run.h"
+
 namespace design {
 
 struct Rational;  // design/rational.h
-
-// The whole dialogue, from the cleared screen to the last report line. It
-// asks each question once, in order, and returns when the design is
-// reported or refused.
-void run();
 
 // Readies standard input and output; before any other call. Their buffers
 // are static, so that a run takes no memory from the heap.

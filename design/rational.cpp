@@ -1,6 +1,7 @@
 #include "design/rational.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "typed/format.h"
 #include "typed/number.h"
@@ -130,6 +131,59 @@ Rational sum(const Rational& a, const Rational& b) {
   }
   sub(&y, x);
   return reduced(b.negative, y, den);
+}
+
+Rational whole(std::int64_t v) {
+  const std::uint64_t m =
+      v < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+  return reduced(v < 0, wide(m), wide(1));
+}
+
+Rational product(const Rational& a, const Rational& b) {
+  if (!a.known || !b.known) return unknown();
+  Wide num = a.num;
+  Wide den = a.den;
+  if (!mul(&num, b.num) || !mul(&den, b.den)) return unknown();
+  return reduced(a.negative != b.negative, num, den);
+}
+
+Rational negated(const Rational& a) {
+  Rational r = a;
+  if (r.known && !is_zero(r.num)) r.negative = !r.negative;
+  return r;
+}
+
+namespace {
+
+// The decimal digits of a, most significant first, into out[size] (a Wide
+// has at most 386 of them).
+int whole_text(const Wide& a, char* out, std::size_t size) {
+  char digits[400];
+  int n = 0;
+  Wide rest = a;
+  do {
+    digits[n++] = static_cast<char>('0' + div_small(&rest, 10));
+  } while (!is_zero(rest) && n < static_cast<int>(sizeof digits));
+  std::size_t k = 0;
+  for (int i = n - 1; i >= 0; --i) {
+    if (k + 1 < size) out[k] = digits[i];
+    ++k;
+  }
+  if (size > 0) out[k < size ? k : size - 1] = '\0';
+  return n;
+}
+
+}  // namespace
+
+int fraction_text(const Rational& r, char* out, std::size_t size) {
+  if (!r.known) return std::snprintf(out, size, "unknown");
+  char num[400];
+  char den[400];
+  whole_text(r.num, num, sizeof num);
+  const bool one = compare(r.den, wide(1)) == 0;
+  if (!one) whole_text(r.den, den, sizeof den);
+  return std::snprintf(out, size, "%s%s%s%s", r.negative ? "-" : "", num, one ? "" : "/",
+                       one ? "" : den);
 }
 
 bool small(const Rational& r, std::int64_t* num, std::uint64_t* den) {

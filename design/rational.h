@@ -6,6 +6,7 @@
 #ifndef DESIGN_RATIONAL_H
 #define DESIGN_RATIONAL_H
 
+#include <cstddef>
 #include <cstdint>
 
 #include "design/wide.h"
@@ -40,6 +41,23 @@ Rational shortest(double x);
 //   1/2 / 3/4 -> 2/3      1/2 + 1/3 -> 5/6      1/2 + -1/2 -> 0
 Rational quotient(const Rational& a, const Rational& b);
 Rational sum(const Rational& a, const Rational& b);
+
+// The whole number v, exactly.
+//   whole(49) -> 49/1     whole(-3) -> -3/1     whole(0) -> 0/1
+Rational whole(std::int64_t v);
+
+// a * b and -a, exact; not known when a term is, or when the product does
+// not fit.
+//   1/50 * 49 -> 49/50     -(3/8) -> -3/8     -(0) -> 0
+Rational product(const Rational& a, const Rational& b);
+Rational negated(const Rational& a);
+
+// The fraction as text, in lowest terms: "49/50", "-3/8", "59/3", and a
+// whole number without a denominator ("49", "0"); "unknown" when not known.
+// Gives the length of the whole text, as snprintf does (the text is cut
+// short only when that is >= size).
+//   49/50 -> "49/50"     10/1 -> "10"     -1/3 -> "-1/3"
+int fraction_text(const Rational& r, char* out, std::size_t size);
 
 // The terms when both are below 2^63: the range in which the design rules
 // promise exact answers.

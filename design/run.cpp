@@ -4,10 +4,12 @@
 
 #include "design/design.h"
 #include "design/rational.h"
+#include "design/run.h"
 #include "design/values.h"
 #include "design/vernier.h"
 #include "typed/exact.h"
 #include "typed/realfmt.h"
+#include "typed/rewrite.h"
 #include "typed/tio.h"
 #include "typed/typed.h"
 #include "typed/vin.h"
@@ -29,9 +31,10 @@ bool typed_span;     // the span answer was a number, not the default kept
 bool reported;       // the run reached its last report line
 bool warned;         // a typed span was named as making no working vernier
 
-// The exact values of the two lengths as typed.
-Rational xmajor;
-Rational xleast;
+// What the caller gets back: the exact values and the refusal.
+Outcome outcome;
+Rational& xmajor = outcome.major;
+Rational& xleast = outcome.least;
 
 // A report line: the words, the length to four places, a line feed.
 void report(const char* words, double length) {
@@ -78,27 +81,40 @@ double proposed_span() {
 
 // Ends the run with one line that names what stops the design.
 void refuse(const char* why) {
+  outcome.refusal = why;
   typed::put("\n");
   typed::put(why);
   typed::put("\n");
 }
 
-}  // namespace
+// The exact proposal: the same main divisions as proposed_span() takes.
+Rational exact_proposal() {
+  if (nsub < 1 || nvern < 1 || least < 0.0) return sum(xmajor, negated(outcome.mdiv));
+  const int m = proposed_divisions(nsub, nvern);
+  return m == 0 ? sum(xmajor, negated(outcome.mdiv)) : product(whole(m), outcome.mdiv);
+}
 
-void run() {
-  major = least = mdiv = ratio = proposal = vspan = vdiv = 0.0;
-  nsub = nvern = 0;
-  typed_span = reported = warned = false;
+// The reading as "lf" shows it: just the decimals it needs, grouped.
+void reading_text(char* out, std::size_t size) {
+  char conv[16];
+  std::snprintf(conv, sizeof conv, "%%.%dlf", typed::ndp(&least, "lf"));
+  typed::realfmt(out, size, conv, least);
+  typed::group(out, size);
+}
 
-  scrinit();
+// The dialogue itself; it ends early where the design is refused.
+void asked(const Setup& setup) {
+  if (setup.screen) scrinit();
   typed::put("QUORVEL\n");
   major = frin("distance spanned by one major division on main scale", 1.0, &xmajor);
   typed::vin("number of subdivisions of one major division on main scale", &nsub, "d", 8.0, "");
   least = frin("distance measured by one division on vernier scale", 0.03125, &xleast);
   nrf(least);
+  reading_text(outcome.reading, sizeof outcome.reading);
 
   if (nsub == 0) return refuse("number of subdivisions must not be zero");
   mdiv = major / nsub;
+  outcome.mdiv = quotient(xmajor, whole(nsub));
   if (least == 0.0)
     return refuse("distance measured by one division on vernier scale must not be zero");
   ratio = mdiv / least;
@@ -111,16 +127,20 @@ void run() {
   typed::put("number of subdivisions required on vernier scale = ");
   typed::put(count);
   typed::put("\n");
+  outcome.counted = true;
 
   vspan = proposal = proposed_span();
+  outcome.proposal = exact_proposal();
   if (!std::isfinite(vspan)) return refuse("distance spanned by vernier scale out of range");
   report("\na typical vernier scale would span a distance of ", vspan);
   typed_span = typed::vin_answered("distance spanned by vernier scale", &vspan, "lf", vspan, "");
+  outcome.span = typed_span ? shortest(vspan) : outcome.proposal;
 
   if (nvern == 0)
     return refuse("number of subdivisions required on vernier scale must not be zero");
   if (!std::isfinite(vspan)) return refuse("distance spanned by vernier scale out of range");
   vdiv = vspan / nvern;
+  outcome.vdiv = quotient(outcome.span, whole(nvern));
   report("\ndistance spanned by one division on vernier scale = ", vdiv);
   nrf(vdiv);
   reported = true;
@@ -133,6 +153,24 @@ void run() {
     typed::vpr("", &least, "lf");
     typed::put("\n");
   }
+}
+
+}  // namespace
+
+Outcome run(const Setup& setup) {
+  outcome = Outcome{};
+  major = least = mdiv = ratio = proposal = vspan = vdiv = 0.0;
+  nsub = nvern = 0;
+  typed_span = reported = warned = false;
+  asked(setup);
+  outcome.values = values();
+  return outcome;
+}
+
+bool works(const Outcome& o) {
+  const Values& v = o.values;
+  return v.reported && !v.warned && v.major > 0.0 && v.nsub >= 1 && v.least > 0.0 &&
+         v.nvern >= 1 && (v.typed_span || o.proposal.known);
 }
 
 Values values() {
