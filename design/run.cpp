@@ -169,8 +169,8 @@ Outcome run(const Setup& setup) {
 
 bool works(const Outcome& o) {
   const Values& v = o.values;
-  return v.reported && !v.warned && v.major > 0.0 && v.nsub >= 1 && v.least > 0.0 &&
-         v.nvern >= 1 && (v.typed_span || o.proposal.known);
+  return v.reported && !v.warned && v.major > 0.0 && v.nsub >= 1 && v.least > 0.0 && v.nvern >= 1 &&
+         (v.typed_span || o.proposal.known);
 }
 
 Values values() {

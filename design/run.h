@@ -25,14 +25,14 @@ struct Setup {
 //   vdiv 7/32, no refusal, works
 //   1 / 8 / 0.03: refusal "number of vernier subdivisions not an integer"
 struct Outcome {
-  Values values;        // the 64-bit values, as printed
-  Rational major;       // the answers' exact values (an empty answer: the default's)
+  Values values;   // the 64-bit values, as printed
+  Rational major;  // the answers' exact values (an empty answer: the default's)
   Rational least;
-  Rational mdiv;        // major / nsub
-  Rational proposal;    // the proposed span
-  Rational span;        // the span used: the proposal kept, or the typed number's shortest decimal
-  Rational vdiv;        // span / nvern
-  bool counted = false; // the count was reported
+  Rational mdiv;         // major / nsub
+  Rational proposal;     // the proposed span
+  Rational span;         // the span used: the proposal kept, or the typed number's shortest decimal
+  Rational vdiv;         // span / nvern
+  bool counted = false;  // the count was reported
   const char* refusal = nullptr;  // the words that stopped the design, if any
   // The reading printed as the report prints it, for the warning's words.
   char reading[400] = "";

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# The command line: the two options answer on standard output with status 0,
-# anything else is refused on standard error with status 2, and neither
-# starts the dialogue (nothing is read, no question is asked).
+# The command line: the options that answer (--help, --version), what is
+# refused (one line on standard error, status 2, no dialogue), answers given
+# as arguments (the transcript a terminal shows) and --json read back with
+# a real JSON parser.
 #
-#   command_line.sh VERSION [EMULATOR...] PROGRAM
+#   command_line.sh VERSION DIALOGUES [EMULATOR...] PROGRAM
 #
 # A Windows program (under wine) ends its lines with CR LF: the CRs are
 # dropped before comparing.
 set -u
 version=$1
-shift
+dialogues=$2
+shift 2
 bin=("$@")
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -28,9 +30,11 @@ run() {
 # Answered: the arguments, the exit status, the first line on standard output.
 answered=(
   "--version|0|quorvel $version"
-  "--help|0|Usage: quorvel [--help | --version]"
-  "--help --version|0|Usage: quorvel [--help | --version]"
-  "--version --help|0|quorvel $version"
+  "-V|0|quorvel $version"
+  "--help|0|Usage: quorvel [OPTION]... [MAJOR SUBDIVISIONS READING [SPAN]]"
+  "-h|0|Usage: quorvel [OPTION]... [MAJOR SUBDIVISIONS READING [SPAN]]"
+  "--help --version|0|Usage: quorvel [OPTION]... [MAJOR SUBDIVISIONS READING [SPAN]]"
+  "--version --help|0|Usage: quorvel [OPTION]... [MAJOR SUBDIVISIONS READING [SPAN]]"
   "--version --version|0|quorvel $version"
 )
 for row in "${answered[@]}"; do
@@ -44,42 +48,126 @@ for row in "${answered[@]}"; do
 done
 [ "$("${bin[@]}" --version | tr -d '\r')" = "quorvel $version" ] || fail "--version is not exactly one line"
 
-# The usage names both options and the manual.
+# The usage names every option and the manual, on one screen.
 run --help
-for word in "--help " "--version " "man quorvel"; do
+for word in "--help" "--version" "--json" "--table FILE" "--svg FILE" "--dxf FILE" "--unit" \
+    "--line-width" "man quorvel"; do
   case $out in *"$word"*) ;; *) fail "--help does not mention '$word'" ;; esac
 done
+[ "$(wc -l <<<"$out")" -le 24 ] || fail "--help is longer than a screen"
 
-# Refused: the arguments, and the one it names.
+# Refused: the arguments (| between them), and the line on standard error.
 refused=(
-  "-x|-x"
-  "-h|-h"
-  "--helps|--helps"
-  "help|help"
-  "--version=1|--version=1"
-  "--|--"
-  "-|-"
-  "--version extra|extra"
-  "first --help|first"
-  "50 %s %n|50"
+  "-x|quorvel: unknown option '-x' (try --help)"
+  "--helps|quorvel: unknown option '--helps' (try --help)"
+  "--version=1|quorvel: option '--version' takes no argument (try --help)"
+  "-hx|quorvel: unknown option '-x' (try --help)"
+  "--json|-x|quorvel: unknown option '-x' (try --help)"
+  "10|--foo=1|quorvel: unknown option '--foo' (try --help)"
+  "--json|-Vx|quorvel: unknown option '-x' (try --help)"
+  "--json|--svg|quorvel: option '--svg' needs an argument (try --help)"
+  "--svg|quorvel: option '--svg' needs an argument (try --help)"
+  "10|10|quorvel: 2 answers given: give MAJOR SUBDIVISIONS READING [SPAN] (try --help)"
+  "help|quorvel: 1 answer given: give MAJOR SUBDIVISIONS READING [SPAN] (try --help)"
+  "--version|extra|quorvel: 1 answer given: give MAJOR SUBDIVISIONS READING [SPAN] (try --help)"
+  "1|8|1/32|0.875|x|quorvel: 5 answers given: give MAJOR SUBDIVISIONS READING [SPAN] (try --help)"
+  "|quorvel: 1 answer given: give MAJOR SUBDIVISIONS READING [SPAN] (try --help)"
+  "--unit|ft|quorvel: unknown unit 'ft' for --unit (mm, cm or in)"
+  $'--unit|\e[2J\377|quorvel: unknown unit \'\\033[2J\\377\' for --unit (mm, cm or in)'
+  "--line-width|0|quorvel: --line-width needs a positive length, not '0'"
+  "--line-width|-0.1|quorvel: --line-width needs a positive length, not '-0.1'"
+  "--line-width|0.1mm|quorvel: --line-width needs a positive length, not '0.1mm'"
+  "-1|8|-1/32|quorvel: unknown option '-1' (try --help)"
 )
 for row in "${refused[@]}"; do
-  IFS='|' read -r args named <<<"$row"
-  read -r -a argv <<<"$args"
-  run "${argv[@]}"
-  [ "$code" = 2 ] || fail "$args: status $code, not 2"
-  [ "$err" = "quorvel: unknown argument '$named' (try --help)" ] || fail "$args: said: $err"
-  [ -z "$out" ] || fail "$args: wrote on standard output: $out"
+  IFS='|' read -r -a fields <<<"$row"
+  want=${fields[-1]}
+  unset 'fields[-1]'
+  run "${fields[@]}"
+  [ "$code" = 2 ] || fail "${fields[*]}: status $code, not 2"
+  [ "$err" = "$want" ] || fail "${fields[*]}: said: $err"
+  [ -z "$out" ] || fail "${fields[*]}: wrote on standard output: $out"
 done
-run ""
-[ "$code" = 2 ] && [ "$err" = "quorvel: unknown argument '' (try --help)" ] \
-  || fail "an empty argument: status $code, said: $err"
 
-# No argument: the design runs (the answer 2 gives a main division of 0.25).
-run
-[ "$code" = 0 ] || fail "no argument: status $code"
-grep -qx 'distance spanned by one division on main scale = 0.2500' <<<"$out" \
-  || fail "no argument: the design did not run"
+run $'1\n2' 8 1/32
+{ [ "$code" = 2 ] && [ "$err" = "quorvel: an answer is one line, not '1\n2'" ] && [ -z "$out" ]; } \
+  || fail "an answer of two lines: status $code, said: $err"
+
+# No argument, or only "--": the design runs on standard input (the answer 2
+# gives a main division of 0.25).
+for args in "" "--"; do
+  run $args
+  [ "$code" = 0 ] || fail "'$args': status $code"
+  grep -qx 'distance spanned by one division on main scale = 0.2500' <<<"$out" \
+    || fail "'$args': the design did not run"
+done
+
+# Answers as arguments: each dialogue of three or four one-line answers,
+# given on the command line, prints its transcript with each answer echoed
+# after its question, as a terminal shows it, and reads nothing.
+echoed() {  # TRANSCRIPT ANSWER...: the transcript with the answers echoed
+  /usr/bin/env python3 - "$@" <<'PY'
+import sys
+text = open(sys.argv[1], encoding="latin-1").read().replace("\r", "")
+answers = sys.argv[2:] + [""] * 4
+out, i = [], 0
+for piece in text.split(" ? ")[:-1]:
+    out.append(piece + " ? " + answers[i] + "\n")
+    i += 1
+rest = text.split(" ? ")[-1]
+sys.stdout.write("".join(out) + rest)
+PY
+}
+checked=0
+for answers in "$dialogues"/*.in; do
+  mapfile -t lines <"$answers"
+  n=${#lines[@]}
+  { [ "$n" = 3 ] || [ "$n" = 4 ]; } || continue
+  LC_ALL=C grep -q $'[\r\x01-\x08]' "$answers" && continue
+  [ "$(tail -c 1 "$answers" | od -An -c | tr -d ' ')" = '\n' ] || continue
+  "${bin[@]}" -- "${lines[@]}" </dev/null 2>"$tmp/err" | tr -d '\r' >"$tmp/got"
+  echoed "${answers%.in}.out" "${lines[@]}" | sed 's/ ? \n$/ ? /' >"$tmp/want"
+  # An Enter at the span question is echoed too; the transcript of a file
+  # ends that question's line with the report's own line feed.
+  if ! cmp -s "$tmp/got" "$tmp/want"; then
+    fail "$(basename "$answers") as arguments: $(diff "$tmp/want" "$tmp/got" | head -5)"
+  fi
+  checked=$((checked + 1))
+done
+[ "$checked" -ge 10 ] || fail "only $checked dialogues were given as arguments"
+
+# The caliper: its last lines, and nothing read from standard input.
+printf 'junk\n' | "${bin[@]}" 10 10 0.02 | tr -d '\r' >"$tmp/got"
+[ "$(tail -n 2 "$tmp/got")" = $'distance spanned by one division on vernier scale = 0.9800\nNearest Rational Fraction = 49/50' ] \
+  || fail "10 10 0.02: ends with: $(tail -n 2 "$tmp/got")"
+grep -q 'junk' "$tmp/got" && fail "10 10 0.02 read standard input"
+
+# --json, from arguments and from standard input, read by python's json.
+json_check() {  # EXPRESSION ARGS...: the JSON object d makes EXPRESSION true
+  local expr=$1
+  shift
+  "${bin[@]}" --json "$@" </dev/null | tr -d '\r' >"$tmp/json"
+  /usr/bin/env python3 -c "
+import json, sys
+d = json.load(open(sys.argv[1]))
+sys.exit(0 if ($expr) else 1)" "$tmp/json" || fail "--json $*: $(cat "$tmp/json")"
+}
+json_check 'd["count"] == 50 and d["works"] and d["vernier_division"]["exact"] == "49/50" and
+  d["span"]["value"] == 49 and d["answers"]["reading"] == {"typed": "0.02", "value": 0.02, "exact": "1/50"}
+  and d["warning"] is None and d["refusal"] is None' 10 10 0.02
+json_check 'd["count"] is None and not d["works"] and
+  d["refusal"] == "number of vernier subdivisions not an integer" and d["answers"]["span"] is None and
+  d["vernier_division"] is None' 1 8 0.03
+json_check 'd["works"] is False and d["warning"] ==
+  "with this span, one division on vernier scale does not measure 0.001" and
+  d["span"]["exact"] == "39/40" and d["proposed_span"]["exact"] == "3/5"' 1 40 0.001 0.975
+json_check 'd["answers"]["major"]["typed"] == "a\"\\\u00ff\u00e9\n"[:-1]' $'a"\\\377\xc3\xa9' 8 1/32
+printf '1\n6\n1/24\n\n' | "${bin[@]}" --json | tr -d '\r' >"$tmp/json"
+/usr/bin/env python3 -c '
+import json, sys
+d = json.load(open(sys.argv[1]))
+sys.exit(0 if d["proposed_span"]["exact"] == "5/6" and d["count"] == 4 and d["works"] else 1)' "$tmp/json" \
+  || fail "--json from standard input: $(cat "$tmp/json")"
 
 # An answer that cannot be written is not a success (a program of this
 # machine's own: an emulator has its own ways with /dev/full).

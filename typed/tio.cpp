@@ -9,6 +9,56 @@ namespace {
 
 std::FILE* in_ = nullptr;
 std::FILE* out_ = nullptr;
+bool muted_ = false;
+
+const char* const* script_ = nullptr;  // answers given beforehand
+int script_count_ = 0;
+int script_next_ = 0;
+
+struct Kept {
+  char text[kKeptText];
+  std::size_t n;
+  bool cut;
+};
+Kept kept_[kKeptAnswers];
+int kept_count_ = 0;
+
+// A new kept answer, empty; null when kKeptAnswers are kept already.
+Kept* start_kept() {
+  if (kept_count_ >= kKeptAnswers) return nullptr;
+  Kept* k = &kept_[kept_count_++];
+  k->text[0] = '\0';
+  k->n = 0;
+  k->cut = false;
+  return k;
+}
+
+void add_kept(Kept* k, char c) {
+  if (k->n + 1 < sizeof k->text) {
+    k->text[k->n++] = c;
+    k->text[k->n] = '\0';
+  } else {
+    k->cut = true;
+  }
+}
+
+// The next answer given beforehand, into line[size] as answer() gives it.
+int scripted(char* line, std::size_t size) {
+  const char* text = script_next_ < script_count_ ? script_[script_next_++] : "";
+  if (text == nullptr) text = "";
+  const std::size_t n = std::strlen(text);
+  put(text, n);
+  put("\n");
+  if (Kept* said = start_kept()) {
+    for (std::size_t i = 0; i < n; ++i) add_kept(said, text[i]);
+  }
+  if (n + 1 > size) {
+    if (size > 0) line[0] = '\0';
+    return -1;
+  }
+  std::memcpy(line, text, n + 1);
+  return static_cast<int>(n);
+}
 
 std::FILE* in_stream() { return in_ ? in_ : stdin; }
 
@@ -27,24 +77,43 @@ void bind(std::FILE* in, std::FILE* out) {
 
 std::FILE* out_stream() { return out_ ? out_ : stdout; }
 
+void script(const char* const* lines, int count) {
+  script_ = lines;
+  script_count_ = lines ? count : 0;
+  script_next_ = 0;
+}
+
+void mute(bool off) { muted_ = off; }
+
+const char* given_answer(int i, bool* cut) {
+  if (i < 0 || i >= kept_count_) return nullptr;
+  if (cut) *cut = kept_[i].cut;
+  return kept_[i].text;
+}
+
+void forget_answers() { kept_count_ = 0; }
+
 void put(const char* text) {
   if (text != nullptr) put(text, std::strlen(text));
 }
 
 void put(const char* text, std::size_t n) {
-  if (n > 0) std::fwrite(text, 1, n, out_stream());
+  if (n > 0 && !muted_) std::fwrite(text, 1, n, out_stream());
 }
 
 int answer(char* line, std::size_t size) {
   // What the user sees next is a question, so anything written so far must
   // be on the screen before we wait.
   std::fflush(out_stream());
+  if (script_ != nullptr) return scripted(line, size);
   std::FILE* in = in_stream();
   std::size_t n = 0;
   bool fits = size > 0;
   bool ended = false;  // a NUL byte was read: the text stops there
   bool cr = false;     // a '\r' is held back: it may be half of a CR-LF end
+  Kept* said = start_kept();
   auto keep = [&](char c) {
+    if (said) add_kept(said, c);
     if (fits && n + 1 < size) {
       line[n++] = c;
     } else {

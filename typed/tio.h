@@ -16,6 +16,28 @@ void bind(std::FILE* in, std::FILE* out);
 
 std::FILE* out_stream();
 
+// Answers given beforehand, as the command line gives them: answer() takes
+// them in order, each as if typed at a terminal, so it echoes the line and
+// its line feed after the question; once they are used up, every answer is
+// Enter, echoed as a line feed. Nothing is read from the input meanwhile.
+// The lines are the caller's and must outlive the run; script(nullptr, 0)
+// goes back to reading.
+//   script({"10", "10", "0.02"}, 3): "... on main scale ? 10\n"
+void script(const char* const* lines, int count);
+
+// With off true, put() writes nothing: for a caller that reports the run in
+// a form of its own. Answers are still read.
+void mute(bool off);
+
+// The answers given since the last forget_answers(), as typed: the first
+// kKeptAnswers of them, each cut to kKeptText - 1 characters (*cut then
+// true). Null beyond the answers given.
+//   after "12\n" and "\n": given_answer(0) -> "12", given_answer(1) -> ""
+constexpr int kKeptAnswers = 4;
+constexpr std::size_t kKeptText = 256;
+const char* given_answer(int i, bool* cut);
+void forget_answers();
+
 // Writes text as it stands (it is never a format).
 void put(const char* text);
 void put(const char* text, std::size_t n);

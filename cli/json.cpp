@@ -1,0 +1,160 @@
+#include "cli/json.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "cli/utf8.h"
+#include "design/rational.h"
+#include "typed/number.h"
+#include "typed/realfmt.h"
+#include "typed/tio.h"
+
+namespace cli {
+namespace {
+
+// A quantity: {"value": ..., "exact": "..."}, or null when not reached.
+void quantity(std::FILE* out, const char* key, bool reached, double value,
+              const design::Rational& exact) {
+  std::fprintf(out, "  \"%s\": ", key);
+  if (!reached) {
+    std::fputs("null,\n", out);
+    return;
+  }
+  char number[40];
+  char fraction[800];
+  char text[820];
+  json_number(value, number, sizeof number);
+  design::fraction_text(exact, fraction, sizeof fraction);
+  json_string(fraction, text, sizeof text);
+  std::fprintf(out, "{\"value\": %s, \"exact\": %s},\n", number, text);
+}
+
+// One answer as typed (null when it was not asked) with what it gave.
+void answer(std::FILE* out, const char* key, int i, double value, const design::Rational* exact,
+            bool last) {
+  // Without an exact value it is the count, a whole number of 16 bits.
+  std::fprintf(out, "    \"%s\": ", key);
+  const char* typed = typed::given_answer(i, nullptr);
+  if (typed == nullptr) {
+    std::fprintf(out, "null%s\n", last ? "" : ",");
+    return;
+  }
+  char text[6 * typed::kKeptText + 3];
+  char number[40];
+  json_string(typed, text, sizeof text);
+  if (exact != nullptr) {
+    json_number(value, number, sizeof number);
+  } else {
+    std::snprintf(number, sizeof number, "%d", static_cast<int>(value));
+  }
+  std::fprintf(out, "{\"typed\": %s, \"value\": %s", text, number);
+  if (exact != nullptr) {
+    char fraction[800];
+    char quoted[820];
+    design::fraction_text(*exact, fraction, sizeof fraction);
+    json_string(fraction, quoted, sizeof quoted);
+    std::fprintf(out, ", \"exact\": %s", quoted);
+  }
+  std::fprintf(out, "}%s\n", last ? "" : ",");
+}
+
+// A text or null, as the last or a middle member.
+void words(std::FILE* out, const char* key, const char* text, bool last) {
+  char quoted[1024];
+  if (text != nullptr) json_string(text, quoted, sizeof quoted);
+  std::fprintf(out, "  \"%s\": %s%s\n", key, text ? quoted : "null", last ? "" : ",");
+}
+
+}  // namespace
+
+void json_string(const char* text, char* out, std::size_t size) {
+  std::size_t k = 0;
+  out[k++] = '"';
+  const auto* p = reinterpret_cast<const unsigned char*>(text);
+  while (*p != '\0') {
+    char piece[8];
+    int n = 0;
+    int step = 1;
+    const unsigned char c = *p;
+    if (c == '"' || c == '\\') {
+      n = std::snprintf(piece, sizeof piece, "\\%c", c);
+    } else if (c == '\n') {
+      n = std::snprintf(piece, sizeof piece, "\\n");
+    } else if (c == '\t') {
+      n = std::snprintf(piece, sizeof piece, "\\t");
+    } else if (c < 0x20) {
+      n = std::snprintf(piece, sizeof piece, "\\u%04x", static_cast<unsigned>(c));
+    } else if (c < 0x80) {
+      piece[n++] = static_cast<char>(c);
+    } else if ((step = utf8_length(p)) > 0) {
+      std::memcpy(piece, p, static_cast<std::size_t>(step));
+      n = step;
+    } else {
+      step = 1;
+      n = std::snprintf(piece, sizeof piece, "\\u%04x", static_cast<unsigned>(c));
+    }
+    if (k + static_cast<std::size_t>(n) + 2 > size) break;
+    std::memcpy(out + k, piece, static_cast<std::size_t>(n));
+    k += static_cast<std::size_t>(n);
+    p += step;
+  }
+  out[k++] = '"';
+  out[k] = '\0';
+}
+
+void json_number(double x, char* out, std::size_t size) {
+  if (!std::isfinite(x)) {
+    std::snprintf(out, size, "null");
+    return;
+  }
+  // The fewest significant digits that read back as x, in exponent form;
+  // then the plain form with as many digits where it is not much longer.
+  typed::Conversion e;
+  e.letter = 'e';
+  for (e.prec = 0; e.prec < 16; ++e.prec) {
+    typed::realfmt(out, size, e, x);
+    double back = 0.0;
+    if (typed::decval(out, &back) != nullptr && back == x) break;
+  }
+  typed::realfmt(out, size, e, x);
+  const char* mark = std::strchr(out, 'e');
+  const long exponent = mark ? std::strtol(mark + 1, nullptr, 10) : 0;
+  if (exponent < -5 || exponent >= 17) return;
+  typed::Conversion f;
+  f.letter = 'f';
+  f.prec = e.prec > exponent ? static_cast<int>(e.prec - exponent) : 0;
+  typed::realfmt(out, size, f, x);
+}
+
+void write_json(std::FILE* out, const design::Outcome& o) {
+  const design::Values& v = o.values;
+  std::fputs("{\n  \"answers\": {\n", out);
+  answer(out, "major", 0, v.major, &o.major, false);
+  answer(out, "subdivisions", 1, v.nsub, nullptr, false);
+  answer(out, "reading", 2, v.least, &o.least, false);
+  answer(out, "span", 3, v.vspan, &o.span, true);
+  std::fputs("  },\n", out);
+  const bool divided = v.nsub != 0;
+  quantity(out, "main_division", divided, v.mdiv, o.mdiv);
+  if (o.counted) {
+    std::fprintf(out, "  \"count\": %d,\n", v.nvern);
+  } else {
+    std::fputs("  \"count\": null,\n", out);
+  }
+  const bool proposed = o.counted && std::isfinite(v.proposal);
+  quantity(out, "proposed_span", proposed, v.proposal, o.proposal);
+  quantity(out, "span", typed::given_answer(3, nullptr) != nullptr, v.vspan, o.span);
+  quantity(out, "vernier_division", v.reported, v.vdiv, o.vdiv);
+  std::fprintf(out, "  \"works\": %s,\n", design::works(o) ? "true" : "false");
+  char warning[512];
+  if (v.warned) {
+    std::snprintf(warning, sizeof warning,
+                  "with this span, one division on vernier scale does not measure %s", o.reading);
+  }
+  words(out, "warning", v.warned ? warning : nullptr, false);
+  words(out, "refusal", o.refusal, true);
+  std::fputs("}\n", out);
+}
+
+}  // namespace cli

@@ -1,0 +1,42 @@
+// json: the design as one JSON object, for scripts.
+//
+//   {"answers": {"major": {"typed": "10", "value": 10, "exact": "10"},
+//                "subdivisions": {"typed": "10", "value": 10},
+//                "reading": {"typed": "0.02", "value": 0.02, "exact": "1/50"},
+//                "span": {"typed": "", "value": 49, "exact": "49"}},
+//    "main_division": {"value": 1, "exact": "1"}, "count": 50,
+//    "proposed_span": {"value": 49, "exact": "49"}, "span": {"value": 49, "exact": "49"},
+//    "vernier_division": {"value": 0.98, "exact": "49/50"},
+//    "works": true, "warning": null, "refusal": null}
+//
+// A quantity the run did not reach is null, as is an answer it did not ask
+// for. Values are the 64-bit reals the report rounds, in their shortest
+// round-trip form (null when not finite); "exact" is the fraction the
+// answers' digits make, in lowest terms ("unknown" beyond what is held).
+#ifndef CLI_JSON_H
+#define CLI_JSON_H
+
+#include <cstddef>
+#include <cstdio>
+
+#include "design/run.h"
+
+namespace cli {
+
+// Writes the object and a line feed to out.
+void write_json(std::FILE* out, const design::Outcome& o);
+
+// Text as a JSON string, quotes included, into out[size] (cut short, still
+// closed, when it does not fit): '"', '\\' and control bytes escaped, and a
+// byte that is not part of well-formed UTF-8 written as the character of
+// that number (\u00ff), so the document is always valid UTF-8.
+//   a"b -> "a\"b"     "\n" -> "\n" escaped     "\xff" -> "\u00ff"
+void json_string(const char* text, char* out, std::size_t size);
+
+// The shortest text of x that reads back as x, or "null" when x is not
+// finite.   0.98 -> "0.98"   49 -> "49"   1e-300 -> "1e-300"
+void json_number(double x, char* out, std::size_t size);
+
+}  // namespace cli
+
+#endif  // CLI_JSON_H

@@ -1,0 +1,48 @@
+// options: the command line, read with getopt_long.
+//
+//   quorvel [OPTION]... [MAJOR SUBDIVISIONS READING [SPAN]]
+//
+// Every argument is checked before anything is acted on, so a mistyped
+// option never leaves a user facing the first question.
+#ifndef CLI_OPTIONS_H
+#define CLI_OPTIONS_H
+
+namespace cli {
+
+// What the command line asks for. Texts point into argv.
+struct Command {
+  bool help = false;
+  bool version = false;
+  bool json = false;            // the design as one JSON object, not the transcript
+  const char* table = nullptr;  // the graduation table's file ("-": standard output)
+  const char* svg = nullptr;    // the drawing's files
+  const char* dxf = nullptr;
+  const char* unit = "mm";           // the drawing's unit: mm, cm or in
+  const char* line_width = nullptr;  // the drawing's line width, as typed
+  const char* answers[4] = {};       // the answers given on the command line
+  int answer_count = 0;              // 0, 3 or 4
+};
+
+// The result of parse() when the command is to be carried out.
+constexpr int kCarryOut = -1;
+
+// Reads the command line into *c. The result is kCarryOut, or an exit
+// status after one line on standard error (status 2) when the command line
+// is wrong:
+//   quorvel                      -> kCarryOut, no answers
+//   quorvel 10 10 0.02           -> kCarryOut, three answers
+//   quorvel --svg s.svg 1 8 1/32 -> kCarryOut
+//   quorvel -x       "quorvel: unknown option '-x' (try --help)" -> 2
+//   quorvel --svg    "quorvel: option '--svg' needs an argument (try --help)" -> 2
+//   quorvel 1 2      "quorvel: 2 answers given: give MAJOR SUBDIVISIONS READING [SPAN]
+//                     (try --help)" -> 2
+//   quorvel --unit ft "quorvel: unknown unit 'ft' for --unit (mm, cm or in)" -> 2
+// Answers that begin with '-' follow "--": quorvel -- -1 8 -1/32.
+int parse(int argc, char** argv, Command* c);
+
+// The usage, for --help: one short screen.
+extern const char kUsage[];
+
+}  // namespace cli
+
+#endif  // CLI_OPTIONS_H

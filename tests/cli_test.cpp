@@ -1,0 +1,115 @@
+// The command line's own routines: an argument quoted back safely, and the
+// JSON writer's strings and numbers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "cli/json.h"
+#include "cli/quote.h"
+#include "cli/utf8.h"
+
+namespace {
+
+struct Quoted {
+  const char* scenario;
+  const char* text;
+  const char* want;
+};
+
+constexpr Quoted kQuoted[] = {
+    {"plain", "-x", "'-x'"},
+    {"empty", "", "''"},
+    {"escape sequence", "a\033[2J", "'a\\033[2J'"},
+    {"byte that is not UTF-8", "\xff", "'\\377'"},
+    {"quote and backslash", "it's \\", "'it\\'s \\\\'"},
+    {"line ends", "1\n2\r\t", "'1\\n2\\r\\t'"},
+    {"degree sign kept", "19\xc2\xb0", "'19\xc2\xb0'"},
+    {"lone lead byte", "\xc2x", "'\\302x'"},
+    {"overlong NUL", "\xc0\x80", "'\\300\\200'"},
+    {"surrogate", "\xed\xa0\x80", "'\\355\\240\\200'"},
+    {"delete", "\x7f", "'\\177'"},
+};
+
+TEST(Quote, EscapesWhatIsNotPlainText) {
+  for (const Quoted& q : kQuoted) {
+    char out[64];
+    cli::quote(q.text, out, sizeof out);
+    EXPECT_STREQ(out, q.want) << q.scenario;
+  }
+}
+
+TEST(Quote, CutsALongArgumentAndStillClosesIt) {
+  const std::string lots(500, '\xff');
+  char out[32];
+  cli::quote(lots.c_str(), out, sizeof out);
+  const std::string got = out;
+  EXPECT_LT(got.size(), sizeof out);
+  EXPECT_EQ(got.substr(got.size() - 4), "...'");
+  EXPECT_EQ(got.substr(0, 5), "'\\377");
+}
+
+TEST(Utf8, TakesWellFormedCharactersOnly) {
+  const auto at = [](const char* s) {
+    return cli::utf8_length(reinterpret_cast<const unsigned char*>(s));
+  };
+  EXPECT_EQ(at("\xc2\xb0"), 2);
+  EXPECT_EQ(at("\xe2\x82\xac"), 3);
+  EXPECT_EQ(at("\xf0\x9f\x98\x80"), 4);
+  EXPECT_EQ(at("\xf4\x90\x80\x80"), 0);  // beyond U+10FFFF
+  EXPECT_EQ(at("\xe2\x82"), 0);          // cut short by the end
+  EXPECT_EQ(at("a"), 0);
+}
+
+struct JsonText {
+  const char* scenario;
+  const char* text;
+  const char* want;
+};
+
+constexpr JsonText kStrings[] = {
+    {"plain", "49/50", "\"49/50\""},
+    {"quote and backslash", "a\"b\\", "\"a\\\"b\\\\\""},
+    {"control bytes", "\n\t\x01", "\"\\n\\t\\u0001\""},
+    {"UTF-8 kept", "19\xc2\xb0", "\"19\xc2\xb0\""},
+    {"byte that is not UTF-8", "\xff", "\"\\u00ff\""},
+};
+
+TEST(JsonString, EscapesEverythingJsonForbids) {
+  for (const JsonText& t : kStrings) {
+    char out[64];
+    cli::json_string(t.text, out, sizeof out);
+    EXPECT_STREQ(out, t.want) << t.scenario;
+  }
+}
+
+struct JsonNumber {
+  const char* scenario;
+  double x;
+  const char* want;
+};
+
+const JsonNumber kNumbers[] = {
+    {"whole", 49.0, "49"},
+    {"tenths", 0.98, "0.98"},
+    {"a third", 1.0 / 3, "0.3333333333333333"},
+    {"tiny", 1e-300, "1e-300"},
+    {"large", 1e20, "1e+20"},
+    {"negative", -0.28125, "-0.28125"},
+    {"infinity", HUGE_VAL, "null"},
+    {"not a number", std::nan(""), "null"},
+};
+
+TEST(JsonNumber, IsTheShortestTextThatReadsBack) {
+  for (const JsonNumber& n : kNumbers) {
+    char out[40];
+    cli::json_number(n.x, out, sizeof out);
+    EXPECT_STREQ(out, n.want) << n.scenario;
+    if (std::isfinite(n.x)) {
+      EXPECT_EQ(std::strtod(out, nullptr), n.x) << n.scenario;
+    }
+  }
+}
+
+}  // namespace
