@@ -82,8 +82,12 @@ int refused(int got, char** argv) {
   } else {
     std::snprintf(name, sizeof name, "-%c", static_cast<char>(optopt));
   }
+  // Some getopt_longs return ':' for an argument given to an option that
+  // takes none, as for one missing: the option itself tells them apart.
+  if (is_long && named != nullptr && named->has_arg == no_argument) {
+    return wrong("option ", name, " takes no argument (try --help)");
+  }
   if (got == ':') return wrong("option ", name, " needs an argument (try --help)");
-  if (is_long && named != nullptr) return wrong("option ", name, " takes no argument (try --help)");
   return wrong("unknown option ", name, " (try --help)");
 }
 
