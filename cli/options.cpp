@@ -24,15 +24,32 @@ const char kUsage[] =
     "      --table FILE      write the graduation table as CSV (- for standard output)\n"
     "      --svg FILE        draw the scale at 1:1 as SVG\n"
     "      --dxf FILE        draw the scale at 1:1 as DXF (R12)\n"
-    "      --unit UNIT       the drawing's unit: mm (the default), cm or in\n"
+    "      --unit UNIT       the unit: mm (the default), cm, in, or deg for angles\n"
     "      --line-width W    the drawing's line width (0.1 mm, 0.01 cm, 0.004 in)\n"
+    "      --radius R        draw a circular scale of angles (30, 30mm, 3cm, 1.2in)\n"
+    "      --modulus K       propose n divisions over K*n - 1 main divisions\n"
+    "      --retrograde      propose K*n + 1 main divisions, read backwards\n"
+    "      --min-pitch P     propose the smallest K whose vernier division is P or more\n"
+    "      --choices         list the working spans for K = 1, 2 and 3\n"
     "\n"
     "Answers that begin with '-' follow --: quorvel -- -1 8 -1/32\n"
     "The manual: man quorvel\n";
 
 namespace {
 
-enum : int { kJson = 256, kTable, kSvg, kDxf, kUnit, kLineWidth };
+enum : int {
+  kJson = 256,
+  kTable,
+  kSvg,
+  kDxf,
+  kUnit,
+  kLineWidth,
+  kModulus,
+  kRetrograde,
+  kMinPitch,
+  kChoices,
+  kRadius
+};
 
 constexpr option kLong[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -43,6 +60,11 @@ constexpr option kLong[] = {
     {"dxf", required_argument, nullptr, kDxf},
     {"unit", required_argument, nullptr, kUnit},
     {"line-width", required_argument, nullptr, kLineWidth},
+    {"modulus", required_argument, nullptr, kModulus},
+    {"retrograde", no_argument, nullptr, kRetrograde},
+    {"min-pitch", required_argument, nullptr, kMinPitch},
+    {"choices", no_argument, nullptr, kChoices},
+    {"radius", required_argument, nullptr, kRadius},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -91,13 +113,40 @@ int refused(int got, char** argv) {
   return wrong("unknown option ", name, " (try --help)");
 }
 
-// A decimal that is all of the text, above zero and of modest terms.
-bool positive_length(const char* text) {
+bool one_of(const char* text, const char* a, const char* b, const char* c) {
+  return std::strcmp(text, a) == 0 || std::strcmp(text, b) == 0 || std::strcmp(text, c) == 0;
+}
+
+// A decimal above zero and of modest terms at the start of text; end gets
+// what follows it.
+bool positive_at(const char* text, const char** end) {
   design::Rational r;
-  const char* end = design::read_exact(text, &r);
+  *end = design::read_exact(text, &r);
   std::int64_t num = 0;
   std::uint64_t den = 0;
-  return end != nullptr && *end == '\0' && design::small(r, &num, &den) && num > 0;
+  return *end != nullptr && design::small(r, &num, &den) && num > 0;
+}
+
+// The same, all of the text.
+bool positive_length(const char* text) {
+  const char* end = nullptr;
+  return positive_at(text, &end) && *end == '\0';
+}
+
+// A positive length with an optional unit: 30, 30mm, 3cm, 1.2in.
+bool radius(const char* text) {
+  const char* end = nullptr;
+  return positive_at(text, &end) && (*end == '\0' || one_of(end, "mm", "cm", "in"));
+}
+
+// K of --modulus, 1 to 1000; 0 for anything else.
+int modulus(const char* text) {
+  int k = 0;
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (*p < '0' || *p > '9' || k > 1000) return 0;
+    k = k * 10 + (*p - '0');
+  }
+  return k <= 1000 ? k : 0;
 }
 
 }  // namespace
@@ -128,11 +177,34 @@ int parse(int argc, char** argv, Command* c) {
         c->dxf = optarg;
         break;
       case kUnit:
-        if (std::strcmp(optarg, "mm") != 0 && std::strcmp(optarg, "cm") != 0 &&
-            std::strcmp(optarg, "in") != 0) {
-          return wrong("unknown unit ", optarg, " for --unit (mm, cm or in)");
+        if (!one_of(optarg, "mm", "cm", "in") && std::strcmp(optarg, "deg") != 0) {
+          return wrong("unknown unit ", optarg, " for --unit (mm, cm, in or deg)");
         }
         c->unit = optarg;
+        break;
+      case kModulus:
+        c->modulus = modulus(optarg);
+        if (c->modulus == 0) {
+          return wrong("--modulus needs a whole number from 1 to 1000, not ", optarg, "");
+        }
+        break;
+      case kRetrograde:
+        c->retrograde = true;
+        break;
+      case kMinPitch:
+        if (!positive_length(optarg)) {
+          return wrong("--min-pitch needs a positive length, not ", optarg, "");
+        }
+        c->min_pitch = optarg;
+        break;
+      case kChoices:
+        c->choices = true;
+        break;
+      case kRadius:
+        if (!radius(optarg)) {
+          return wrong("--radius needs a positive length, in mm, cm or in, not ", optarg, "");
+        }
+        c->radius = optarg;
         break;
       case kLineWidth:
         if (!positive_length(optarg)) {
@@ -143,6 +215,15 @@ int parse(int argc, char** argv, Command* c) {
       default:
         return refused(got, argv);
     }
+  }
+  if (c->radius != nullptr && std::strcmp(c->unit, "deg") != 0) {
+    std::fprintf(stderr,
+                 "quorvel: --radius draws a circular scale of angles: give --unit deg too\n");
+    return 2;
+  }
+  if (c->modulus != 0 && c->min_pitch != nullptr) {
+    std::fprintf(stderr, "quorvel: --modulus and --min-pitch each choose the modulus: give one\n");
+    return 2;
   }
   const int given = argc - optind;
   if (given != 0 && given != 3 && given != 4) {

@@ -17,8 +17,13 @@ struct Command {
   const char* table = nullptr;  // the graduation table's file ("-": standard output)
   const char* svg = nullptr;    // the drawing's files
   const char* dxf = nullptr;
-  const char* unit = "mm";           // the drawing's unit: mm, cm or in
+  const char* unit = "mm";           // the answers' unit: mm, cm, in, or deg for angles
   const char* line_width = nullptr;  // the drawing's line width, as typed
+  int modulus = 0;                   // the proposal's modulus K, 0 when not chosen
+  bool retrograde = false;           // the proposal read backwards: K n + 1
+  const char* min_pitch = nullptr;   // the smallest vernier division to propose, as typed
+  bool choices = false;              // list the working spans for K = 1, 2, 3
+  const char* radius = nullptr;      // a circular scale's radius, as typed
   const char* answers[4] = {};       // the answers given on the command line
   int answer_count = 0;              // 0, 3 or 4
 };
@@ -36,7 +41,10 @@ constexpr int kCarryOut = -1;
 //   quorvel --svg    "quorvel: option '--svg' needs an argument (try --help)" -> 2
 //   quorvel 1 2      "quorvel: 2 answers given: give MAJOR SUBDIVISIONS READING [SPAN]
 //                     (try --help)" -> 2
-//   quorvel --unit ft "quorvel: unknown unit 'ft' for --unit (mm, cm or in)" -> 2
+//   quorvel --unit ft "quorvel: unknown unit 'ft' for --unit (mm, cm, in or deg)" -> 2
+//   quorvel --modulus 0 "quorvel: --modulus needs a whole number from 1 to 1000, not '0'" -> 2
+//   quorvel --radius 30 --svg s.svg  "quorvel: --radius draws a circular scale of
+//                     angles: give --unit deg too" -> 2
 // Answers that begin with '-' follow "--": quorvel -- -1 8 -1/32.
 int parse(int argc, char** argv, Command* c);
 

@@ -72,8 +72,8 @@ refused=(
   "--version|extra|quorvel: 1 answer given: give MAJOR SUBDIVISIONS READING [SPAN] (try --help)"
   "1|8|1/32|0.875|x|quorvel: 5 answers given: give MAJOR SUBDIVISIONS READING [SPAN] (try --help)"
   "|quorvel: 1 answer given: give MAJOR SUBDIVISIONS READING [SPAN] (try --help)"
-  "--unit|ft|quorvel: unknown unit 'ft' for --unit (mm, cm or in)"
-  $'--unit|\e[2J\377|quorvel: unknown unit \'\\033[2J\\377\' for --unit (mm, cm or in)'
+  "--unit|ft|quorvel: unknown unit 'ft' for --unit (mm, cm, in or deg)"
+  $'--unit|\e[2J\377|quorvel: unknown unit \'\\033[2J\\377\' for --unit (mm, cm, in or deg)'
   "--line-width|0|quorvel: --line-width needs a positive length, not '0'"
   "--line-width|-0.1|quorvel: --line-width needs a positive length, not '-0.1'"
   "--line-width|0.1mm|quorvel: --line-width needs a positive length, not '0.1mm'"
