@@ -95,38 +95,38 @@ TEST(Propose, SpansKnMinusOrPlusOne) {
 TEST(MinPitch, ProposesTheSameWhateverTheMajorDivision) {
   const struct {
     const char* scenario;
-    const char* major;
-    int nsub;
+    const char* major;  // the design major / nsub / least, in an order that packs
     const char* least;
-    const char* pitch;
+    int nsub;
     Direction direction;
+    const char* pitch;
     Pitch outcome;
     int modulus;
     std::int64_t divisions;
     const char* vdiv;
   } cases[] = {
-      {"caliper in 1 mm", "1", 1, "0.05", "1.5", kDirect, Pitch::kFound, 2, 39, "39/20"},
-      {"caliper in 10 mm", "10", 10, "0.05", "1.5", kDirect, Pitch::kFound, 2, 39, "39/20"},
-      {"caliper in 100 mm", "100", 100, "0.05", "1.5", kDirect, Pitch::kFound, 2, 39, "39/20"},
-      {"caliper, a tenth", "1", 1, "0.1", "1.5", kDirect, Pitch::kFound, 2, 19, "19/10"},
-      {"caliper, a fiftieth", "1", 1, "0.02", "1.5", kDirect, Pitch::kFound, 2, 99, "99/50"},
-      {"caliper, a fiftieth, 0.9", "1", 1, "0.02", "0.9", kDirect, Pitch::kFound, 1, 49, "49/50"},
-      {"retrograde", "1", 1, "0.05", "1.5", kRetro, Pitch::kFound, 2, 41, "41/20"},
-      {"retrograde, a small pitch", "1", 1, "0.05", "0.5", kRetro, Pitch::kFound, 1, 21, "21/20"},
-      {"a pitch met exactly", "1", 1, "0.05", "1.95", kDirect, Pitch::kFound, 2, 39, "39/20"},
-      {"a pitch just missed", "1", 1, "0.05", "1.9500001", kDirect, Pitch::kFound, 3, 59, "59/20"},
-      {"no pitch", "1", 1, "0.05", "0", kDirect, Pitch::kFound, 1, 19, "19/20"},
-      {"a negative pitch", "1", 1, "0.05", "-3", kRetro, Pitch::kFound, 1, 21, "21/20"},
-      {"one division: modulus 1 spans nothing", "1", 1, "1", "0", kDirect, Pitch::kFound, 2, 1,
+      {"caliper in 1 mm", "1", "0.05", 1, kDirect, "1.5", Pitch::kFound, 2, 39, "39/20"},
+      {"caliper in 10 mm", "10", "0.05", 10, kDirect, "1.5", Pitch::kFound, 2, 39, "39/20"},
+      {"caliper in 100 mm", "100", "0.05", 100, kDirect, "1.5", Pitch::kFound, 2, 39, "39/20"},
+      {"caliper, a tenth", "1", "0.1", 1, kDirect, "1.5", Pitch::kFound, 2, 19, "19/10"},
+      {"caliper, a fiftieth", "1", "0.02", 1, kDirect, "1.5", Pitch::kFound, 2, 99, "99/50"},
+      {"caliper, a fiftieth, 0.9", "1", "0.02", 1, kDirect, "0.9", Pitch::kFound, 1, 49, "49/50"},
+      {"retrograde", "1", "0.05", 1, kRetro, "1.5", Pitch::kFound, 2, 41, "41/20"},
+      {"retrograde, a small pitch", "1", "0.05", 1, kRetro, "0.5", Pitch::kFound, 1, 21, "21/20"},
+      {"a pitch met exactly", "1", "0.05", 1, kDirect, "1.95", Pitch::kFound, 2, 39, "39/20"},
+      {"a pitch just missed", "1", "0.05", 1, kDirect, "1.9500001", Pitch::kFound, 3, 59, "59/20"},
+      {"no pitch", "1", "0.05", 1, kDirect, "0", Pitch::kFound, 1, 19, "19/20"},
+      {"a negative pitch", "1", "0.05", 1, kRetro, "-3", Pitch::kFound, 1, 21, "21/20"},
+      {"one division: modulus 1 spans nothing", "1", "1", 1, kDirect, "0", Pitch::kFound, 2, 1,
        "1"},
-      {"the bevel protractor in degrees", "1", 1, "1/12", "1.5", kDirect, Pitch::kFound, 2, 23,
+      {"the bevel protractor in degrees", "1", "1/12", 1, kDirect, "1.5", Pitch::kFound, 2, 23,
        "23/12"},
-      {"modulus 1000 exactly", "1", 1, "0.05", "999.95", kDirect, Pitch::kFound, 1000, 19999,
+      {"modulus 1000 exactly", "1", "0.05", 1, kDirect, "999.95", Pitch::kFound, 1000, 19999,
        "19999/20"},
-      {"beyond modulus 1000", "1", 1, "0.05", "999.96", kDirect, Pitch::kBeyond, 0, 0, ""},
-      {"far beyond", "1", 1, "0.05", "1e300", kDirect, Pitch::kBeyond, 0, 0, ""},
-      {"a negative main division", "-1", 1, "-0.05", "1", kDirect, Pitch::kNoDesign, 0, 0, ""},
-      {"a pitch not known", "1", 1, "0.05", "1e999", kDirect, Pitch::kUnknown, 0, 0, ""},
+      {"beyond modulus 1000", "1", "0.05", 1, kDirect, "999.96", Pitch::kBeyond, 0, 0, ""},
+      {"far beyond", "1", "0.05", 1, kDirect, "1e300", Pitch::kBeyond, 0, 0, ""},
+      {"a negative main division", "-1", "-0.05", 1, kDirect, "1", Pitch::kNoDesign, 0, 0, ""},
+      {"a pitch not known", "1", "0.05", 1, kDirect, "1e999", Pitch::kUnknown, 0, 0, ""},
   };
   for (const auto& c : cases) {
     const Design d = design_of(c.major, c.nsub, c.least);
