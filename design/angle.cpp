@@ -148,6 +148,7 @@ void append_whole(char* buf, std::size_t* n, Wide v, int width) {
 }  // namespace
 
 AngleEntry read_angle(const char* text, Angle* value) {
+  if (text == nullptr) return AngleEntry::kNotAngle;
   const char* p = skip_space(text);
   const bool negative = *p == '-';
   if (negative) p = skip_space(p + 1);

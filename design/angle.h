@@ -21,7 +21,7 @@ namespace design {
 // Marks: degrees the sign ° (UTF-8 C2 B0), d or D; minutes ' or ′ (U+2032),
 // m or M; seconds " or ″ (U+2033), '' (two apostrophes), s or S.
 // A text whose first number is not followed by a mark (1.5, 1/180, 1-1/2,
-// abc, the empty text) is no angle entry: it is read as a length is.
+// abc, the empty text, a null text) is no angle entry: it is read as a length is.
 enum class AngleEntry {
   kAngle,     // a well-formed entry: *value holds it
   kNotAngle,  // no angle entry: *value untouched
@@ -41,7 +41,7 @@ struct Angle {
 
 //   "1°" -> 1     "30'" -> 1/2     "20\"" -> 1/180     "19°40'" -> 59/3
 //   "0°0'20\"" -> 1/180     "19d40m" -> 59/3     "-19° 40'" -> -59/3
-//   "19°40.5'" -> 3927/200     "0°0'20.25\"" -> 9/1600     "90'" -> 3/2
+//   "19°40.5'" -> 787/40     "0°0'20.25\"" -> 9/1600     "90'" -> 3/2
 //   "1.5", "1/180", "1-1/2", "abc", "" -> kNotAngle
 //   "1°60'", "30'1°", "1.5°30'", "19°40", "1°°", "1°x", "1°-30'" -> kMalformed
 AngleEntry read_angle(const char* text, Angle* value);

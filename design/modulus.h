@@ -47,7 +47,7 @@ Rational main_division(const Rational& major, int nsub);
 Proposal propose(const Rational& mdiv, int nvern, int modulus, Direction direction);
 
 enum class Pitch {
-  kFound,     // *found holds the proposal
+  kFound,     // *found holds the proposal (untouched otherwise)
   kBeyond,    // no modulus up to kMostModulus gives a division of at least P
   kNoDesign,  // nvern below 1, or mdiv zero or negative: no vernier works at all
   kUnknown,   // mdiv or P not known, or the search's terms do not fit

@@ -20,7 +20,11 @@ struct Digits {
   int n = 0;
   int kept = 0;       // significant digits written
   long exponent = 0;  // the digits written, times ten to this, are the value
-  void put(char c) { text[n++] = c; }
+  // Always ended; what would not fit is dropped (the sizes above make room).
+  void put(char c) {
+    if (n + 1 < static_cast<int>(sizeof text)) text[n++] = c;
+    text[n] = '\0';
+  }
 };
 
 // Writes the decimal digits of a whole number, most significant first.
@@ -96,7 +100,6 @@ void put_exponent(Digits* d) {
     e /= 10;
   } while (e > 0);
   while (k > 0) d->put(rev[--k]);
-  d->put('\0');
 }
 
 }  // namespace

@@ -70,6 +70,8 @@ TEST(ReadAngle, KnowsWhatIsNoAngleEntry) {
     EXPECT_EQ(design::read_angle(text, &a), AngleEntry::kNotAngle) << text;
     EXPECT_EQ(a.real, 7.0) << text;  // untouched
   }
+  design::Angle a;
+  EXPECT_EQ(design::read_angle(nullptr, &a), AngleEntry::kNotAngle);
 }
 
 TEST(ReadAngle, RefusesWhatIsNotWellFormed) {
