@@ -1,0 +1,82 @@
+// angle: angles in degrees, minutes and seconds, read and written exactly.
+//
+// An instrument reads 20 seconds, not 0.0055556 of a degree: 20" is exactly
+// 1/180 of a degree, and a span of 59 twentieths is exactly 19°40'. Entries
+// are read to their exact value in degrees, and exact values are written back
+// in the same units, with nothing rounded that need not be.
+#ifndef DESIGN_ANGLE_H
+#define DESIGN_ANGLE_H
+
+#include <cstddef>
+
+#include "design/rational.h"
+
+namespace design {
+
+// An angle entry is a text whose first number is followed by a unit mark:
+//   white space, an optional '-' (for the whole angle) and white space, then
+//   parts: a number, optional white space, a mark; white space between parts
+//   and after the last. A number is digits with an optional point (a digit on
+//   at least one side of it); no sign, no exponent.
+// Marks: degrees the sign ° (UTF-8 C2 B0), d or D; minutes ' or ′ (U+2032),
+// m or M; seconds " or ″ (U+2033), '' (two apostrophes), s or S.
+// A text whose first number is not followed by a mark (1.5, 1/180, 1-1/2,
+// abc, the empty text, a null text) is no angle entry: it is read as a length is.
+enum class AngleEntry {
+  kAngle,     // a well-formed entry: *value holds it
+  kNotAngle,  // no angle entry: *value untouched
+  // An angle entry that is not well formed (*value untouched): the parts not
+  // in the order degrees, minutes, seconds or a unit twice, a point in a part
+  // that is not the last, minutes or seconds of 60 or more after a larger
+  // unit, a number with no mark, or anything else after the parts.
+  kMalformed,
+};
+
+struct Angle {
+  Rational degrees;  // exact; not known when a number has too many digits to hold
+  // The 64-bit real nearest it; when the exact value is not known, the
+  // parts' reals added as reals (each rounded).
+  double real = 0.0;
+};
+
+//   "1°" -> 1     "30'" -> 1/2     "20\"" -> 1/180     "19°40'" -> 59/3
+//   "0°0'20\"" -> 1/180     "19d40m" -> 59/3     "-19° 40'" -> -59/3
+//   "19°40.5'" -> 787/40     "0°0'20.25\"" -> 9/1600     "90'" -> 3/2
+//   "1.5", "1/180", "1-1/2", "abc", "" -> kNotAngle
+//   "1°60'", "30'1°", "1.5°30'", "19°40", "1°°", "1°x", "1°-30'" -> kMalformed
+AngleEntry read_angle(const char* text, Angle* value);
+
+// What dms wrote.
+enum class Dms {
+  kExact,    // the text is the value exactly
+  kRounded,  // the seconds are rounded to six decimals
+  kNone,     // the value is not known (or the real not finite): the text is empty
+};
+
+// Room for any text dms writes: a sign, the degrees of a Wide, the rest.
+constexpr std::size_t kDmsSize = 400;
+
+// Writes an angle in degrees as degrees, minutes and seconds into out
+// (size bytes, at most size - 1 characters and the end, kDmsSize always
+// enough). Parts that are zero are left out, but minutes between degrees and
+// seconds; zero is "0°", and a negative angle is marked by a '-' before it.
+// Seconds have the decimals an exact value needs when six or fewer do; any
+// other value is rounded to the nearest millionth of a second (halves away
+// from zero), carried into minutes and degrees as sixty of them make one,
+// and shown with the decimals the rounded value needs.
+//   59/3 -> "19°40'"   59/180 -> "19'40\""   23 -> "23°"   23/12 -> "1°55'"
+//   59/6 -> "9°50'"    1/180 -> "20\""       0 -> "0°"     -59/3 -> "-19°40'"
+//   1/7 -> "8'34.285714\"" (kRounded)       1801/360 -> "5°0'10\""
+//   1 - 1/36000000000 (59'59.9999999") -> "1°" (kRounded)
+//   9/1600 -> "20.25\""
+Dms dms(char* out, std::size_t size, const Rational& degrees);
+
+// The same for a real with no exact value to hand: dms of the shortest
+// decimal that reads back as x (design/rational.h).
+//   0.32777777777777778 -> "19'40\"" (kRounded)   0.5 -> "30'" (kExact)
+//   inf, NaN -> "" (kNone)
+Dms dms(char* out, std::size_t size, double degrees);
+
+}  // namespace design
+
+#endif  // DESIGN_ANGLE_H

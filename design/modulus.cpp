@@ -1,0 +1,109 @@
+#include "design/modulus.h"
+
+namespace design {
+namespace {
+
+std::uint64_t magnitude(std::int64_t v) {
+  return v < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+}
+
+Rational whole(std::int64_t v) {
+  Rational r;
+  r.negative = v < 0;
+  r.num = wide(magnitude(v));
+  return r;
+}
+
+// a * k, exact: a divided by 1/k, which brings it to lowest terms.
+Rational times(const Rational& a, std::int64_t k) {
+  if (k == 0) return a.known ? Rational{} : a;
+  Rational inverse;
+  inverse.negative = k < 0;
+  inverse.num = wide(1);
+  inverse.den = wide(magnitude(k));
+  return quotient(a, inverse);
+}
+
+bool positive(const Rational& r) { return r.known && !r.negative && !is_zero(r.num); }
+
+// The smallest whole K >= x for a known x > 0, or kMostModulus + 1 when
+// that is beyond the search.
+std::int64_t ceiling(const Rational& x) {
+  Wide q;
+  Wide rem;
+  divmod(x.num, x.den, &q, &rem);
+  std::uint64_t k = 0;
+  if (!fits64(q, &k) || k > static_cast<std::uint64_t>(kMostModulus)) return kMostModulus + 1;
+  return static_cast<std::int64_t>(k) + (is_zero(rem) ? 0 : 1);
+}
+
+}  // namespace
+
+Rational main_division(const Rational& major, int nsub) { return quotient(major, whole(nsub)); }
+
+Proposal propose(const Rational& mdiv, int nvern, int modulus, Direction direction) {
+  Proposal p;
+  if (!mdiv.known || nvern < 1 || modulus < 1) return p;
+  p.modulus = modulus;
+  p.direction = direction;
+  // Below 2^31 * 2^31 + 1: no overflow.
+  p.divisions = std::int64_t{modulus} * nvern + (direction == Direction::kDirect ? -1 : 1);
+  p.span = times(mdiv, p.divisions);
+  p.vdiv = quotient(p.span, whole(nvern));
+  p.known = p.span.known && p.vdiv.known;
+  p.works = p.known && p.divisions >= 1 && positive(mdiv);
+  return p;
+}
+
+Pitch min_pitch(const Rational& mdiv, int nvern, const Rational& pitch, Direction direction,
+                Proposal* found) {
+  if (!mdiv.known || !pitch.known) return Pitch::kUnknown;
+  if (nvern < 1 || !positive(mdiv)) return Pitch::kNoDesign;
+  const bool direct = direction == Direction::kDirect;
+  const std::int64_t lowest = direct && nvern == 1 ? 2 : 1;  // m = 1 * 1 - 1 spans nothing
+  // (K n -+ 1) mdiv / n >= P  <=>  K >= (P n / mdiv +- 1) / n, since mdiv > 0.
+  const Rational bound =
+      quotient(sum(quotient(times(pitch, nvern), mdiv), whole(direct ? 1 : -1)), whole(nvern));
+  if (!bound.known) return Pitch::kUnknown;
+  std::int64_t k = positive(bound) ? ceiling(bound) : lowest;
+  if (k < lowest) k = lowest;
+  if (k > kMostModulus) return Pitch::kBeyond;
+  const Proposal p = propose(mdiv, nvern, static_cast<int>(k), direction);
+  if (!p.known) return Pitch::kUnknown;
+  *found = p;
+  return Pitch::kFound;
+}
+
+Choices choices(const Rational& mdiv, int nvern) {
+  Choices c;
+  int i = 0;
+  for (int k = 1; k <= kChoices / 2; ++k) {
+    c.choice[i++] = propose(mdiv, nvern, k, Direction::kDirect);
+    c.choice[i++] = propose(mdiv, nvern, k, Direction::kRetrograde);
+  }
+  return c;
+}
+
+SpanFit span_fit(const Rational& span, const Rational& mdiv, int nvern) {
+  SpanFit f;
+  if (!span.known || !mdiv.known || is_zero(mdiv.num) || nvern < 1) return f;
+  const Rational q = quotient(span, mdiv);
+  std::int64_t m = 0;
+  std::uint64_t den = 0;
+  if (!small(q, &m, &den)) return f;  // not known, or terms of 2^63 or more
+  if (den != 1) {
+    f.fit = Fit::kNotWhole;
+    return f;
+  }
+  f.divisions = m;
+  f.fit = Fit::kNotVernier;
+  if (m < 1) return f;
+  const auto n = static_cast<std::uint64_t>(nvern);
+  const auto um = static_cast<std::uint64_t>(m);  // below 2^63: um + 1 fits
+  if ((um + 1) % n == 0 && um + 1 >= n) f.direct = static_cast<std::int64_t>((um + 1) / n);
+  if ((um - 1) % n == 0 && um - 1 >= n) f.retrograde = static_cast<std::int64_t>((um - 1) / n);
+  if (f.direct != 0 || f.retrograde != 0) f.fit = Fit::kWorks;
+  return f;
+}
+
+}  // namespace design

@@ -1,0 +1,256 @@
+// Angles in degrees, minutes and seconds: which texts are angle entries and
+// their exact values; exact angles written back, exactly where they can be.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "design/angle.h"
+#include "design/modulus.h"
+#include "design/vernier.h"
+#include "tests/ratio.h"
+
+namespace {
+
+using design::AngleEntry;
+using design::Dms;
+
+TEST(ReadAngle, GivesTheExactValueInDegrees) {
+  const struct {
+    const char* scenario;
+    const char* text;
+    const char* degrees;  // exact
+    double real;
+  } cases[] = {
+      {"degrees", "1°", "1", 1.0},
+      {"minutes", "30'", "1/2", 0.5},
+      {"seconds", "20\"", "1/180", 1.0 / 180},
+      {"degrees and minutes", "19°40'", "59/3", 59.0 / 3},
+      {"all three, zeros first", "0°0'20\"", "1/180", 1.0 / 180},
+      {"all three", "1°2'3\"", "1241/1200", 3723.0 / 3600},
+      {"letters", "19d40m", "59/3", 59.0 / 3},
+      {"letters, seconds", "20s", "1/180", 1.0 / 180},
+      {"a letter for degrees", "1d", "1", 1.0},
+      {"capital letters", "1D2M3S", "1241/1200", 3723.0 / 3600},
+      {"two apostrophes for seconds", "19'40''", "59/180", 59.0 / 180},
+      {"primes",
+       "19\xE2\x80\xB2"
+       "40\xE2\x80\xB3",
+       "59/180", 59.0 / 180},
+      {"spaces between the parts", "  19° 40'  ", "59/3", 59.0 / 3},
+      {"spaces before a mark", "19 ° 40 '", "59/3", 59.0 / 3},
+      {"negative", "-19°40'", "-59/3", -59.0 / 3},
+      {"negative, spaced", " - 9'50\"", "-59/360", -59.0 / 360},
+      {"negative zero", "-0°", "0", 0.0},
+      {"decimal minutes", "19°40.5'", "787/40", 19.675},
+      {"decimal seconds", "0°0'20.25\"", "9/1600", 20.25 / 3600},
+      {"a point alone before the digits", ".5°", "1/2", 0.5},
+      {"a point after them", "5.'", "1/12", 5.0 / 60},
+      {"minutes beyond 60 alone", "90'", "3/2", 1.5},
+      {"seconds beyond 60 alone", "3600\"", "1", 1.0},
+      {"degrees and seconds", "1°20\"", "181/180", 181.0 / 180},
+      {"59.99 minutes", "1°59.99'", "11999/6000", 11999.0 / 6000},
+      {"leading zeros", "1°059'", "119/60", 119.0 / 60},
+      {"a full circle", "360°", "360", 360.0},
+      {"the bevel protractor's division", "1°55'", "23/12", 23.0 / 12},
+  };
+  for (const auto& c : cases) {
+    design::Angle a;
+    ASSERT_EQ(design::read_angle(c.text, &a), AngleEntry::kAngle) << c.scenario;
+    EXPECT_EQ(terms(a.degrees), c.degrees) << c.scenario;
+    EXPECT_EQ(a.real, c.real) << c.scenario;
+  }
+}
+
+TEST(ReadAngle, KnowsWhatIsNoAngleEntry) {
+  // Read as a length is read, by the caller.
+  for (const char* text : {"1.5", "1/180", "1-1/2", "-3/8", "abc", "", "  ", "-", "°", "'30",
+                           "1e3°", "1.5 x°", "d", "-°", "--1°"}) {
+    design::Angle a;
+    a.real = 7.0;
+    EXPECT_EQ(design::read_angle(text, &a), AngleEntry::kNotAngle) << text;
+    EXPECT_EQ(a.real, 7.0) << text;  // untouched
+  }
+  design::Angle a;
+  EXPECT_EQ(design::read_angle(nullptr, &a), AngleEntry::kNotAngle);
+}
+
+TEST(ReadAngle, RefusesWhatIsNotWellFormed) {
+  const struct {
+    const char* scenario;
+    const char* text;
+  } cases[] = {
+      {"minutes of 60", "1°60'"},
+      {"seconds of 60", "1°2'60\""},
+      {"seconds of 60 after degrees", "1°75\""},
+      {"minutes of 100", "1°100'"},
+      {"minutes before degrees", "30'1°"},
+      {"seconds before minutes", "20\"1'"},
+      {"degrees twice", "1°2°"},
+      {"a point before the last part", "1.5°30'"},
+      {"a number with no mark", "19°40"},
+      {"a mark twice", "1°°"},
+      {"text after the parts", "1°x"},
+      {"a length unit", "1.5 mm"},
+      {"a sign inside", "1°-30'"},
+      {"four parts", "1°2'3\"4s"},
+      {"a fraction", "1°1/2'"},
+      {"an exponent", "1°1e1'"},
+      {"a word for degrees", "1deg"},
+  };
+  for (const auto& c : cases) {
+    design::Angle a;
+    a.real = 7.0;
+    EXPECT_EQ(design::read_angle(c.text, &a), AngleEntry::kMalformed) << c.scenario;
+    EXPECT_EQ(a.real, 7.0) << c.scenario;
+  }
+}
+
+TEST(ReadAngle, KeepsARealWhenDigitsAreTooManyToHold) {
+  // 400 digits after the point: a denominator beyond a Wide.
+  std::string text = "1°0.";
+  text.append(399, '0');
+  text += "1'";
+  design::Angle a;
+  ASSERT_EQ(design::read_angle(text.c_str(), &a), AngleEntry::kAngle);
+  EXPECT_FALSE(a.degrees.known);
+  EXPECT_EQ(a.real, 1.0);
+}
+
+struct Printed {
+  std::string text;
+  Dms kind;
+};
+
+Printed printed(const design::Rational& degrees) {
+  char out[design::kDmsSize];
+  const Dms kind = design::dms(out, sizeof out, degrees);
+  return {out, kind};
+}
+
+TEST(Dms, IsExactWhereTheValueIs) {
+  const struct {
+    const char* scenario;
+    const char* degrees;
+    const char* text;
+  } cases[] = {
+      {"theodolite span", "59/3", "19°40'"},
+      {"theodolite division", "59/180", "19'40\""},
+      {"bevel protractor span", "23", "23°"},
+      {"bevel protractor division", "23/12", "1°55'"},
+      {"sextant span", "59/6", "9°50'"},
+      {"sextant division", "59/360", "9'50\""},
+      {"twenty seconds", "1/180", "20\""},
+      {"zero", "0", "0°"},
+      {"minutes kept between degrees and seconds", "1801/360", "5°0'10\""},
+      {"degrees and minutes and seconds", "1241/1200", "1°2'3\""},
+      {"decimal seconds", "9/1600", "20.25\""},
+      {"a millionth of a second", "1/3600000000", "0.000001\""},
+      {"six decimals", "1/7200000", "0.0005\""},
+      {"negative", "-59/3", "-19°40'"},
+      {"negative seconds", "-1/180", "-20\""},
+      {"a full circle", "360", "360°"},
+      {"many degrees", "123456789012345678901234567890", "123456789012345678901234567890°"},
+  };
+  for (const auto& c : cases) {
+    const Printed p = printed(ratio(c.degrees));
+    EXPECT_EQ(p.text, c.text) << c.scenario;
+    EXPECT_EQ(p.kind, Dms::kExact) << c.scenario;
+  }
+}
+
+TEST(Dms, RoundsTheSecondsOtherwise) {
+  const struct {
+    const char* scenario;
+    const char* degrees;
+    const char* text;
+  } cases[] = {
+      {"a seventh", "1/7", "8'34.285714\""},
+      {"a third of a second", "1/10800", "0.333333\""},
+      {"two thirds of a second, up", "1/5400", "0.666667\""},
+      {"half a millionth, up", "1/7200000000", "0.000001\""},
+      {"below half a millionth, to zero", "1/7200000001", "0°"},
+      {"below, negative: no sign on zero", "-1/7200000001", "0°"},
+      {"a carry into the minute", "3599999999/216000000000", "1'"},  // 59.9999999"
+      {"a carry into the degree", "35999999999/36000000000", "1°"},  // 59'59.9999999"
+      {"a carry, negative", "-35999999999/36000000000", "-1°"},
+      {"a carry to the next second", "1999999999/3600000000000", "2\""},  // 1.9999999"
+      {"a carry past 59 seconds, degrees kept", "71999999999/36000000000", "2°"},
+      {"a tenth of a millionth past a degree", "36000000001/36000000000", "1°"},
+  };
+  for (const auto& c : cases) {
+    const Printed p = printed(ratio(c.degrees));
+    EXPECT_EQ(p.text, c.text) << c.scenario;
+    EXPECT_EQ(p.kind, Dms::kRounded) << c.scenario;
+  }
+}
+
+TEST(Dms, SaysWhenThereIsNothingToWrite) {
+  EXPECT_EQ(printed(ratio("1e999")).kind, Dms::kNone);
+  EXPECT_EQ(printed(ratio("1e999")).text, "");
+  // Too many millionths of a second to hold.
+  EXPECT_EQ(printed(ratio("1e380")).kind, Dms::kNone);
+  // A small buffer takes what fits, and its end.
+  char out[4];
+  EXPECT_EQ(design::dms(out, sizeof out, ratio("59/3")), Dms::kExact);
+  EXPECT_EQ(std::string(out), "19\xC2");
+  EXPECT_EQ(design::dms(out, 0, ratio("59/3")), Dms::kExact);
+}
+
+TEST(Dms, WritesARealByItsShortestDecimal) {
+  const struct {
+    double degrees;
+    const char* text;
+    Dms kind;
+  } cases[] = {
+      {59.0 / 180, "19'40\"", Dms::kRounded},
+      {59.0 / 3, "19°40'", Dms::kRounded},
+      {0.5, "30'", Dms::kExact},
+      {0.25, "15'", Dms::kExact},
+      {-1.5, "-1°30'", Dms::kExact},
+      {0.0, "0°", Dms::kExact},
+      {1e300 * 1e300, "", Dms::kNone},
+  };
+  for (const auto& c : cases) {
+    char out[design::kDmsSize];
+    EXPECT_EQ(design::dms(out, sizeof out, c.degrees), c.kind) << c.degrees;
+    EXPECT_EQ(std::string(out), c.text) << c.degrees;
+  }
+}
+
+// The instruments, from their entries to the angles reported.
+TEST(Instruments, ReadAndWriteInDegreesMinutesAndSeconds) {
+  const struct {
+    const char* instrument;
+    const char* major;
+    int nsub;
+    const char* least;
+    int modulus;
+    int nvern;
+    const char* span;
+    const char* vdiv;
+  } cases[] = {
+      {"theodolite", "1°", 3, "20\"", 1, 60, "19°40'", "19'40\""},
+      {"bevel protractor", "1°", 1, "5'", 2, 12, "23°", "1°55'"},
+      {"sextant", "10'", 1, "10\"", 1, 60, "9°50'", "9'50\""},
+  };
+  for (const auto& c : cases) {
+    design::Angle major;
+    design::Angle least;
+    ASSERT_EQ(design::read_angle(c.major, &major), AngleEntry::kAngle) << c.instrument;
+    ASSERT_EQ(design::read_angle(c.least, &least), AngleEntry::kAngle) << c.instrument;
+    std::int16_t n = 0;
+    ASSERT_EQ(
+        design::vernier_count(major.degrees, static_cast<std::int16_t>(c.nsub), least.degrees, &n),
+        design::Count::kWhole)
+        << c.instrument;
+    EXPECT_EQ(n, c.nvern) << c.instrument;
+    const design::Proposal p = design::propose(design::main_division(major.degrees, c.nsub), n,
+                                               c.modulus, design::Direction::kDirect);
+    ASSERT_TRUE(p.works) << c.instrument;
+    EXPECT_EQ(printed(p.span).text, c.span) << c.instrument;
+    EXPECT_EQ(printed(p.vdiv).text, c.vdiv) << c.instrument;
+    EXPECT_EQ(printed(p.vdiv).kind, Dms::kExact) << c.instrument;
+  }
+}
+
+}  // namespace
