@@ -3,26 +3,8 @@
 namespace design {
 namespace {
 
-std::uint64_t magnitude(std::int64_t v) {
-  return v < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-}
-
-Rational whole(std::int64_t v) {
-  Rational r;
-  r.negative = v < 0;
-  r.num = wide(magnitude(v));
-  return r;
-}
-
-// a * k, exact: a divided by 1/k, which brings it to lowest terms.
-Rational times(const Rational& a, std::int64_t k) {
-  if (k == 0) return a.known ? Rational{} : a;
-  Rational inverse;
-  inverse.negative = k < 0;
-  inverse.num = wide(1);
-  inverse.den = wide(magnitude(k));
-  return quotient(a, inverse);
-}
+// a * k, exact.
+Rational times(const Rational& a, std::int64_t k) { return product(a, whole(k)); }
 
 bool positive(const Rational& r) { return r.known && !r.negative && !is_zero(r.num); }
 
