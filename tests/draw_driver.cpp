@@ -26,11 +26,17 @@ design::Rational whole(std::int64_t v) {
   return r;
 }
 
+// a * k, for k >= 1.
 design::Rational product(const design::Rational& a, std::int64_t k) {
   design::Rational inverse;
   inverse.num = design::wide(1);
   inverse.den = design::wide(static_cast<std::uint64_t>(k));
   return design::quotient(a, inverse);
+}
+
+design::Rational negated(design::Rational a) {
+  a.negative = !a.negative && !design::is_zero(a.num);
+  return a;
 }
 
 int usage(const char* why) {
@@ -117,7 +123,7 @@ int main(int argc, char** argv) {
     }
   } else if (scale.nvern >= 1) {
     const int m = design::proposed_divisions(scale.nsub, scale.nvern);
-    scale.vspan = m == 0 ? design::sum(scale.major, product(mdiv, -1)) : product(mdiv, m);
+    scale.vspan = m == 0 ? design::sum(scale.major, negated(mdiv)) : product(mdiv, m);
   }
 
   draw::Sheet sheet{unit, draw::default_line_width(unit)};
