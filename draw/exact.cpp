@@ -18,11 +18,19 @@ std::uint64_t magnitude(std::int64_t k) {
 void u128_text(U128 a, char* out, std::size_t size) {
   char digits[48];
   std::size_t n = 0;
-  do {
-    std::uint64_t r = 0;
-    a = divide(a, 10, &r);
-    digits[n++] = static_cast<char>('0' + r);
-  } while ((a.hi != 0 || a.lo != 0) && n < sizeof digits);
+  if (a.hi == 0) {  // most values: the machine's own division
+    std::uint64_t v = a.lo;
+    do {
+      digits[n++] = static_cast<char>('0' + v % 10);
+      v /= 10;
+    } while (v != 0);
+  } else {
+    do {  // at most 39 digits
+      std::uint64_t r = 0;
+      a = divide(a, 10, &r);
+      digits[n++] = static_cast<char>('0' + r);
+    } while ((a.hi != 0 || a.lo != 0) && n < sizeof digits);
+  }
   std::size_t i = 0;
   for (; i < n && i + 1 < size; ++i) out[i] = digits[n - 1 - i];
   out[i] = '\0';
@@ -79,10 +87,11 @@ bool to_frac(const design::Rational& r, Frac* f) {
 }
 
 bool scaled(std::int64_t k, const Frac& f, int places, std::int64_t* out) {
+  static constexpr std::uint64_t kTens[] = {
+      1,        10,        100,        1000,        10000,        100000,       1000000,
+      10000000, 100000000, 1000000000, 10000000000, 100000000000, 1000000000000};
   U128 t = product(magnitude(k), f.num);
-  for (int i = 0; i < places; ++i) {
-    if (!times(&t, 10)) return false;
-  }
+  if (places < 0 || places > 12 || !times(&t, kTens[places])) return false;
   std::uint64_t rem = 0;
   U128 q = divide(t, f.den, &rem);
   if (q.hi != 0 || q.lo >= kBelow62) return false;

@@ -47,7 +47,9 @@ design::Rational whole(std::uint64_t v) {
   return r;
 }
 
-bool positive(const design::Rational& r) { return r.known && !r.negative && !design::is_zero(r.num); }
+bool positive(const design::Rational& r) {
+  return r.known && !r.negative && !design::is_zero(r.num);
+}
 
 // A text's width at a height, by its character count.
 std::int64_t text_width(std::size_t chars, std::int64_t height) {
@@ -119,8 +121,8 @@ void set_title(const Scale& s, Plan* p) {
   decimal_text(p->vdiv, vdiv, sizeof vdiv);
   const char* u = p->unit->name;
   int n = std::snprintf(p->title, sizeof p->title,
-                        "vernier reading %s %s: %d divisions over %s %s, one division %s %s",
-                        least, u, p->nvern, vspan, u, vdiv, u);
+                        "vernier reading %s %s: %d divisions over %s %s, one division %s %s", least,
+                        u, p->nvern, vspan, u, vdiv, u);
   if (s.warning != nullptr && n > 0 && static_cast<std::size_t>(n) < sizeof p->title) {
     std::snprintf(p->title + n, sizeof p->title - static_cast<std::size_t>(n), "; %.255s",
                   s.warning);
@@ -143,8 +145,8 @@ const char* check_answers(const Scale& s, const Sheet& sheet, Plan* p) {
       !to_frac(design::quotient(s.major, whole(static_cast<std::uint64_t>(s.nsub))), &p->mdiv) ||
       !to_frac(design::quotient(s.vspan, whole(static_cast<std::uint64_t>(s.nvern))), &p->vdiv))
     return kTooManyDigits;
-  if (!positive(sheet.line_width) || !millionths(1, width, &p->line_width) ||
-      p->line_width < 1 || p->line_width > sized(*p, kMaxLineWidth))
+  if (!positive(sheet.line_width) || !millionths(1, width, &p->line_width) || p->line_width < 1 ||
+      p->line_width > sized(*p, kMaxLineWidth))
     return p->unit->width_range;
   return nullptr;
 }
@@ -212,7 +214,8 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   set_title(s, p);
   if (const char* why = set_extent(s, p)) return why;
   set_bar(p);
-  const design::Rational mdiv = design::quotient(s.major, whole(static_cast<std::uint64_t>(s.nsub)));
+  const design::Rational mdiv =
+      design::quotient(s.major, whole(static_cast<std::uint64_t>(s.nsub)));
   p->retrograde = is_retrograde(s.vspan, mdiv, s.nvern);
   p->main_step = label_step(p->last_main / p->nsub, p->major, p->major, *p);
   p->vernier_step = label_step(p->nvern, p->least, p->vdiv, *p);

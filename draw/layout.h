@@ -57,10 +57,10 @@ struct Plan {
   bool retrograde;             // m = k n + 1: numbered from the vernier's other end
   std::int64_t sheet_mm, x0, edge, width, height, line_width;
   std::int64_t text_height, title_height, title_y, main_label_y, vernier_label_y;
-  std::int64_t left;                   // the left margin's edge: the title and bar start there
-  Line bar, bar_start, bar_end;        // the calibration bar and its end ticks
+  std::int64_t left;             // the left margin's edge: the title and bar start there
+  Line bar, bar_start, bar_end;  // the calibration bar and its end ticks
   std::int64_t bar_text_y;
-  char title[400];                     // the title line, ASCII, unescaped
+  char title[400];  // the title line, ASCII, unescaped
 };
 
 // Null and *plan filled in when the design can be drawn, else why not (the

@@ -32,6 +32,10 @@ bool times(U128* a, std::uint64_t m) {
 }
 
 U128 divide(U128 a, std::uint64_t d, std::uint64_t* rem) {
+  if (a.hi == 0) {  // most positions: the machine's own division
+    *rem = a.lo % d;
+    return U128{0, a.lo / d};
+  }
   U128 q;
   q.hi = a.hi / d;
   std::uint64_t r = a.hi % d;

@@ -14,12 +14,12 @@
 namespace draw {
 
 struct UnitRow {
-  const char* name;          // "mm"
-  std::int64_t sheet_mm;     // one sheet millimetre in millionths of the unit
-  const char* calibration;   // "must measure 100 mm when printed at 100%"
-  const char* width_range;   // the refusal of a line width out of range
-  const char* too_wide;      // the refusal of a drawing beyond the coordinate bound
-  int insunits;              // DXF $INSUNITS: 4 mm, 5 cm, 1 in
+  const char* name;         // "mm"
+  std::int64_t sheet_mm;    // one sheet millimetre in millionths of the unit
+  const char* calibration;  // "must measure 100 mm when printed at 100%"
+  const char* width_range;  // the refusal of a line width out of range
+  const char* too_wide;     // the refusal of a drawing beyond the coordinate bound
+  int insunits;             // DXF $INSUNITS: 4 mm, 5 cm, 1 in
 };
 
 //   unit_row(Unit::kIn).sheet_mm -> 40000 (0.04 in)    .insunits -> 1

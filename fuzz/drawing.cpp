@@ -64,9 +64,11 @@ bool well_formed(const char* s) {
     if (end == nullptr || len == 0 || len >= 32) return false;
     int quotes = 0;
     for (const char* q = p; q < end; ++q) quotes += *q == '"';
-    if (quotes % 2 != 0 || std::memchr(p + 1, '<', static_cast<std::size_t>(end - p - 1))) return false;
+    if (quotes % 2 != 0 || std::memchr(p + 1, '<', static_cast<std::size_t>(end - p - 1)))
+      return false;
     if (closing) {
-      if (depth == 0 || std::strncmp(stack[depth - 1], name, len) || stack[depth - 1][len]) return false;
+      if (depth == 0 || std::strncmp(stack[depth - 1], name, len) || stack[depth - 1][len])
+        return false;
       if (--depth == 0) root_closed = true;
     } else if (end[-1] != '/') {
       if (depth == 16) return false;
@@ -103,7 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   draw::Plan p;
   const char* why = draw::plan_drawing(s, sheet, &p);
-  fuzz::require((why == nullptr) == (draw::check(s, sheet) == nullptr), "check agrees with the plan");
+  fuzz::require((why == nullptr) == (draw::check(s, sheet) == nullptr),
+                "check agrees with the plan");
   if (why != nullptr) return 0;
   fuzz::require(main_lines(p) <= (1L << 20) && p.nvern <= 32767, "the line count bounded");
   fuzz::require(p.width > 0 && p.width <= 1000000 * draw::kMicro, "the sheet within bounds");

@@ -133,7 +133,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "draw_driver: %s\n", why);
     return 1;
   }
-  if (draw::illegible(scale, sheet)) std::fprintf(stderr, "draw_driver: lines would run together\n");
+  if (draw::illegible(scale, sheet))
+    std::fprintf(stderr, "draw_driver: lines would run together\n");
   int status = write(table, draw::write_csv, scale, sheet);
   if (status == 0) status = write(svg, draw::write_svg, scale, sheet);
   if (status == 0) status = write(dxf, draw::write_dxf, scale, sheet);

@@ -121,8 +121,12 @@ TEST(Exact, Texts) {
     bool trim;
     const char* text;
   } micros[] = {
-      {49000000, false, "49.000000"}, {-333333, false, "-0.333333"}, {100000, true, "0.1"},
-      {10000000, true, "10"},         {0, true, "0"},                {0, false, "0.000000"},
+      {49000000, false, "49.000000"},
+      {-333333, false, "-0.333333"},
+      {100000, true, "0.1"},
+      {10000000, true, "10"},
+      {0, true, "0"},
+      {0, false, "0.000000"},
       {-5, true, "-0.000005"},
   };
   for (const auto& m : micros) {
@@ -140,31 +144,83 @@ TEST(Check, RefusesWhatCannotBeDrawn) {
     const char* why;  // null: drawn
   } cases[] = {
       {"caliper", ok, "0.1", nullptr},
-      {"zero major", [&] { auto s = ok; s.major = exact("0"); return s; }(), "0.1",
-       "the major division must be above zero"},
-      {"negative major", [&] { auto s = ok; s.major = exact("-10"); return s; }(), "0.1",
-       "the major division must be above zero"},
-      {"no subdivisions", [&] { auto s = ok; s.nsub = 0; return s; }(), "0.1",
-       "the number of subdivisions must be from 1 to 32767"},
-      {"zero reading", [&] { auto s = ok; s.least = exact("0"); return s; }(), "0.1",
-       "the reading must be above zero"},
-      {"too many vernier lines", [&] { auto s = ok; s.nvern = 32768; return s; }(), "0.1",
-       "the number of vernier divisions must be from 1 to 32767"},
-      {"zero span", [&] { auto s = ok; s.vspan = exact("0"); return s; }(), "0.1",
-       "the span of the vernier scale must be above zero"},
-      {"unknown span", [&] { auto s = ok; s.vspan = exact("1e999"); return s; }(), "0.1",
-       "the design's exact values have too many digits to draw"},
+      {"zero major",
+       [&] {
+         auto s = ok;
+         s.major = exact("0");
+         return s;
+       }(),
+       "0.1", "the major division must be above zero"},
+      {"negative major",
+       [&] {
+         auto s = ok;
+         s.major = exact("-10");
+         return s;
+       }(),
+       "0.1", "the major division must be above zero"},
+      {"no subdivisions",
+       [&] {
+         auto s = ok;
+         s.nsub = 0;
+         return s;
+       }(),
+       "0.1", "the number of subdivisions must be from 1 to 32767"},
+      {"zero reading",
+       [&] {
+         auto s = ok;
+         s.least = exact("0");
+         return s;
+       }(),
+       "0.1", "the reading must be above zero"},
+      {"too many vernier lines",
+       [&] {
+         auto s = ok;
+         s.nvern = 32768;
+         return s;
+       }(),
+       "0.1", "the number of vernier divisions must be from 1 to 32767"},
+      {"zero span",
+       [&] {
+         auto s = ok;
+         s.vspan = exact("0");
+         return s;
+       }(),
+       "0.1", "the span of the vernier scale must be above zero"},
+      {"unknown span",
+       [&] {
+         auto s = ok;
+         s.vspan = exact("1e999");
+         return s;
+       }(),
+       "0.1", "the design's exact values have too many digits to draw"},
       {"zero line width", ok, "0", "the line width must be from 0.000001 mm to 10 mm"},
       {"line width 10.000001", ok, "10.000001", "the line width must be from 0.000001 mm to 10 mm"},
       {"line width below a millionth", ok, "0.0000004",
        "the line width must be from 0.000001 mm to 10 mm"},
       {"line width 10", ok, "10", nullptr},
-      {"a long span", [&] { auto s = ok; s.major = exact("0.001"); s.nsub = 1; s.vspan = exact("1100"); return s; }(),
+      {"a long span",
+       [&] {
+         auto s = ok;
+         s.major = exact("0.001");
+         s.nsub = 1;
+         s.vspan = exact("1100");
+         return s;
+       }(),
        "0.1", "the main scale would have more than 1048576 lines"},
-      {"a wide sheet", [&] { auto s = ok; s.vspan = exact("1e6"); return s; }(), "0.1",
-       "the drawing would be more than 1000000 mm wide"},
-      {"just below the bound", [&] { auto s = ok; s.vspan = exact("999000"); return s; }(), "0.1",
-       nullptr},
+      {"a wide sheet",
+       [&] {
+         auto s = ok;
+         s.vspan = exact("1e6");
+         return s;
+       }(),
+       "0.1", "the drawing would be more than 1000000 mm wide"},
+      {"just below the bound",
+       [&] {
+         auto s = ok;
+         s.vspan = exact("999000");
+         return s;
+       }(),
+       "0.1", nullptr},
   };
   for (const auto& c : cases) {
     const draw::Sheet mm{draw::Unit::kMm, exact(c.line_width)};
