@@ -43,6 +43,15 @@ bool within(const draw::Line& l, const draw::Plan& p) {
          l.y1 <= p.height && l.y2 <= p.height;
 }
 
+bool starts(const char* p, const char* head) {
+  return std::strncmp(p, head, std::strlen(head)) == 0;
+}
+
+bool entity(const char* p) {
+  return starts(p, "&amp;") || starts(p, "&lt;") || starts(p, "&gt;") || starts(p, "&quot;") ||
+         starts(p, "&apos;");
+}
+
 // Well formed as far as this writer can go wrong: every tag closed in
 // order, every attribute quoted, no bare '<' or '&' in text.
 bool well_formed(const char* s) {
@@ -50,11 +59,7 @@ bool well_formed(const char* s) {
   int depth = 0;
   bool root_closed = false;
   for (const char* p = std::strstr(s, "?>"); p != nullptr && *p != '\0'; ++p) {
-    if (*p == '&') {
-      if (std::strncmp(p, "&amp;", 5) && std::strncmp(p, "&lt;", 4) && std::strncmp(p, "&gt;", 4) &&
-          std::strncmp(p, "&quot;", 6) && std::strncmp(p, "&apos;", 6))
-        return false;
-    }
+    if (*p == '&' && !entity(p)) return false;
     if (*p != '<') continue;
     if (root_closed) return false;
     const bool closing = p[1] == '/';
@@ -67,7 +72,8 @@ bool well_formed(const char* s) {
     if (quotes % 2 != 0 || std::memchr(p + 1, '<', static_cast<std::size_t>(end - p - 1)))
       return false;
     if (closing) {
-      if (depth == 0 || std::strncmp(stack[depth - 1], name, len) || stack[depth - 1][len])
+      if (depth == 0 || std::strncmp(stack[depth - 1], name, len) != 0 ||
+          stack[depth - 1][len] != '\0')
         return false;
       if (--depth == 0) root_closed = true;
     } else if (end[-1] != '/') {

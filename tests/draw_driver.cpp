@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
   draw::Scale scale{};
   std::snprintf(line, sizeof line, "%s", answers[0]);
   design::entry_value(line, &scale.major);
-  scale.nsub = std::atoi(answers[1]);
+  scale.nsub = static_cast<int>(std::strtol(answers[1], nullptr, 10));
   std::snprintf(line, sizeof line, "%s", answers[2]);
   design::entry_value(line, &scale.least);
   std::int16_t nvern = 0;
