@@ -157,7 +157,8 @@ const char* set_extent(const Scale& s, Plan* p) {
   if (!ceil_quotient(s.vspan, s.major, kMaxMainLines, &majors))
     return "the main scale would have more than 1048576 lines";
   ++majors;
-  if ((majors + 1) * p->nsub + 1 > kMaxMainLines)
+  // In 64 bits: a long of 32 would overflow before the comparison.
+  if ((std::int64_t{majors} + 1) * p->nsub + 1 > kMaxMainLines)
     return "the main scale would have more than 1048576 lines";
   p->first_main = -p->nsub;
   p->last_main = majors * p->nsub;
