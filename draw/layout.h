@@ -22,7 +22,7 @@
 // For the 0.02 mm caliper (10 / 10 / 0.02, span 49, mm): main lines -10 to
 // 60 at x = 10 to 80 mm, the zero at x = 20, vernier line i at
 // x = 20 + 0.98 i; numbers at main lines 0, 10, ..., 60 ("0" to "60") and at
-// every fifth vernier line ("0", "0.1", ..., "1"); a sheet 186.4 x 55 mm
+// every fifth vernier line ("0", "0.1", ..., "1"); a sheet 146 x 55 mm
 // (the title sets the width).
 #ifndef DRAW_LAYOUT_H
 #define DRAW_LAYOUT_H
