@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "cli/drawings.h"
 #include "cli/json.h"
 #include "cli/options.h"
 #include "design/design.h"
@@ -46,7 +47,9 @@ int command(int argc, char** argv) {
   const design::Outcome o = design::run(setup);
   typed::mute(false);
   if (c.json) write_json(typed::out_stream(), o);
-  return design::finish();
+  const int drawn = drawings(c, o);
+  const int finished = design::finish();
+  return finished != 0 ? finished : drawn;
 }
 
 }  // namespace cli

@@ -10,7 +10,7 @@ seconds=$2
 shift 2
 here=$(cd "$(dirname "$0")" && pwd)
 harnesses=("$@")
-[ ${#harnesses[@]} -gt 0 ] || harnesses=(dialogue entry nrf realfmt vin vpr)
+[ ${#harnesses[@]} -gt 0 ] || harnesses=(dialogue drawing entry nrf realfmt vin vpr)
 mkdir -p "$build/findings"
 status=0
 for h in "${harnesses[@]}"; do

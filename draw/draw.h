@@ -1,0 +1,119 @@
+// draw: a vernier design as a graduation table (CSV) and as exact 1:1
+// drawings (SVG, DXF), streamed to a file.
+//
+// The drawing is one sheet: a title line with the design, the main scale on
+// top with its lines hanging from the edge it shares with the vernier, the
+// vernier under it with its lines standing on that edge (its zero under the
+// main zero), and a calibration bar of 100 mm (10 cm, 4 in) to check the
+// print's size by. One drawing unit is one unit of the answers: a 10 mm
+// major division is 10 units long, whatever --unit says; the unit sets the
+// file's physical size and the words.
+//
+// Every coordinate is a whole number of millionths of the unit, rounded
+// once from its exact value: vernier line i stands at exactly i * vspan / n
+// from the zero, main line j at j * major / nsub.
+//
+//   draw::Scale caliper{major 10, nsub 10, least 1/50, nvern 50, vspan 49, nullptr};
+//   draw::Sheet mm{draw::Unit::kMm, draw::default_line_width(draw::Unit::kMm)};
+//   draw::check(caliper, mm)        -> nullptr (it can be drawn)
+//   draw::write_svg(out, caliper, mm) -> draw::kWritten; vernier line 50 at
+//       x = 69.000000, main line 49 at x = 69.000000 (the zero is at 20)
+//
+// Nothing here takes memory from the heap: each writer formats into small
+// buffers on the stack and hands them to the stream, line by line, so a
+// drawing of 32,767 vernier lines needs no more memory than one of ten.
+#ifndef DRAW_DRAW_H
+#define DRAW_DRAW_H
+
+#include <cstdio>
+
+#include "design/rational.h"
+
+namespace draw {
+
+// The unit the answers were typed in, which the drawing is measured in.
+// Each has its row in the unit table (draw/unit.cpp): a new unit is a new
+// row there.
+enum class Unit { kMm, kCm, kIn };
+
+// The design, exact.
+struct Scale {
+  design::Rational major;  // one major division (> 0)
+  int nsub;                // subdivisions of one major division (1 to 32767)
+  design::Rational least;  // the reading (> 0)
+  int nvern;               // vernier divisions n (1 to 32767)
+  design::Rational vspan;  // the span used (> 0): as typed (its shortest decimal) or proposed
+  const char* warning;     // null, or words to append to the title (at most 255 bytes are used)
+};
+
+struct Sheet {
+  Unit unit;
+  design::Rational line_width;  // from 0.000001 to 10 mm (1 cm, 0.4 in)
+};
+
+// 0.1 mm, 0.01 cm, 0.004 in.
+design::Rational default_line_width(Unit unit);
+
+// The unit's name as the command line and the files spell it: "mm", "cm", "in".
+const char* unit_name(Unit unit);
+
+// Null when the design can be drawn, else why not, in words for a line on
+// standard error. What is refused:
+//   a length or line width not known exactly within 2^63 terms, or whose
+//   main or vernier division (major / nsub, vspan / nvern) is not
+//     -> "the design's exact values have too many digits to draw"
+//   major <= 0  -> "the major division must be above zero"
+//   nsub < 1 or > 32767  -> "the number of subdivisions must be from 1 to 32767"
+//   least <= 0  -> "the reading must be above zero"
+//   nvern < 1 or > 32767  -> "the number of vernier divisions must be from 1 to 32767"
+//   vspan <= 0  -> "the span of the vernier scale must be above zero"
+//   line width out of its range
+//     -> "the line width must be from 0.000001 mm to 10 mm" (1 cm, 0.4 in)
+//   more than 1,048,576 main-scale lines
+//     -> "the main scale would have more than 1048576 lines"
+//   a sheet wider than 1,000,000 units (1 km in mm)
+//     -> "the drawing would be more than 1000000 mm wide" (cm, in)
+//   10 / 10 / 1/50, 50, 49 -> nullptr
+//   10 / 0 / ... -> "the number of subdivisions must be from 1 to 32767"
+const char* check(const Scale& scale, const Sheet& sheet);
+
+// Whether the lines would run together: the line width is half the finer
+// pitch (the main division or the vernier division) or more. The drawing is
+// still made; the caller says so.
+//   10 / 10 / 0.02 at 0.1 mm -> false    at 0.49 mm -> true (0.98 / 2 = 0.49)
+bool illegible(const Scale& scale, const Sheet& sheet);
+
+// What a writer returns.
+constexpr int kWritten = 0;     // the whole file was handed to the stream
+constexpr int kRefused = 1;     // check() gives the reason; nothing was written
+constexpr int kNotWritten = 2;  // the stream failed (std::ferror); errno may say why
+
+// The graduation table, CSV: the header "scale,index,position,exact,label",
+// then one row per line drawn, the main scale's from index -nsub on, then
+// the vernier's 0..n. position is from the zero in the unit, to 6 decimals;
+// exact is its fraction; label is as drawn, empty where there is none.
+//   main,-10,-10.000000,-10,
+//   main,0,0.000000,0,0
+//   main,1,1.000000,1,
+//   vernier,1,0.980000,49/50,
+//   vernier,5,4.900000,49/10,0.1
+// The unit changes no position, but the numbering is the drawing's, whose
+// text size is the unit's: hence the Sheet.
+int write_csv(std::FILE* out, const Scale& scale, const Sheet& sheet);
+
+// The drawing as SVG 1.1: width and height in the unit ("93mm"), a viewBox
+// of one user unit per unit, <line> elements at absolute coordinates in
+// groups "main", "vernier" and "calibration", the numbers in group
+// "labels", the title in group "title"; text in the generic family
+// sans-serif, every text escaped.
+int write_svg(std::FILE* out, const Scale& scale, const Sheet& sheet);
+
+// The drawing as ASCII DXF R12 (AC1009), $INSUNITS 4, 5 or 1 for mm, cm, in:
+// LINE entities on layers MAIN, VERNIER and CALIBRATION, TEXT entities on
+// LABELS (the numbers and the title) and CALIBRATION (its words). The same x as
+// the SVG; y runs up from the sheet's bottom edge, where SVG's runs down.
+int write_dxf(std::FILE* out, const Scale& scale, const Sheet& sheet);
+
+}  // namespace draw
+
+#endif  // DRAW_DRAW_H

@@ -1,0 +1,167 @@
+// The drawing as ASCII DXF R12, the oldest form that laser and CNC programs
+// all read: its lines and texts on one layer per part, so that the
+// graduations can be cut and the numbers engraved apart. DXF's y runs up,
+// so each y is the sheet's height less the layout's.
+#include <cstdio>
+#include <initializer_list>
+#include <iterator>
+
+#include "draw/draw.h"
+#include "draw/layout.h"
+#include "draw/stream.h"
+
+namespace draw {
+namespace {
+
+constexpr const char* kLayers[] = {"MAIN", "VERNIER", "LABELS", "CALIBRATION"};
+
+void group(std::FILE* out, int code, const char* value) {
+  std::fprintf(out, "%3d\n%s\n", code, value);
+}
+
+void group_int(std::FILE* out, int code, int value) { std::fprintf(out, "%3d\n%d\n", code, value); }
+
+void group_coord(std::FILE* out, int code, std::int64_t micro) {
+  std::fprintf(out, "%3d\n", code);
+  put_coord(out, micro);
+  put(out, "\n");
+}
+
+// A text value: '%' doubled into its own control code ("%%%" is a percent
+// sign), and what is not printable ASCII as '?', since a value is one line
+// in the drawing's code page.
+void group_text(std::FILE* out, const char* text) {
+  put(out, "  1\n");
+  for (const char* c = text; *c != '\0'; ++c) {
+    const auto b = static_cast<unsigned char>(*c);
+    if (b == '%') {
+      put(out, "%%%");
+    } else {
+      std::fputc(b < 0x20 || b > 0x7e ? '?' : b, out);
+    }
+  }
+  put(out, "\n");
+}
+
+void point(std::FILE* out, int code, std::int64_t x, std::int64_t y) {
+  group_coord(out, code, x);
+  group_coord(out, code + 10, y);
+  group_coord(out, code + 20, 0);
+}
+
+void line(std::FILE* out, const Plan& p, const char* layer, const Line& l) {
+  group(out, 0, "LINE");
+  group(out, 8, layer);
+  point(out, 10, l.x1, p.height - l.y1);
+  point(out, 11, l.x2, p.height - l.y2);
+}
+
+// A text on a baseline, centred on x or starting there.
+void text(std::FILE* out, const Plan& p, const char* layer, std::int64_t x, std::int64_t y,
+          std::int64_t height, bool centred, const char* words) {
+  group(out, 0, "TEXT");
+  group(out, 8, layer);
+  point(out, 10, x, p.height - y);
+  group_coord(out, 40, height);
+  group_text(out, words);
+  if (centred) {
+    group_int(out, 72, 1);
+    point(out, 11, x, p.height - y);
+  }
+}
+
+void header(std::FILE* out, const Plan& p) {
+  group(out, 0, "SECTION");
+  group(out, 2, "HEADER");
+  group(out, 9, "$ACADVER");
+  group(out, 1, "AC1009");
+  group(out, 9, "$INSUNITS");
+  group_int(out, 70, p.unit->insunits);
+  group(out, 9, "$EXTMIN");
+  point(out, 10, 0, 0);
+  group(out, 9, "$EXTMAX");
+  point(out, 10, p.width, p.height);
+  group(out, 0, "ENDSEC");
+}
+
+void tables(std::FILE* out) {
+  group(out, 0, "SECTION");
+  group(out, 2, "TABLES");
+  group(out, 0, "TABLE");
+  group(out, 2, "LTYPE");
+  group_int(out, 70, 1);
+  group(out, 0, "LTYPE");
+  group(out, 2, "CONTINUOUS");
+  group_int(out, 70, 0);
+  group(out, 3, "Solid line");
+  group_int(out, 72, 65);
+  group_int(out, 73, 0);
+  group(out, 40, "0.0");
+  group(out, 0, "ENDTAB");
+  group(out, 0, "TABLE");
+  group(out, 2, "LAYER");
+  group_int(out, 70, static_cast<int>(std::size(kLayers)) + 1);
+  for (const char* name : {"0", kLayers[0], kLayers[1], kLayers[2], kLayers[3]}) {
+    group(out, 0, "LAYER");
+    group(out, 2, name);
+    group_int(out, 70, 0);
+    group_int(out, 62, 7);
+    group(out, 6, "CONTINUOUS");
+  }
+  group(out, 0, "ENDTAB");
+  group(out, 0, "TABLE");
+  group(out, 2, "STYLE");
+  group_int(out, 70, 1);
+  group(out, 0, "STYLE");
+  group(out, 2, "STANDARD");
+  group_int(out, 70, 0);
+  group(out, 40, "0.0");
+  group(out, 41, "1.0");
+  group(out, 50, "0.0");
+  group_int(out, 71, 0);
+  group(out, 42, "2.5");
+  group(out, 3, "txt");
+  group(out, 4, "");
+  group(out, 0, "ENDTAB");
+  group(out, 0, "ENDSEC");
+  group(out, 0, "SECTION");
+  group(out, 2, "BLOCKS");
+  group(out, 0, "ENDSEC");
+}
+
+void entities(std::FILE* out, const Plan& p) {
+  group(out, 0, "SECTION");
+  group(out, 2, "ENTITIES");
+  for (long j = p.first_main; j <= p.last_main; ++j) {
+    const Mark m = main_mark(p, j);
+    line(out, p, "MAIN", m.line);
+    if (m.label[0] != '\0')
+      text(out, p, "LABELS", m.line.x1, p.main_label_y, p.text_height, true, m.label);
+  }
+  for (long i = 0; i <= p.nvern; ++i) {
+    const Mark m = vernier_mark(p, i);
+    line(out, p, "VERNIER", m.line);
+    if (m.label[0] != '\0')
+      text(out, p, "LABELS", m.line.x1, p.vernier_label_y, p.text_height, true, m.label);
+  }
+  text(out, p, "LABELS", p.left, p.title_y, p.title_height, false, p.title);
+  line(out, p, "CALIBRATION", p.bar);
+  line(out, p, "CALIBRATION", p.bar_start);
+  line(out, p, "CALIBRATION", p.bar_end);
+  text(out, p, "CALIBRATION", p.left, p.bar_text_y, p.text_height, false, p.unit->calibration);
+  group(out, 0, "ENDSEC");
+}
+
+}  // namespace
+
+int write_dxf(std::FILE* out, const Scale& scale, const Sheet& sheet) {
+  Plan p;
+  if (plan_drawing(scale, sheet, &p) != nullptr) return kRefused;
+  header(out, p);
+  tables(out);
+  entities(out, p);
+  group(out, 0, "EOF");
+  return finished(out);
+}
+
+}  // namespace draw

@@ -1,0 +1,143 @@
+// The drawing as SVG: one user unit is one unit of the answers, and the
+// sheet's width and height carry that unit, so a viewer or printer at 100%
+// gives the scale its true size.
+#include <cstdio>
+
+#include "draw/draw.h"
+#include "draw/layout.h"
+#include "draw/stream.h"
+
+namespace draw {
+namespace {
+
+// Text as XML character data or an attribute value: the five markup
+// characters as entities; control bytes (which XML 1.0 does not allow) and
+// bytes beyond ASCII (which need not be UTF-8) as '?'.
+void put_escaped(std::FILE* out, const char* text) {
+  for (const char* c = text; *c != '\0'; ++c) {
+    const auto b = static_cast<unsigned char>(*c);
+    switch (b) {
+      case '&':
+        put(out, "&amp;");
+        break;
+      case '<':
+        put(out, "&lt;");
+        break;
+      case '>':
+        put(out, "&gt;");
+        break;
+      case '"':
+        put(out, "&quot;");
+        break;
+      case '\'':
+        put(out, "&apos;");
+        break;
+      default:
+        std::fputc(b < 0x20 || b > 0x7e ? '?' : b, out);
+    }
+  }
+}
+
+void put_line(std::FILE* out, const Line& l) {
+  put(out, "<line x1=\"");
+  put_coord(out, l.x1);
+  put(out, "\" y1=\"");
+  put_coord(out, l.y1);
+  put(out, "\" x2=\"");
+  put_coord(out, l.x2);
+  put(out, "\" y2=\"");
+  put_coord(out, l.y2);
+  put(out, "\"/>\n");
+}
+
+void put_text(std::FILE* out, std::int64_t x, std::int64_t y, const char* text) {
+  put(out, "<text x=\"");
+  put_coord(out, x);
+  put(out, "\" y=\"");
+  put_coord(out, y);
+  put(out, "\">");
+  put_escaped(out, text);
+  put(out, "</text>\n");
+}
+
+void open_group(std::FILE* out, const char* id, const Plan& p) {
+  std::fprintf(out, "<g id=\"%s\" stroke=\"#000000\" stroke-width=\"", id);
+  put_coord(out, p.line_width);
+  put(out, "\" stroke-linecap=\"butt\" fill=\"none\">\n");
+}
+
+void open_text_group(std::FILE* out, const char* id, std::int64_t height, const char* anchor) {
+  std::fprintf(out, "<g id=\"%s\" font-family=\"sans-serif\" font-size=\"", id);
+  put_coord(out, height);
+  std::fprintf(out, "\" text-anchor=\"%s\" fill=\"#000000\" stroke=\"none\">\n", anchor);
+}
+
+void put_header(std::FILE* out, const Plan& p) {
+  char width[32];
+  char height[32];
+  micro_text(p.width, true, width, sizeof width);
+  micro_text(p.height, true, height, sizeof height);
+  put(out, "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n");
+  std::fprintf(out,
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"%s%s\" "
+               "height=\"%s%s\" viewBox=\"0 0 ",
+               width, p.unit->name, height, p.unit->name);
+  put_coord(out, p.width);
+  put(out, " ");
+  put_coord(out, p.height);
+  put(out, "\">\n<title>");
+  put_escaped(out, p.title);
+  put(out, "</title>\n");
+}
+
+void put_scales(std::FILE* out, const Plan& p) {
+  open_group(out, "main", p);
+  for (long j = p.first_main; j <= p.last_main; ++j) put_line(out, main_mark(p, j).line);
+  put(out, "</g>\n");
+  open_group(out, "vernier", p);
+  for (long i = 0; i <= p.nvern; ++i) put_line(out, vernier_mark(p, i).line);
+  put(out, "</g>\n");
+}
+
+void put_labels(std::FILE* out, const Plan& p) {
+  open_text_group(out, "labels", p.text_height, "middle");
+  for (long j = 0; j <= p.last_main; j += p.nsub) {
+    const Mark m = main_mark(p, j);
+    if (m.label[0] != '\0') put_text(out, m.line.x1, p.main_label_y, m.label);
+  }
+  for (long i = 0; i <= p.nvern; ++i) {
+    const Mark m = vernier_mark(p, i);
+    if (m.label[0] != '\0') put_text(out, m.line.x1, p.vernier_label_y, m.label);
+  }
+  put(out, "</g>\n");
+  open_text_group(out, "title", p.title_height, "start");
+  put_text(out, p.left, p.title_y, p.title);
+  put(out, "</g>\n");
+}
+
+void put_calibration(std::FILE* out, const Plan& p) {
+  put(out, "<g id=\"calibration\">\n");
+  open_group(out, "calibration-bar", p);
+  put_line(out, p.bar);
+  put_line(out, p.bar_start);
+  put_line(out, p.bar_end);
+  put(out, "</g>\n");
+  open_text_group(out, "calibration-words", p.text_height, "start");
+  put_text(out, p.left, p.bar_text_y, p.unit->calibration);
+  put(out, "</g>\n</g>\n");
+}
+
+}  // namespace
+
+int write_svg(std::FILE* out, const Scale& scale, const Sheet& sheet) {
+  Plan p;
+  if (plan_drawing(scale, sheet, &p) != nullptr) return kRefused;
+  put_header(out, p);
+  put_scales(out, p);
+  put_labels(out, p);
+  put_calibration(out, p);
+  put(out, "</svg>\n");
+  return finished(out);
+}
+
+}  // namespace draw

@@ -1,0 +1,39 @@
+#include "draw/unit.h"
+
+#include <iterator>
+
+namespace draw {
+namespace {
+
+constexpr UnitRow kUnits[] = {
+    {"mm", 1000000, "must measure 100 mm when printed at 100%",
+     "the line width must be from 0.000001 mm to 10 mm",
+     "the drawing would be more than 1000000 mm wide", 4},
+    {"cm", 100000, "must measure 10 cm when printed at 100%",
+     "the line width must be from 0.000001 cm to 1 cm",
+     "the drawing would be more than 1000000 cm wide", 5},
+    {"in", 40000, "must measure 4 in when printed at 100%",
+     "the line width must be from 0.000001 in to 0.4 in",
+     "the drawing would be more than 1000000 in wide", 1},
+};
+
+}  // namespace
+
+const UnitRow& unit_row(Unit unit) {
+  const auto i = static_cast<std::size_t>(unit);
+  return kUnits[i < std::size(kUnits) ? i : 0];
+}
+
+const char* unit_name(Unit unit) { return unit_row(unit).name; }
+
+design::Rational default_line_width(Unit unit) {
+  // A tenth of a sheet millimetre: 0.1 mm, 0.01 cm, 0.004 in. The quotient
+  // puts it in lowest terms, as every Rational is.
+  design::Rational tenth;
+  tenth.num = design::wide(static_cast<std::uint64_t>(unit_row(unit).sheet_mm / 10));
+  design::Rational micro;
+  micro.num = design::wide(1000000);
+  return design::quotient(tenth, micro);
+}
+
+}  // namespace draw

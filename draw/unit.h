@@ -1,0 +1,30 @@
+// unit: what each drawing unit brings, one row per unit.
+//
+// Sizes that are not the design's own (margins, line lengths, text) are
+// counted in "sheet millimetres": 1 mm, 0.1 cm, or 0.04 in (1.016 mm), so
+// that each unit's sizes are round numbers in that unit and its calibration
+// bar, 100 of them, is 100 mm, 10 cm or 4 in exactly.
+#ifndef DRAW_UNIT_H
+#define DRAW_UNIT_H
+
+#include <cstdint>
+
+#include "draw/draw.h"
+
+namespace draw {
+
+struct UnitRow {
+  const char* name;         // "mm"
+  std::int64_t sheet_mm;    // one sheet millimetre in millionths of the unit
+  const char* calibration;  // "must measure 100 mm when printed at 100%"
+  const char* width_range;  // the refusal of a line width out of range
+  const char* too_wide;     // the refusal of a drawing beyond the coordinate bound
+  int insunits;             // DXF $INSUNITS: 4 mm, 5 cm, 1 in
+};
+
+//   unit_row(Unit::kIn).sheet_mm -> 40000 (0.04 in)    .insunits -> 1
+const UnitRow& unit_row(Unit unit);
+
+}  // namespace draw
+
+#endif  // DRAW_UNIT_H

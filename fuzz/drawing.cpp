@@ -1,0 +1,146 @@
+// Random designs drawn: whatever the answers, span, unit and line width,
+// a design is refused or drawn with every coordinate finite and within the
+// sheet, the lines of each scale in order, a bounded number of lines, and
+// an SVG that is well formed.
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "design/rational.h"
+#include "draw/draw.h"
+#include "draw/layout.h"
+#include "fuzz/harness.h"
+#include "tests/tempfile.h"
+
+namespace {
+
+// Reads the fuzzer's bytes as numbers, zeros once they run out.
+class Bytes {
+ public:
+  Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  std::uint32_t take(int n) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < n; ++i) v = v << 8 | (pos_ < size_ ? data_[pos_++] : 0u);
+    return v;
+  }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t pos_ = 0;
+};
+
+design::Rational ratio(std::uint64_t num, std::uint64_t den) {
+  design::Rational n;
+  n.num = design::wide(num);
+  design::Rational d;
+  d.num = design::wide(den);
+  return design::quotient(n, d);
+}
+
+bool within(const draw::Line& l, const draw::Plan& p) {
+  return l.x1 >= 0 && l.x2 >= 0 && l.y1 >= 0 && l.y2 >= 0 && l.x1 <= p.width && l.x2 <= p.width &&
+         l.y1 <= p.height && l.y2 <= p.height;
+}
+
+bool starts(const char* p, const char* head) {
+  return std::strncmp(p, head, std::strlen(head)) == 0;
+}
+
+bool entity(const char* p) {
+  return starts(p, "&amp;") || starts(p, "&lt;") || starts(p, "&gt;") || starts(p, "&quot;") ||
+         starts(p, "&apos;");
+}
+
+// Well formed as far as this writer can go wrong: every tag closed in
+// order, every attribute quoted, no bare '<' or '&' in text.
+bool well_formed(const char* s) {
+  char stack[16][32];
+  int depth = 0;
+  bool root_closed = false;
+  for (const char* p = std::strstr(s, "?>"); p != nullptr && *p != '\0'; ++p) {
+    if (*p == '&' && !entity(p)) return false;
+    if (*p != '<') continue;
+    if (root_closed) return false;
+    const bool closing = p[1] == '/';
+    const char* name = p + (closing ? 2 : 1);
+    std::size_t len = std::strcspn(name, " />");
+    const char* end = std::strchr(p, '>');
+    if (end == nullptr || len == 0 || len >= 32) return false;
+    int quotes = 0;
+    for (const char* q = p; q < end; ++q) quotes += *q == '"';
+    if (quotes % 2 != 0 || std::memchr(p + 1, '<', static_cast<std::size_t>(end - p - 1)))
+      return false;
+    if (closing) {
+      if (depth == 0 || std::strncmp(stack[depth - 1], name, len) != 0 ||
+          stack[depth - 1][len] != '\0')
+        return false;
+      if (--depth == 0) root_closed = true;
+    } else if (end[-1] != '/') {
+      if (depth == 16) return false;
+      std::memcpy(stack[depth], name, len);
+      stack[depth++][len] = '\0';
+    }
+    p = end;
+  }
+  return depth == 0 && root_closed;
+}
+
+char svg_text[1 << 23];
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Bytes b(data, size);
+  draw::Scale s{};
+  s.major = ratio(b.take(3), b.take(2) + 1);
+  s.nsub = static_cast<int>(b.take(2) % 40000) - 100;
+  s.nvern = static_cast<int>(b.take(2) % 2100) - 50;
+  const int nsub = s.nsub >= 1 ? s.nsub : 1;
+  const int nvern = s.nvern >= 1 ? s.nvern : 1;
+  s.least = design::quotient(s.major, ratio(static_cast<std::uint64_t>(nsub) * nvern, 1));
+  const std::uint32_t span = b.take(3);
+  if (span & 1) {  // m main divisions
+    s.vspan = design::quotient(s.major, ratio(nsub, span >> 1));
+  } else {  // anything
+    s.vspan = ratio(span >> 1, b.take(2) + 1);
+  }
+  const draw::Unit unit = static_cast<draw::Unit>(b.take(1) % 3);
+  const draw::Sheet sheet{unit, ratio(b.take(2), b.take(3) + 1)};
+  s.warning = (b.take(1) & 1) ? "with <this> span & \"that\" \x01\xff" : nullptr;
+
+  draw::Plan p;
+  const char* why = draw::plan_drawing(s, sheet, &p);
+  fuzz::require((why == nullptr) == (draw::check(s, sheet) == nullptr),
+                "check agrees with the plan");
+  if (why != nullptr) return 0;
+  fuzz::require(main_lines(p) <= (1L << 20) && p.nvern <= 32767, "the line count bounded");
+  fuzz::require(p.width > 0 && p.width <= 1000000 * draw::kMicro, "the sheet within bounds");
+  std::int64_t last = INT64_MIN;
+  for (long j = p.first_main; j <= p.last_main; ++j) {
+    const draw::Mark m = draw::main_mark(p, j);
+    fuzz::require(within(m.line, p), "a main line within the sheet");
+    fuzz::require(m.line.x1 >= last, "main lines in order");
+    last = m.line.x1;
+  }
+  last = INT64_MIN;
+  for (long i = 0; i <= p.nvern; ++i) {
+    const draw::Mark m = draw::vernier_mark(p, i);
+    fuzz::require(within(m.line, p), "a vernier line within the sheet");
+    fuzz::require(m.line.x1 >= last, "vernier lines in order");
+    last = m.line.x1;
+  }
+  fuzz::require(within(p.bar, p) && within(p.bar_end, p), "the calibration bar within the sheet");
+  if (main_lines(p) + p.nvern > 20000) return 0;  // the file's text is too long to keep here
+
+  std::FILE* f = temp_file();
+  fuzz::require(f != nullptr, "a scratch file");
+  fuzz::require(draw::write_svg(f, s, sheet) == draw::kWritten, "the SVG written");
+  std::rewind(f);
+  const std::size_t n = std::fread(svg_text, 1, sizeof svg_text - 1, f);
+  std::fclose(f);
+  fuzz::require(n < sizeof svg_text - 1, "the SVG kept whole");
+  svg_text[n] = '\0';
+  fuzz::require(well_formed(svg_text), "the SVG well formed");
+  return 0;
+}
