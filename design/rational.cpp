@@ -238,6 +238,7 @@ Rational decimal_unit(int d) {
 }
 
 int compare(const Rational& a, const Rational& b) {
+  if (!a.known || !b.known) return 0;
   if (a.negative != b.negative) return a.negative ? -1 : 1;  // zero is never negative
   const int c = compare_magnitudes(a.num, a.den, b.num, b.den);
   return a.negative ? -c : c;

@@ -57,7 +57,7 @@ Rational absolute(const Rational& r);
 Rational decimal_unit(int d);
 
 // -1, 0 or 1 as a is below, equal to or above b, exactly whatever the size
-// of the terms (no product is formed); a and b known.
+// of the terms (no product is formed). A value not known has no order: 0.
 //   1/3, 333/1000 -> 1    -1/2, 1/3 -> -1    2/4, 1/2 -> 0
 int compare(const Rational& a, const Rational& b);
 

@@ -151,13 +151,14 @@ TEST(Compare, OrdersExactlyWithoutProducts) {
       {"0 = -0", exact("0"), exact("-0"), 0},
       {"equal whole parts", exact("7.25"), exact("7.2"), 1},
       // Terms too wide for any cross product to fit in a Wide.
-      {"10^300 + 10^-300 > 10^300", design::sum(exact("1e300"), exact("1e-300")), exact("1e300"),
+      {"10^150 + 10^-150 > 10^150", design::sum(exact("1e150"), exact("1e-150")), exact("1e150"),
        1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(design::compare(c.a, c.b), c.order) << c.what;
     EXPECT_EQ(design::compare(c.b, c.a), -c.order) << c.what;
   }
+  EXPECT_EQ(design::compare(exact("1e999"), exact("1")), 0);  // nothing to order
 }
 
 TEST(Decimals, CountsThePlacesOfAFiniteDecimal) {
@@ -165,11 +166,11 @@ TEST(Decimals, CountsThePlacesOfAFiniteDecimal) {
     design::Rational r;
     int places;
   } cases[] = {
-      {exact("1.5"), 1},        {exact("0.03125"), 5},
-      {exact("0.04"), 2},       {exact("7"), 0},
-      {exact("0"), 0},          {exact("-19.6667"), 4},
-      {exact("1.5e3"), 0},      {design::quotient(exact("1"), exact("3")), -1},
-      {exact("1e999"), -1},     {design::quotient(exact("1"), exact("48")), -1},
+      {exact("1.5"), 1},         {exact("0.03125"), 5},
+      {exact("0.04"), 2},        {exact("7"), 0},
+      {exact("0"), 0},           {exact("-19.6667"), 4},
+      {exact("1.5e3"), 0},       {design::quotient(exact("1"), exact("3")), -1},
+      {exact("1e999"), -1},      {design::quotient(exact("1"), exact("48")), -1},
       {exact("0.833333333"), 9},
   };
   for (const auto& c : cases) EXPECT_EQ(design::decimals(c.r), c.places);
@@ -230,8 +231,11 @@ TEST(Real, IsTheNearestDouble) {
   };
   for (const auto& c : cases) EXPECT_EQ(design::real(c.r), c.x) << c.what;
   EXPECT_TRUE(std::isnan(design::real(exact("1e999"))));
-  // 10^-380: a denominator of 1263 bits, too wide to scale.
-  EXPECT_TRUE(std::isnan(design::real(exact("1e-380"))));
+  EXPECT_EQ(design::real(exact("1e-380")), 0.0);  // far below the range: no division
+  // 3^130 / 10^380, about 10^-318: a denominator of 1263 bits, too wide to scale.
+  EXPECT_TRUE(std::isnan(
+      design::real(exact("106111661199647248543687855752712667991103904330482569981872649"
+                         "e-380"))));
 }
 
 TEST(EntryExact, GivesTheValueOfTheEntryAsTyped) {
