@@ -248,7 +248,9 @@ TEST(EntryExact, GivesTheValueOfTheEntryAsTyped) {
       {"0.5/0.25", {true, 2, 1}},    {"1--5/1", {true, -4, 1}},    {"1e20/1e19", {true, 10, 1}},
       {"abc", {true, 0, 1}},         {"1/0", {true, 0, 1}},        {"1/", {true, 0, 1}},
       {"1e999/1e999", {true, 0, 1}},  // no value, as for the 64-bit reading
-      {"1e999", {false, 0, 0}},      {"2.5 mm", {true, 5, 2}},
+      {"1e999", {false, 0, 0}},      {"2.5 mm", {true, 5, 2}},     {"1 1/2", {true, 3, 2}},
+      {"2  3/8", {true, 19, 8}},     {"2\t3/8", {true, 19, 8}},    {"1 1/3", {true, 4, 3}},
+      {"1.5 1/2", {true, 3, 4}},     {"1 1/0", {true, 0, 1}},
   };
   for (const auto& c : cases) {
     char line[80];

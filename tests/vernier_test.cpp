@@ -48,6 +48,8 @@ const Design kDesigns[] = {
     {"inch caliper, 0.001 in", "1\n40\n0.001\n\n", "25", "0.6000", "[0.6]", "0.0240", nullptr},
     {"degrees read to 5 minutes", "1\n2\n1/12\n\n", "6", "2.5000", "[2.5]", "0.4167", nullptr},
     {"mixed number", "1-1/2\n12\n1/32\n\n", "4", "1.3750", "[1.375]", "0.3438", nullptr},
+    {"mixed number with a blank", "1 1/2\n12\n1/32\n\n", "4", "1.3750", "[1.375]", "0.3438",
+     nullptr},
     // A typed span is held to the same rule.
     {"typed: N - 1 divisions", "1\n40\n0.001\n0.975\n", "25", "0.6000", "[0.6]", "0.0390", "0.001"},
     {"typed: direct", "1\n40\n0.001\n0.6\n", "25", "0.6000", "[0.6]", "0.0240", nullptr},
