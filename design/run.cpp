@@ -111,14 +111,16 @@ void run() {
   typed::put("number of subdivisions required on vernier scale = ");
   typed::put(count);
   typed::put("\n");
+  // A count of zero (a major division of 0, or a reading beyond any real)
+  // leaves no vernier to span: nothing more to ask.
+  if (nvern == 0)
+    return refuse("number of subdivisions required on vernier scale must not be zero");
 
   vspan = proposal = proposed_span();
   if (!std::isfinite(vspan)) return refuse("distance spanned by vernier scale out of range");
   report("\na typical vernier scale would span a distance of ", vspan);
   typed_span = typed::vin_answered("distance spanned by vernier scale", &vspan, "lf", vspan, "");
 
-  if (nvern == 0)
-    return refuse("number of subdivisions required on vernier scale must not be zero");
   if (!std::isfinite(vspan)) return refuse("distance spanned by vernier scale out of range");
   vdiv = vspan / nvern;
   report("\ndistance spanned by one division on vernier scale = ", vdiv);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "design/design.h"
+#include "design/values.h"
 #include "design/vernier.h"
 #include "tests/screen.h"
 
@@ -156,6 +157,30 @@ INSTANTIATE_TEST_SUITE_P(Designs, RealDesign, testing::ValuesIn(kDesigns),
                            }
                            return n;
                          });
+
+TEST(ZeroCount, StopsRightAfterTheCountLine) {
+  const struct {
+    const char* scenario;
+    const char* answers;  // more than the run may read: it must ask for none of them
+  } cases[] = {
+      {"a major division that is not a number", "abc\n\n\n0.5\n"},
+      {"a major division of 0", "0\n\n\n\n"},
+      {"a reading beyond any real", "1\n8\n1e999\n0.5\n"},
+      {"a negative zero major division", "-0\n\n\n\n"},
+  };
+  const std::string tail =
+      "number of subdivisions required on vernier scale = 0\n"
+      "\nnumber of subdivisions required on vernier scale must not be zero\n";
+  for (const auto& c : cases) {
+    Screen screen(c.answers);
+    design::run();
+    const std::string out = screen.text();
+    ASSERT_GE(out.size(), tail.size()) << c.scenario;
+    EXPECT_EQ(out.substr(out.size() - tail.size()), tail) << c.scenario;
+    EXPECT_EQ(out.find("distance spanned by vernier scale"), std::string::npos) << c.scenario;
+    EXPECT_FALSE(design::values().reported) << c.scenario;
+  }
+}
 
 TEST(ProposedDivisions, FallsBackToTheSmallestDirectVernier) {
   const struct {
