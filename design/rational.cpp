@@ -294,14 +294,16 @@ double real(const Rational& r) {
   Wide rem;
   divmod(num, den, &wq, &rem);
   std::uint64_t q = 0;
-  fits64(wq, &q);
   int length = 0;
-  for (std::uint64_t t = q; t != 0; t >>= 1) ++length;
+  if (fits64(wq, &q)) {
+    for (std::uint64_t t = q; t != 0; t >>= 1) ++length;
+  }
+  if (length < 55 || length > 56) return std::numeric_limits<double>::quiet_NaN();  // never
   // Keep 53 bits, or fewer where the unit of the last place would fall
   // below 2^-1074: a subnormal.
   int drop = length - 53;
   if (s - 1074 > drop) drop = s - 1074;
-  // (drop is from 2 to 56.)
+  // (So drop is from 2 to 56.)
   const std::uint64_t low = q & ((std::uint64_t{1} << drop) - 1);
   const std::uint64_t half = std::uint64_t{1} << (drop - 1);
   std::uint64_t m = q >> drop;
