@@ -44,6 +44,13 @@ double frin(const char* prompt, double def, Rational* exact);
 //   "1.5" -> 1.5   "3/8" -> 0.375   "1-1/2" -> 1.5   "1 - 3 / 8" -> 1.375
 //   "-0.5" -> -0.5, but "-3/8" -> 3.375: beside a '/', a '-' separates the
 //   whole part (the text before it, "3/8" here, read as 3) from the fraction.
+//   With no '-', digits, blanks (spaces or tabs) and a fraction whose
+//   numerator begins with a digit (or a point and a digit) are a mixed number:
+//   "1 1/2" -> 1.5   "2 \t3/8" -> 2.375   "1 1 / 2" -> 1.5   "1 1/2x" -> 1.5
+//   (text after a denominator is ignored, as after any number). Other text
+//   before a fraction is its numerator, read as far as it is a number, as
+//   before: "1.5 1/2" -> 0.75 (a whole part has no point)   "3 / 8" -> 0.375
+//   "1 /2" -> 0.5   "1 -1/2" -> 1.5 (the '-' rules)
 //   "abc" -> 0
 // A fraction whose denominator is zero or missing ("1/0", "1/", "/"), or
 // whose value is undefined ("1e999/1e999"), is 0, as is any entry that is not
@@ -53,7 +60,7 @@ double entry_value(char* line);
 // The same, giving also the entry's exact value: the value of the digits as
 // typed, the fraction's exact quotient plus the whole part. What gives 0
 // above is exactly 0; a value too large for a Wide is not known.
-//   "0.1" -> 1/10   "1-1/2" -> 3/2   "1/12" -> 1/12   "-3/8" -> 27/8
+//   "0.1" -> 1/10   "1-1/2" -> 3/2   "1 1/2" -> 3/2   "1/12" -> 1/12   "-3/8" -> 27/8
 //   "1/2.5e1" -> 1/25   "abc" -> 0   "1/0" -> 0   "1e999" -> not known
 double entry_value(char* line, Rational* exact);
 

@@ -34,6 +34,23 @@ char* token(char** cursor, char delim) {
   return p;
 }
 
+bool blank(char c) { return c == ' ' || c == '\t'; }
+
+// Where the fraction of a mixed number such as "2  3/8" begins: after
+// leading white space, digits (the whole part), blanks, then a numerator that
+// begins with a digit, or with a point and a digit. Null for any other text.
+char* mixed_fraction(char* line) {
+  char* p = line;
+  while (typed::is_space(*p)) ++p;
+  char* digits = p;
+  while (typed::is_digit(*p)) ++p;
+  char* blanks = p;
+  while (blank(*p)) ++p;
+  if (digits == blanks || blanks == p) return nullptr;
+  const bool numerator = typed::is_digit(*p) || (*p == '.' && typed::is_digit(p[1]));
+  return numerator ? p : nullptr;
+}
+
 }  // namespace
 
 double entry_value(char* line, Rational* exact) {
@@ -45,7 +62,12 @@ double entry_value(char* line, Rational* exact) {
   double whole = 0.0;
   Rational xwhole;
   char* fraction = line;
-  if (char* dash = std::strchr(line, '-')) {
+  char* mixed = std::strchr(line, '-') ? nullptr : mixed_fraction(line);
+  if (mixed != nullptr) {
+    fraction = mixed;  // the whole part's digits end at the first blank
+    whole = typed::decimal(line);
+    read_exact(line, &xwhole);
+  } else if (char* dash = std::strchr(line, '-')) {
     fraction = dash + 1;
     // The whole part's token may reach past the dash (a leading dash is
     // skipped) and so end the fraction text early.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <limits>
 
 #include "typed/format.h"
 #include "typed/number.h"
@@ -37,6 +39,68 @@ bool power_of_ten(long k, Wide* p) {
     if (!mul_add(p, 10, 0)) return false;
   }
   return true;
+}
+
+// The number of bits a needs; 0 for zero.
+int bit_length(const Wide& a) {
+  for (int i = Wide::kDigits - 1; i >= 0; --i) {
+    int b = 0;
+    for (std::uint32_t top = a.digit[i]; top != 0; top >>= 1) ++b;
+    if (b != 0) return i * 32 + b;
+  }
+  return 0;
+}
+
+// a = a * 2^k; false when it does not fit.
+bool shifted(Wide* a, int k) {
+  for (; k > 0; k -= 31) {
+    const int step = k < 31 ? k : 31;
+    if (!mul_add(a, std::uint32_t{1} << step, 0)) return false;
+  }
+  return true;
+}
+
+// Divides out every factor m of *a, counting them.
+int strip(Wide* a, std::uint32_t m) {
+  int n = 0;
+  for (;;) {
+    Wide rest = *a;
+    if (div_small(&rest, m) != 0) return n;
+    *a = rest;
+    ++n;
+  }
+}
+
+// The order of two magnitudes p / q and r / s (q, s > 0), by their
+// continued fractions: equal whole parts leave the fractional parts, whose
+// order is the reverse of that of their reciprocals.
+int compare_magnitudes(Wide p, Wide q, Wide r, Wide s) {
+  for (int sense = 1;; sense = -sense) {
+    Wide a;
+    Wide b;
+    Wide pr;
+    Wide rr;
+    divmod(p, q, &a, &pr);
+    divmod(r, s, &b, &rr);
+    const int c = compare(a, b);
+    if (c != 0) return sense * c;
+    if (is_zero(pr) || is_zero(rr)) {
+      if (is_zero(pr) && is_zero(rr)) return 0;
+      return sense * (is_zero(pr) ? -1 : 1);
+    }
+    p = q;  // p / q and r / s become q / pr and s / rr
+    q = pr;
+    r = s;
+    s = rr;
+  }
+}
+
+// The double of the given sign whose bits, below the sign, are these.
+double with_bits(bool negative, std::uint64_t bits) {
+  if (negative) bits |= std::uint64_t{1} << 63;
+  double x = 0.0;
+  std::memcpy(&x, &bits, sizeof x);
+  return x;
 }
 
 }  // namespace
@@ -133,12 +197,6 @@ Rational sum(const Rational& a, const Rational& b) {
   return reduced(b.negative, y, den);
 }
 
-Rational whole(std::int64_t v) {
-  const std::uint64_t m =
-      v < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-  return reduced(v < 0, wide(m), wide(1));
-}
-
 Rational product(const Rational& a, const Rational& b) {
   if (!a.known || !b.known) return unknown();
   Wide num = a.num;
@@ -184,6 +242,115 @@ int fraction_text(const Rational& r, char* out, std::size_t size) {
   if (!one) whole_text(r.den, den, sizeof den);
   return std::snprintf(out, size, "%s%s%s%s", r.negative ? "-" : "", num, one ? "" : "/",
                        one ? "" : den);
+}
+
+Rational difference(const Rational& a, const Rational& b) { return sum(a, negated(b)); }
+
+Rational whole(std::int64_t v) {
+  Rational r;
+  const bool negative = v < 0;
+  const std::uint64_t u =
+      negative ? std::uint64_t{0} - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+  r.num = wide(u);
+  r.negative = negative;
+  return r;
+}
+
+Rational absolute(const Rational& r) {
+  Rational a = r;
+  a.negative = false;
+  return a;
+}
+
+Rational decimal_unit(int d) {
+  Wide power;
+  if (d < 0 || !power_of_ten(d, &power)) return unknown();
+  Rational r;
+  r.num = wide(1);
+  r.den = power;
+  return r;
+}
+
+int compare(const Rational& a, const Rational& b) {
+  if (!a.known || !b.known) return 0;
+  if (a.negative != b.negative) return a.negative ? -1 : 1;  // zero is never negative
+  const int c = compare_magnitudes(a.num, a.den, b.num, b.den);
+  return a.negative ? -c : c;
+}
+
+int decimals(const Rational& r) {
+  if (!r.known) return -1;
+  Wide rest = r.den;
+  const int twos = strip(&rest, 2);
+  const int fives = strip(&rest, 5);
+  if (compare(rest, wide(1)) != 0) return -1;
+  return twos > fives ? twos : fives;
+}
+
+bool floor_of(const Rational& r, std::int64_t* floor) {
+  constexpr std::uint64_t kLimit = std::uint64_t{1} << 63;
+  if (!r.known) return false;
+  Wide q;
+  Wide rem;
+  divmod(r.num, r.den, &q, &rem);
+  std::uint64_t u = 0;
+  if (!fits64(q, &u)) return false;
+  if (!r.negative) {
+    if (u >= kLimit) return false;
+    *floor = static_cast<std::int64_t>(u);
+    return true;
+  }
+  if (!is_zero(rem)) {
+    if (u == std::numeric_limits<std::uint64_t>::max()) return false;
+    ++u;
+  }
+  if (u > kLimit) return false;
+  *floor = u == kLimit ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(u);
+  return true;
+}
+
+double real(const Rational& r) {
+  constexpr std::uint64_t kHidden = std::uint64_t{1} << 52;
+  if (!r.known) return std::numeric_limits<double>::quiet_NaN();
+  if (is_zero(r.num)) return 0.0;
+  const int span = bit_length(r.num) - bit_length(r.den);  // r lies in [2^(span-1), 2^(span+1))
+  if (span >= 1025) return with_bits(r.negative, std::uint64_t{0x7ff} << 52);  // infinity
+  if (span <= -1076) return with_bits(r.negative, 0);  // below half the least subnormal
+  // q = floor(r 2^s) has 55 or 56 bits: two or three below the 53 kept, and
+  // the remainder's say beyond them.
+  const int s = 55 - span;
+  Wide num = r.num;
+  Wide den = r.den;
+  if (!shifted(s > 0 ? &num : &den, s > 0 ? s : -s)) {
+    return std::numeric_limits<double>::quiet_NaN();
+  }
+  Wide wq;
+  Wide rem;
+  divmod(num, den, &wq, &rem);
+  std::uint64_t q = 0;
+  int length = 0;
+  if (fits64(wq, &q)) {
+    for (std::uint64_t t = q; t != 0; t >>= 1) ++length;
+  }
+  if (length < 55 || length > 56) return std::numeric_limits<double>::quiet_NaN();  // never
+  // Keep 53 bits, or fewer where the unit of the last place would fall
+  // below 2^-1074: a subnormal.
+  int drop = length - 53;
+  if (s - 1074 > drop) drop = s - 1074;
+  // (So drop is from 2 to 56.)
+  const std::uint64_t low = q & ((std::uint64_t{1} << drop) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (drop - 1);
+  std::uint64_t m = q >> drop;
+  if (low > half || (low == half && (!is_zero(rem) || (m & 1) != 0))) ++m;
+  int unit = drop - s;  // r is about m 2^unit
+  if (m == 2 * kHidden) {
+    m = kHidden;
+    ++unit;
+  }
+  if (m < kHidden) return with_bits(r.negative, m);  // subnormal: unit is -1074
+  const int biased = unit + 52 + 1023;
+  if (biased >= 0x7ff) return with_bits(r.negative, std::uint64_t{0x7ff} << 52);
+  return with_bits(r.negative, (static_cast<std::uint64_t>(biased) << 52) | (m - kHidden));
 }
 
 bool small(const Rational& r, std::int64_t* num, std::uint64_t* den) {

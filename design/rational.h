@@ -42,14 +42,44 @@ Rational shortest(double x);
 Rational quotient(const Rational& a, const Rational& b);
 Rational sum(const Rational& a, const Rational& b);
 
-// The whole number v, exactly.
-//   whole(49) -> 49/1     whole(-3) -> -3/1     whole(0) -> 0/1
-Rational whole(std::int64_t v);
-
-// a * b and -a, exact; not known when a term is, or when the product does
-// not fit.
-//   1/50 * 49 -> 49/50     -(3/8) -> -3/8     -(0) -> 0
+// a * b and a - b, exact, on the same terms as the two above.
+//   2/3 * 3/4 -> 1/2      1/2 - 1/3 -> 1/6      1/3 - 1/2 -> -1/6
 Rational product(const Rational& a, const Rational& b);
+Rational difference(const Rational& a, const Rational& b);
+
+// The whole number v, and |r|.
+//   whole(-7) -> -7/1      absolute(-3/2) -> 3/2
+Rational whole(std::int64_t v);
+Rational absolute(const Rational& r);
+
+// One unit in the d-th decimal place, 10^-d, for d >= 0; not known when
+// 10^d does not fit.
+//   0 -> 1   4 -> 1/10000
+Rational decimal_unit(int d);
+
+// -1, 0 or 1 as a is below, equal to or above b, exactly whatever the size
+// of the terms (no product is formed). A value not known has no order: 0.
+//   1/3, 333/1000 -> 1    -1/2, 1/3 -> -1    2/4, 1/2 -> 0
+int compare(const Rational& a, const Rational& b);
+
+// The number of decimal places r needs when it is a finite decimal (its
+// denominator 2^i 5^j: max(i, j) places), else -1.
+//   3/2 -> 1   1/32 -> 5   1/25 -> 2   7 -> 0   1/3 -> -1   not known -> -1
+int decimals(const Rational& r);
+
+// The floor of r when it lies from -2^63 to 2^63 - 1.
+//   7/2 -> 3   -7/2 -> -4   -4 -> -4   2^63 -> false   not known -> false
+bool floor_of(const Rational& r, std::int64_t* floor);
+
+// The 64-bit real nearest r, a tie to the even one: 0 and infinity beyond
+// the range, with r's sign. NaN when r is not known, or when its denominator
+// is so wide (more than 1225 bits) that the scaled division would not fit.
+//   1/3 -> 1.0 / 3   5/6 -> 0.8333333333333334   2^53 + 1 -> 2^53
+//   10^-340 -> 0   10^340 -> infinity
+double real(const Rational& r);
+
+// -a, exact.
+//   -(3/8) -> -3/8     -(0) -> 0
 Rational negated(const Rational& a);
 
 // The fraction as text, in lowest terms: "49/50", "-3/8", "59/3", and a

@@ -127,6 +127,10 @@ void asked(const Setup& setup) {
   typed::put("number of subdivisions required on vernier scale = ");
   typed::put(count);
   typed::put("\n");
+  // A count of zero (a major division of 0, or a reading beyond any real)
+  // leaves no vernier to span: nothing more to ask.
+  if (nvern == 0)
+    return refuse("number of subdivisions required on vernier scale must not be zero");
   outcome.counted = true;
 
   vspan = proposal = proposed_span();
@@ -136,8 +140,6 @@ void asked(const Setup& setup) {
   typed_span = typed::vin_answered("distance spanned by vernier scale", &vspan, "lf", vspan, "");
   outcome.span = typed_span ? shortest(vspan) : outcome.proposal;
 
-  if (nvern == 0)
-    return refuse("number of subdivisions required on vernier scale must not be zero");
   if (!std::isfinite(vspan)) return refuse("distance spanned by vernier scale out of range");
   vdiv = vspan / nvern;
   outcome.vdiv = quotient(outcome.span, whole(nvern));

@@ -1,5 +1,7 @@
 #include "design/vernier.h"
 
+#include <cstring>
+
 namespace design {
 namespace {
 
@@ -7,6 +9,88 @@ constexpr std::int64_t kMost = 32767;  // the widest count of a 16-bit integer
 
 std::uint64_t magnitude(std::int64_t v) {
   return v < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+}
+
+double real_magnitude(double x) { return x < 0 ? -x : x; }
+
+// The gap from |x| to the next 64-bit real away from zero: the unit in the
+// last place of x.
+double ulp(double x) {
+  const double a = real_magnitude(x);
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &a, sizeof bits);
+  ++bits;
+  double next = 0.0;
+  std::memcpy(&next, &bits, sizeof next);
+  return next - a;
+}
+
+// Whether c main divisions make a working vernier of n divisions: c >= 1
+// and c = k n - 1 or k n + 1 for a whole k >= 1.
+bool working(std::int64_t c, std::int64_t n) {
+  if (c < 1) return false;
+  return ((c + 1) % n == 0 && c + 1 >= n) || ((c - 1) % n == 0 && c - 1 >= n);
+}
+
+// The working number of main divisions nearest q > 0, for n >= 1 vernier
+// divisions; the lower of two as near. Only the working numbers next to
+// floor(q) on either side can be nearest, and they are among k n -+ 1 and
+// (k + 1) n -+ 1 for k = floor(q) / n. False when q is so large (2^60 or
+// more) that neither rounding test could accept a span near it.
+bool nearest_working(const Rational& q, int n, std::int64_t* m) {
+  constexpr std::int64_t kFar = std::int64_t{1} << 60;
+  std::int64_t f = 0;
+  if (!floor_of(q, &f) || f >= kFar) return false;
+  const std::int64_t k = f / n * n;
+  const std::int64_t candidates[] = {k - 1, k + 1, k + n - 1, k + n + 1};
+  bool found = false;
+  Rational nearest;
+  for (const std::int64_t c : candidates) {
+    if (!working(c, n)) continue;
+    const Rational gap = absolute(difference(q, whole(c)));
+    if (!gap.known) continue;
+    if (!found || compare(gap, nearest) < 0) {
+      found = true;
+      nearest = gap;
+      *m = c;
+    }
+  }
+  return found;
+}
+
+// Test (a): the span as a 64-bit real lies within 4 units in the last place
+// of w as a 64-bit real, so that a proposal typed back in full passes. Only
+// where those 8 units fall short of mdiv, so that the window holds one
+// multiple of mdiv at most: else a span far beyond the scale would pass.
+bool within_ulps(double vspan, const Rational& w, const Rational& mdiv) {
+  const double wd = real(w);
+  const double unit = ulp(wd);
+  if (!(8 * unit < real_magnitude(real(mdiv)))) return false;  // NaN and infinity fail too
+  return real_magnitude(vspan - wd) <= 4 * unit;
+}
+
+// Test (b): the span's shortest decimal s, of d >= 4 places, is w rounded
+// to d places (|s - w| <= 10^-d / 2), and 10^-d < |mdiv|, so that those
+// digits name one multiple of mdiv only.
+bool within_digits(const Rational& s, const Rational& w, const Rational& mdiv) {
+  constexpr int kFewest = 4;  // the places the report shows
+  const int d = decimals(s);
+  if (d < kFewest) return false;
+  const Rational unit = decimal_unit(d);
+  if (!unit.known || !mdiv.known || compare(unit, absolute(mdiv)) >= 0) return false;
+  const Rational twice_gap = product(absolute(difference(s, w)), whole(2));
+  return twice_gap.known && compare(twice_gap, unit) <= 0;
+}
+
+// Whether the span, s its shortest decimal, is a working span up to
+// rounding: either test, on the working span nearest it.
+bool rounds_to_working(double vspan, const Rational& s, const Rational& mdiv, int nvern) {
+  const Rational q = quotient(s, mdiv);
+  std::int64_t m = 0;
+  if (!q.known || !nearest_working(q, nvern, &m)) return false;
+  const Rational w = product(whole(m), mdiv);
+  if (!w.known) return false;
+  return within_ulps(vspan, w, mdiv) || within_digits(s, w, mdiv);
 }
 
 }  // namespace
@@ -76,7 +160,8 @@ bool span_reads(double vspan, const Rational& major, int nsub, int nvern) {
   Wide m;
   Wide rem;
   divmod(p, q, &m, &rem);
-  return is_zero(rem) && reads(m, nvern);
+  if (is_zero(rem) && reads(m, nvern)) return true;
+  return rounds_to_working(vspan, s, quotient(major, whole(nsub)), nvern);
 }
 
 }  // namespace design

@@ -42,11 +42,22 @@ bool reads(const Wide& m, int n);
 //   (6, 4) -> 0 (5 = 4 + 1)   (1, 1) -> 1
 int proposed_divisions(int nsub, int nvern);
 
-// Whether a span, read as its shortest decimal (0.6 is six tenths), is a
-// working number of main-scale divisions of the exact major / nsub, for
-// nsub >= 1 and nvern >= 1. When major is not known within 2^63 there is
-// nothing exact to hold it to, and the answer is true.
+// Whether a span, the number as stored read in its shortest decimal (0.6 is
+// six tenths), is a working number of main-scale divisions of the exact
+// mdiv = major / nsub, for nsub >= 1 and nvern >= 1: exactly, or up to
+// rounding. A span that cannot be typed exactly (5/6 has no finite decimal)
+// passes when W, the working span m * mdiv for the working m nearest
+// span / mdiv, is met by either of
+//   (a) the span as a 64-bit real within 4 units in the last place of W as
+//       one (and 8 such units short of |mdiv|): the proposal typed in full;
+//   (b) the shortest decimal of d >= 4 places being W rounded to d places,
+//       |span - W| <= 10^-d / 2 exactly, with 10^-d < |mdiv|.
+// When major is not known within 2^63 there is nothing exact to hold it to,
+// and the answer is true.
 //   1 / 40, 25 divisions: 0.6 -> true   0.975 -> false   0.65 -> true
+//   1 / 6, 4 divisions (W = 5/6): 0.8333333333333334, 0.833333333 and
+//   0.8333 -> true   0.833333333333334 (6 units off) -> false
+//   1 / 3, 60 divisions (W = 59/3): 19.6667 -> true   19.67 (two places) -> false
 bool span_reads(double vspan, const Rational& major, int nsub, int nvern);
 
 }  // namespace design

@@ -1,10 +1,14 @@
 // The whole design run fed arbitrary bytes as its standard input. It must
 // end, ask each question at most once and in order, and never show a
 // number that is not finite; and a design accepted with its proposed span
-// must make a working vernier.
+// must make a working vernier. And a design written from the input's first
+// bytes, with a working span rounded to four places or more typed at the span
+// question, is accepted without a warning.
+#include <cstdio>
 #include <cstring>
 
 #include "design/design.h"
+#include "design/rational.h"
 #include "design/values.h"
 #include "fuzz/harness.h"
 #include "typed/exact.h"
@@ -47,6 +51,59 @@ void require_working_vernier(const design::Values& v) {
                 "the vernier division of the proposed span reads the reading asked for");
 }
 
+// The input's i-th byte, 0 beyond its end.
+unsigned byte(const std::uint8_t* data, std::size_t size, std::size_t i) {
+  return i < size ? data[i] : 0u;
+}
+
+// A positive design of n vernier divisions, a span m mdiv for a working m
+// (k n -+ 1), that span rounded to d0 places and typed: when the digits it
+// leaves have d >= 4 places and 10^-d < mdiv, they name that span alone,
+// and the run must take it. At most 15 significant digits, so that the
+// number as stored has the typed digits as its shortest decimal.
+void require_rounded_span_accepted(const std::uint8_t* data, std::size_t size) {
+  auto at = [&](std::size_t i) { return byte(data, size, i); };
+  const long long a = 1 + (at(0) | at(1) << 8 | at(2) << 16) % 1000000;  // major = a / b
+  const long long b = 1 + (at(3) | at(4) << 8) % 1000;
+  const int nsub = 1 + static_cast<int>((at(5) | at(6) << 8) % 1000);
+  const int n = 1 + static_cast<int>(at(7) % 200);
+  const long long k = 1 + at(8) % 50;
+  long long m = k * n + ((at(9) & 1) != 0 ? 1 : -1);
+  if (m < 1) m = k * n + 1;          // one division over none: not a vernier
+  const long long c = b * nsub * n;  // least = a / c, so that the count is n
+  const design::Rational mdiv =
+      design::quotient(design::whole(a), design::whole(b * static_cast<long long>(nsub)));
+  const design::Rational w = design::product(design::whole(m), mdiv);
+  const design::Rational half = design::quotient(design::whole(1), design::whole(2));
+  constexpr long long kDigits15 = 1000000000000000;  // 10^15
+  long long scale = 1;
+  int places = 4 + static_cast<int>(at(10) % 9);
+  for (int i = 0; i < places; ++i) scale *= 10;
+  std::int64_t r = 0;
+  for (;; --places, scale /= 10) {
+    if (places < 4) return;
+    const design::Rational scaled = design::product(w, design::whole(scale));
+    if (design::floor_of(design::sum(scaled, half), &r) && r < kDigits15) break;
+  }
+  char span[64];  // two 64-bit numbers and the point
+  std::snprintf(span, sizeof span, "%lld.%0*lld", static_cast<long long>(r / scale), places,
+                static_cast<long long>(r % scale));
+  int d = places;
+  for (std::size_t e = std::strlen(span); d > 0 && span[e - 1] == '0'; --e) --d;
+  if (d < 4 || design::compare(design::decimal_unit(d), mdiv) >= 0) return;
+  char answers[200];
+  const int len = std::snprintf(answers, sizeof answers, "%lld/%lld\n%d\n%lld/%lld\n%s\n", a, b,
+                                nsub, a, c, span);
+  fuzz::require(len > 0 && static_cast<std::size_t>(len) < sizeof answers, "the answers fit");
+  fuzz::Console console(reinterpret_cast<const std::uint8_t*>(answers),
+                        static_cast<std::size_t>(len));
+  design::run();
+  const design::Values v = design::values();
+  fuzz::require(v.reported && v.nvern == n && v.typed_span, "the written design is reported");
+  if (v.warned) std::fprintf(stderr, "answers: %s", answers);
+  fuzz::require(!v.warned, "a working span rounded to 4 places or more is accepted");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -77,5 +134,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require_working_vernier(v);
     fuzz::require(!v.warned, "the proposed span is never warned about");
   }
+  require_rounded_span_accepted(data, size);
   return 0;
 }

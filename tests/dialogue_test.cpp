@@ -114,7 +114,8 @@ const char* const kDialogues[] = {
     "zero-reading", "end-of-input",     "span-changed",      "tie-rounding",   "zero-vernier-count",
     "odd-answers",  "no-input",         "grouped-span",      "negative-count", "caliper-mm",
     "caliper-inch", "exact-tenth",      "six-place-reading", "span-overflow",  "tab-answer",
-    "nul-answer",   "negative-reading", "huge-ratio",
+    "nul-answer",   "negative-reading", "huge-ratio",        "typed-back",     "mixed-blank",
+    "huge-reading",
 };
 
 INSTANTIATE_TEST_SUITE_P(Transcripts, Dialogue, testing::ValuesIn(kDialogues),

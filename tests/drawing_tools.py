@@ -203,7 +203,13 @@ def degrees(folder):
     vernier = check_positions(name, paths, Fraction("19.666666667"), 60)
     expect(vernier[60][0] - vernier[0][0] == Decimal("19.666667"), f"{name}: x(60) - x(0)")
     title = ET.parse(paths["svg"]).getroot().find(SVG + "title").text
-    expect("does not measure" in title, f"{name}: the warning in the title: {title}")
+    expect("does not measure" not in title, f"{name}: a span right to its places: {title}")
+    # A span that makes no working vernier is drawn as typed, warned about.
+    name = "degree vernier 1 / 3 / 1/180, span 19.67"
+    paths = draw(folder, "degrees-warned", ["1", "3", "1/180", "19.67"])
+    check_positions(name, paths, Fraction("19.67"), 60)
+    title = ET.parse(paths["svg"]).getroot().find(SVG + "title").text
+    expect("does not measure 0.005555556" in title, f"{name}: the warning in the title: {title}")
 
 
 def units(folder):

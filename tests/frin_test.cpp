@@ -21,13 +21,42 @@ TEST(EntryValue, ReadsDecimalsAndMixedFractions) {
     const char* entry;
     double value;
   } cases[] = {
-      {"1-1/2", 1.5},       {"3/8", 0.375},   {"1 - 3 / 8", 1.375}, {"-0.5", -0.5},
-      {"1.5", 1.5},         {"2.5e-1", 0.25}, {" 1/32 ", 0.03125},  {"1-1/1", 2.0},
+      {"1-1/2", 1.5},
+      {"3/8", 0.375},
+      {"1 - 3 / 8", 1.375},
+      {"-0.5", -0.5},
+      {"1.5", 1.5},
+      {"2.5e-1", 0.25},
+      {" 1/32 ", 0.03125},
+      {"1-1/1", 2.0},
       {"-3/8", 3.375},  // beside a '/', a '-' separates; "3/8" before it reads as 3
-      {"2-3/4 inch", 2.75}, {"1/2/3", 0.5},   {"--1/2", 0.5},       {"1--5/1", -4.0},
+      {"2-3/4 inch", 2.75},
+      {"1/2/3", 0.5},
+      {"--1/2", 0.5},
+      {"1--5/1", -4.0},
       {"-1/2-3", 1.5},  // the whole part's token ends the fraction text at the second '-'
       {"1-0/2", 1.0},   // a zero numerator is a plain zero fraction
       {"0.5/0.25", 2.0},
+      // With no '-', digits and blanks before a fraction make a mixed number.
+      {"1 1/2", 1.5},
+      {"2  3/8", 2.375},
+      {"2\t3/8", 2.375},
+      {" 2 \t 3/8 ", 2.375},
+      {"1 1 / 2", 1.5},
+      {"1 1/2x", 1.5},
+      {"12 .5/2", 12.25},
+      {"0 3/4", 0.75},
+      {"1 1/2/3", 1.5},  // as "1-1/2/3": the fraction ends at its second '/'
+      // Anything else before a fraction is its numerator, as it was.
+      {"1.5 1/2", 0.75},
+      {"3 / 8", 0.375},
+      {"1 /2", 0.5},
+      {"1 ./2", 0.5},
+      {"1 x1/2", 0.5},
+      {"1e0 1/2", 0.5},
+      {"1 -1/2", 1.5},
+      {"1 - 1/2", 1.5},
+      {"1 1/0", 0.0},  // no denominator: not a number, whole part and all
   };
   for (const auto& c : cases) EXPECT_EQ(value_of(c.entry), c.value) << c.entry;
 }

@@ -2,6 +2,7 @@
 // quotients, the count of vernier divisions on those values.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -115,6 +116,128 @@ TEST(Arithmetic, IsExactAndInLowestTerms) {
   EXPECT_FALSE(design::sum(exact("1e999"), exact("1")).known);
 }
 
+TEST(Arithmetic, MultipliesAndSubtracts) {
+  expect_terms(design::product(exact("2"), exact("0.75")), {true, 3, 2}, "2 * 3/4");
+  expect_terms(design::product(design::quotient(exact("2"), exact("3")), exact("0.75")),
+               {true, 1, 2}, "2/3 * 3/4");
+  expect_terms(design::product(exact("-0.5"), exact("-4")), {true, 2, 1}, "-1/2 * -4");
+  expect_terms(design::product(exact("-0.5"), exact("0")), {true, 0, 1}, "-1/2 * 0");
+  expect_terms(design::difference(exact("0.5"), design::quotient(exact("1"), exact("3"))),
+               {true, 1, 6}, "1/2 - 1/3");
+  expect_terms(design::difference(exact("0.25"), exact("0.5")), {true, -1, 4}, "1/4 - 1/2");
+  expect_terms(design::difference(exact("-0.25"), exact("-0.25")), {true, 0, 1}, "-1/4 - -1/4");
+  expect_terms(design::whole(-7), {true, -7, 1}, "whole -7");
+  expect_terms(design::whole(0), {true, 0, 1}, "whole 0");
+  expect_terms(design::absolute(exact("-1.5")), {true, 3, 2}, "|-3/2|");
+  expect_terms(design::decimal_unit(0), {true, 1, 1}, "10^0");
+  expect_terms(design::decimal_unit(4), {true, 1, 10000}, "10^-4");
+  EXPECT_FALSE(design::decimal_unit(400).known);  // 10^400 is beyond a Wide
+  EXPECT_FALSE(design::product(exact("1e999"), exact("1")).known);
+  EXPECT_FALSE(design::difference(exact("1"), exact("1e999")).known);
+}
+
+TEST(Compare, OrdersExactlyWithoutProducts) {
+  const design::Rational third = design::quotient(exact("1"), exact("3"));
+  const struct {
+    const char* what;
+    design::Rational a, b;
+    int order;
+  } cases[] = {
+      {"1/3 > 0.333", third, exact("0.333"), 1},
+      {"-1/2 < 1/3", exact("-0.5"), third, -1},
+      {"2/4 = 1/2", design::quotient(exact("2"), exact("4")), exact("0.5"), 0},
+      {"-1/2 > -2/3", exact("-0.5"), design::quotient(exact("-2"), exact("3")), 1},
+      {"0 < 1/10^300", exact("0"), exact("1e-300"), -1},
+      {"0 = -0", exact("0"), exact("-0"), 0},
+      {"equal whole parts", exact("7.25"), exact("7.2"), 1},
+      // Terms too wide for any cross product to fit in a Wide.
+      {"10^150 + 10^-150 > 10^150", design::sum(exact("1e150"), exact("1e-150")), exact("1e150"),
+       1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(design::compare(c.a, c.b), c.order) << c.what;
+    EXPECT_EQ(design::compare(c.b, c.a), -c.order) << c.what;
+  }
+  EXPECT_EQ(design::compare(exact("1e999"), exact("1")), 0);  // nothing to order
+}
+
+TEST(Decimals, CountsThePlacesOfAFiniteDecimal) {
+  const struct {
+    design::Rational r;
+    int places;
+  } cases[] = {
+      {exact("1.5"), 1},         {exact("0.03125"), 5},
+      {exact("0.04"), 2},        {exact("7"), 0},
+      {exact("0"), 0},           {exact("-19.6667"), 4},
+      {exact("1.5e3"), 0},       {design::quotient(exact("1"), exact("3")), -1},
+      {exact("1e999"), -1},      {design::quotient(exact("1"), exact("48")), -1},
+      {exact("0.833333333"), 9},
+  };
+  for (const auto& c : cases) EXPECT_EQ(design::decimals(c.r), c.places);
+}
+
+TEST(FloorOf, IsTheFloorWithinSixtyFourBits) {
+  const struct {
+    const char* text;
+    bool fits;
+    std::int64_t floor;
+  } cases[] = {
+      {"3.5", true, 3},
+      {"-3.5", true, -4},
+      {"-4", true, -4},
+      {"0", true, 0},
+      {"0.999", true, 0},
+      {"-0.001", true, -1},
+      {"9223372036854775807.5", true, INT64_MAX},
+      {"9223372036854775808", false, 0},  // 2^63
+      {"-9223372036854775808", true, INT64_MIN},
+      {"-9223372036854775807.5", true, INT64_MIN},
+      {"-9223372036854775808.5", false, 0},
+      {"1e999", false, 0},
+  };
+  for (const auto& c : cases) {
+    std::int64_t f = 12345;
+    EXPECT_EQ(design::floor_of(exact(c.text), &f), c.fits) << c.text;
+    if (c.fits) {
+      EXPECT_EQ(f, c.floor) << c.text;
+    }
+  }
+}
+
+TEST(Real, IsTheNearestDouble) {
+  const struct {
+    const char* what;
+    design::Rational r;
+    double x;
+  } cases[] = {
+      {"1/3", design::quotient(exact("1"), exact("3")), 1.0 / 3},
+      {"5/6", design::quotient(exact("5"), exact("6")), 0.8333333333333334},
+      {"59/3", design::quotient(exact("59"), exact("3")), 19.666666666666668},
+      {"-2/7", design::quotient(exact("-2"), exact("7")), -2.0 / 7},
+      {"0.1", exact("0.1"), 0.1},
+      {"0", exact("0"), 0.0},
+      {"2^53 + 1: a tie, to even", exact("9007199254740993"), 9007199254740992.0},
+      {"2^53 + 3: a tie, to even", exact("9007199254740995"), 9007199254740996.0},
+      {"just above the tie", design::sum(exact("9007199254740993"), exact("1e-300")),
+       9007199254740994.0},
+      {"the largest double", exact("1.7976931348623157e308"), 1.7976931348623157e308},
+      {"subnormal", exact("1e-320"), 1e-320},
+      {"the least subnormal", exact("4.9406564584124654e-324"), 5e-324},
+      {"half of it: a tie, to zero", exact("2.4703282292062327e-324"), 0.0},
+      {"below half of it", exact("1e-340"), 0.0},
+      {"the normal boundary", exact("2.2250738585072014e-308"), 2.2250738585072014e-308},
+      {"beyond the range", exact("1e340"), std::numeric_limits<double>::infinity()},
+      {"-10^340", exact("-1e340"), -std::numeric_limits<double>::infinity()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(design::real(c.r), c.x) << c.what;
+  EXPECT_TRUE(std::isnan(design::real(exact("1e999"))));
+  EXPECT_EQ(design::real(exact("1e-380")), 0.0);  // far below the range: no division
+  // 3^130 / 10^380, about 10^-318: a denominator of 1263 bits, too wide to scale.
+  EXPECT_TRUE(std::isnan(
+      design::real(exact("106111661199647248543687855752712667991103904330482569981872649"
+                         "e-380"))));
+}
+
 TEST(EntryExact, GivesTheValueOfTheEntryAsTyped) {
   const struct {
     const char* entry;
@@ -125,7 +248,9 @@ TEST(EntryExact, GivesTheValueOfTheEntryAsTyped) {
       {"0.5/0.25", {true, 2, 1}},    {"1--5/1", {true, -4, 1}},    {"1e20/1e19", {true, 10, 1}},
       {"abc", {true, 0, 1}},         {"1/0", {true, 0, 1}},        {"1/", {true, 0, 1}},
       {"1e999/1e999", {true, 0, 1}},  // no value, as for the 64-bit reading
-      {"1e999", {false, 0, 0}},      {"2.5 mm", {true, 5, 2}},
+      {"1e999", {false, 0, 0}},      {"2.5 mm", {true, 5, 2}},     {"1 1/2", {true, 3, 2}},
+      {"2  3/8", {true, 19, 8}},     {"2\t3/8", {true, 19, 8}},    {"1 1/3", {true, 4, 3}},
+      {"1.5 1/2", {true, 3, 4}},     {"1 1/0", {true, 0, 1}},
   };
   for (const auto& c : cases) {
     char line[80];

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "design/design.h"
+#include "design/values.h"
 #include "design/vernier.h"
 #include "tests/screen.h"
 
@@ -48,6 +49,8 @@ const Design kDesigns[] = {
     {"inch caliper, 0.001 in", "1\n40\n0.001\n\n", "25", "0.6000", "[0.6]", "0.0240", nullptr},
     {"degrees read to 5 minutes", "1\n2\n1/12\n\n", "6", "2.5000", "[2.5]", "0.4167", nullptr},
     {"mixed number", "1-1/2\n12\n1/32\n\n", "4", "1.3750", "[1.375]", "0.3438", nullptr},
+    {"mixed number with a blank", "1 1/2\n12\n1/32\n\n", "4", "1.3750", "[1.375]", "0.3438",
+     nullptr},
     // A typed span is held to the same rule.
     {"typed: N - 1 divisions", "1\n40\n0.001\n0.975\n", "25", "0.6000", "[0.6]", "0.0390", "0.001"},
     {"typed: direct", "1\n40\n0.001\n0.6\n", "25", "0.6000", "[0.6]", "0.0240", nullptr},
@@ -63,6 +66,34 @@ const Design kDesigns[] = {
     {"typed, one vernier division: not whole", "1\n32\n\n0.01\n", "1", "0.9688", "[0.96875]",
      "0.0100", "0.03125"},
     {"typed: the proposal's digits", "\n\n\n0.875\n", "4", "0.8750", "[0.875]", "0.2188", nullptr},
+    // A working span with no finite decimal (5/6, 59/3) passes when typed
+    // up to rounding: the proposal in full, or rounded to four places or more.
+    {"retrograde, the proposal typed in full", "1\n6\n1/24\n0.8333333333333334\n", "4", "0.8333",
+     "[0.833333333]", "0.2083", nullptr},
+    {"retrograde, the bracket typed back", "1\n6\n1/24\n0.833333333\n", "4", "0.8333",
+     "[0.833333333]", "0.2083", nullptr},
+    {"retrograde, four places", "1\n6\n1/24\n0.8333\n", "4", "0.8333", "[0.833333333]", "0.2083",
+     nullptr},
+    {"retrograde, six units in the last place off", "1\n6\n1/24\n0.833333333333334\n", "4",
+     "0.8333", "[0.833333333]", "0.2083", "0.041666667"},
+    {"retrograde, three places", "1\n6\n1/24\n0.833\n", "4", "0.8333", "[0.833333333]", "0.2082",
+     "0.041666667"},
+    {"20-second theodolite, the proposal in full", "1\n3\n1/180\n19.666666666666664\n", "60",
+     "19.6667", "[19.666666667]", "0.3278", nullptr},
+    {"20-second theodolite, the bracket typed back", "1\n3\n1/180\n19.666666667\n", "60", "19.6667",
+     "[19.666666667]", "0.3278", nullptr},
+    {"20-second theodolite, four places", "1\n3\n1/180\n19.6667\n", "60", "19.6667",
+     "[19.666666667]", "0.3278", nullptr},
+    {"20-second theodolite, two places", "1\n3\n1/180\n19.67\n", "60", "19.6667", "[19.666666667]",
+     "0.3278", "0.005555556"},
+    {"20-second theodolite, retrograde to four places", "1\n3\n1/180\n20.3333\n", "60", "19.6667",
+     "[19.666666667]", "0.3389", nullptr},
+    // Four places that name two multiples of mdiv (10^-4 >= mdiv) say nothing.
+    {"four places coarser than mdiv", "1\n30000\n1/90000\n0.0001\n", "3", "1.0000", "[0.999966667]",
+     "0.0000", "0.000011111"},
+    // Nor does a span far beyond the scale, however few units it is off.
+    {"a span far beyond the scale", "\n\n\n1e17\n", "4", "0.8750", "[0.875]",
+     "25000000000000000.0000", "0.03125"},
     // Negative designs keep major - mdiv; a typed span is still checked.
     {"negative major", "-1\n8\n\n\n", "-4", "-0.8750", "[-0.875]", "0.2188", nullptr},
     {"negative reading", "1\n8\n-0.03125\n\n", "-4", "0.8750", "[0.875]", "-0.2188", nullptr},
@@ -126,6 +157,30 @@ INSTANTIATE_TEST_SUITE_P(Designs, RealDesign, testing::ValuesIn(kDesigns),
                            }
                            return n;
                          });
+
+TEST(ZeroCount, StopsRightAfterTheCountLine) {
+  const struct {
+    const char* scenario;
+    const char* answers;  // more than the run may read: it must ask for none of them
+  } cases[] = {
+      {"a major division that is not a number", "abc\n\n\n0.5\n"},
+      {"a major division of 0", "0\n\n\n\n"},
+      {"a reading beyond any real", "1\n8\n1e999\n0.5\n"},
+      {"a negative zero major division", "-0\n\n\n\n"},
+  };
+  const std::string tail =
+      "number of subdivisions required on vernier scale = 0\n"
+      "\nnumber of subdivisions required on vernier scale must not be zero\n";
+  for (const auto& c : cases) {
+    Screen screen(c.answers);
+    design::run();
+    const std::string out = screen.text();
+    ASSERT_GE(out.size(), tail.size()) << c.scenario;
+    EXPECT_EQ(out.substr(out.size() - tail.size()), tail) << c.scenario;
+    EXPECT_EQ(out.find("distance spanned by vernier scale"), std::string::npos) << c.scenario;
+    EXPECT_FALSE(design::values().reported) << c.scenario;
+  }
+}
 
 TEST(ProposedDivisions, FallsBackToTheSmallestDirectVernier) {
   const struct {
