@@ -3,6 +3,7 @@
 // they get back.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "design/design.h"
@@ -20,6 +21,10 @@ struct Design {
   const char* vdiv;      // the vernier division to four places
   const char* warning;   // the reading the warning names; null: no warning
 };
+
+// GoogleTest shows a parameter it cannot print as its bytes, pointers and
+// all, which change from run to run: show the scenario instead.
+void PrintTo(const Design& d, std::ostream* os) { *os << d.scenario; }
 
 const Design kDesigns[] = {
     // The designs the program has always accepted keep their figures.
