@@ -157,6 +157,9 @@ struct Guarded {
   }
 };
 
+// Texts the printer refuses for their length alone.
+const std::string kLongReal = "lf" + std::string(4091, ' ');
+
 TEST(VinRefuses, WhatThePrinterRefuses) {
   const struct {
     const char* conv;
@@ -176,6 +179,7 @@ TEST(VinRefuses, WhatThePrinterRefuses) {
       {"%1000d", "wider than any console value"},
       {"%#d", "a flag printf leaves undefined"},
       {"%.3c", "a precision on a character"},
+      {kLongReal.c_str(), "\"%.0lf\" and 4,091 blanks take more than 4095 characters"},
   };
   for (const auto& c : cases) {
     Guarded dest;
@@ -187,6 +191,21 @@ TEST(VinRefuses, WhatThePrinterRefuses) {
     vin("next", &next, "d", 8.0, "");
     EXPECT_EQ(next, 12) << c.conv;
   }
+}
+
+// The printer's limit counts the value too: "1,000" and the blanks do not
+// fit where "10" and the blanks do, so the prompt takes the one and refuses
+// the other, as the printer does.
+TEST(VinRefuses, ADefaultTooLongToShow) {
+  const std::string conv = "%d" + std::string(4091, ' ');
+  EXPECT_EQ(printed<std::int16_t>(1000, conv.c_str()), "vpr ERROR\n");
+  const auto refused = ask<std::int16_t>(conv.c_str(), 1000.0, "12\n", 5);
+  EXPECT_EQ(refused.shown, "n [VIN ERROR\n");
+  EXPECT_EQ(refused.value, 5);
+  EXPECT_EQ(refused.unread, "12\n");
+  const auto taken = ask<std::int16_t>(conv.c_str(), 10.0, "12\n", 5);
+  EXPECT_EQ(taken.shown, "n [10" + std::string(4091, ' ') + "] ? ");
+  EXPECT_EQ(taken.value, 12);
 }
 
 TEST(VinRefuses, ANullDestination) {

@@ -163,16 +163,18 @@ int ndp(const void* value, const char* conv);
 // line longer than 39 characters is read to its end and counts as unreadable.
 // End of input is an empty answer: the default is stored, a text is kept.
 //   vin("count", &n16, "d", 8.0, "") at end of input stores 8
-// A text that vpr would refuse, the format it stands for holding no single
-// conversion that fits the kind's value, prints "VIN ERROR\n" right after
-// the bracket (after cf's "cf ERROR\n" when it has no kind at all), reads
+// A text that vpr would refuse for what the bracket shows, the format it
+// stands for holding no single conversion that fits the kind's value or the
+// text being too long to print, prints "VIN ERROR\n" right after the
+// bracket (after cf's "cf ERROR\n" when it has no kind at all), reads
 // nothing and leaves dest alone:
 //   vin("label", &n32, "lx", 0.0, "")       shows "label [VIN ERROR\n"
 //     ('l' alone is a text kind, and 'x' does not fit a text)
 //   vin("label", &n16, "%d feet", 0.0, "")  shows "label [VIN ERROR\n"
 //     (the 'f' and 'e' of "feet" make a real kind)
-//   "ld %%" (its '%' makes it the format, and that holds no conversion) and
-//   "%d %d" are refused the same way.
+//   "ld %%" (its '%' makes it the format, and that holds no conversion),
+//   "%d %d" and "lf" followed by 4,091 blanks (the format it stands for,
+//   "%.3lf" and the blanks, takes 4096 characters) are refused the same way.
 void vin(const char* label, void* dest, const char* conv, double def, const char* units);
 
 #ifdef __cplusplus

@@ -2,6 +2,7 @@
 
 #include "typed/format.h"
 #include "typed/number.h"
+#include "typed/shown.h"
 #include "typed/tio.h"
 #include "typed/typed.h"
 #include "typed/value.h"
@@ -47,9 +48,14 @@ bool vin_answered(const char* label, void* dest, const char* conv, double def, c
   put(label ? label : "");
   put(" [");
   const Kind kind = cf(conv);
-  // A text the printer would refuse names no value to read, or the wrong
-  // one ("lx" is a text kind, "%d feet" a real): nothing is written then.
-  if (dest == nullptr || !fits_kind(kind, conv)) {
+  // A text the printer would refuse for what the bracket shows names no
+  // value to read, or the wrong one ("lx" is a text kind, "%d feet" a real),
+  // or is too long to print: nothing is written then.
+  const Value fallback = from_default(kind, def);
+  const void* current = kind == CF_STRING ? dest : fallback.bytes;
+  char text[kShownSize];
+  const int n = dest == nullptr ? -1 : shown(kind, current, conv, text, sizeof text);
+  if (n < 0) {
     put("VIN ERROR\n");
     return false;
   }
@@ -57,12 +63,11 @@ bool vin_answered(const char* label, void* dest, const char* conv, double def, c
   if (kind == CF_STRING) {
     put(static_cast<const char*>(dest));
     put("] ? ");
-    const int n = answer(line, sizeof line);
-    if (n > 0) std::memcpy(dest, line, static_cast<std::size_t>(n) + 1);
-    return n > 0;
+    const int got = answer(line, sizeof line);
+    if (got > 0) std::memcpy(dest, line, static_cast<std::size_t>(got) + 1);
+    return got > 0;
   }
-  const Value fallback = from_default(kind, def);
-  vpr("", fallback.bytes, conv);
+  put_shown(text, n, conv);
   if (units != nullptr && *units != '\0') {
     put(" ");
     put(units);
