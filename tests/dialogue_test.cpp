@@ -110,11 +110,12 @@ TEST_P(Dialogue, ReadsCrLfAnswersAlike) {
 }
 
 const char* const kDialogues[] = {
-    "all-defaults", "fraction-entry",   "not-an-integer",    "count-40000",    "zero-count",
-    "zero-reading", "end-of-input",     "span-changed",      "tie-rounding",   "zero-vernier-count",
-    "odd-answers",  "no-input",         "grouped-span",      "negative-count", "caliper-mm",
-    "caliper-inch", "exact-tenth",      "six-place-reading", "span-overflow",  "tab-answer",
-    "nul-answer",   "negative-reading", "huge-ratio",
+    "all-defaults", "fraction-entry",     "not-an-integer", "count-40000",
+    "zero-count",   "zero-reading",       "end-of-input",   "span-changed",
+    "tie-rounding", "zero-vernier-count", "odd-answers",    "no-input",
+    "grouped-span", "negative-count",     "caliper-mm",     "caliper-inch",
+    "exact-tenth",  "six-place-reading",  "span-overflow",  "tab-answer",
+    "nul-answer",   "negative-reading",   "huge-ratio",     "grouped-span-typed",
 };
 
 INSTANTIATE_TEST_SUITE_P(Transcripts, Dialogue, testing::ValuesIn(kDialogues),

@@ -157,6 +157,11 @@ int ndp(const void* value, const char* conv);
 // 8.5 is 8) and keep the kind's low bits when out of range. Real answers are
 // plain decimal or exponent notation only: "inf" and "nan" keep the default,
 // "0x10" is 0 (the number ends at the x), "7/8" is 7.
+// Every kind that vpr groups takes its digits grouped as vpr prints them:
+// one to three digits, then commas between groups of three, before the
+// point. A comma anywhere else ends the number.
+//   "70,800" -> 70800     "1,234,567.5" -> 1234567.5    "-2,024" -> -2024
+//   "00,001,234" -> 1234  "70,80" -> 70     "0,02" -> 0  "1,000" as "hd" -> 1
 // CF_CHAR stores the first character of the line, a blank included.
 // CF_STRING shows the current text at dest and replaces it with a non-empty
 // answer: dest must hold 40 characters (39 and the terminator). An answer

@@ -14,9 +14,17 @@ namespace {
 // Answers are read into 40 characters: 39 and the terminator.
 constexpr std::size_t kAnswer = 40;
 
-// Reads an answer as the kind's reading conversion would, into v.
-// False when the answer holds no value of the kind.
-bool read_value(Kind kind, const char* line, Value* v) {
+// Whether the printer groups the kind's digits, so its answers may be
+// typed grouped too: not the 8-bit kinds, whose values never reach 1,000.
+bool grouped_kind(Kind kind) { return kind >= CF_INT && kind <= CF_DOUBLE; }
+
+// Reads an answer as the kind's reading conversion would, into v, digits
+// grouped as the printer groups them included. False when the answer holds
+// no value of the kind.
+bool read_value(Kind kind, const char* answer_line, Value* v) {
+  char digits[kAnswer];
+  const bool plain = grouped_kind(kind) && ungrouped(answer_line, digits, sizeof digits);
+  const char* line = plain ? digits : answer_line;
   switch (kind) {
     case CF_CHAR:
       v->bytes[0] = static_cast<unsigned char>(line[0]);
