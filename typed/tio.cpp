@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include "typed/typed.h"
+
 namespace typed {
 namespace {
 
@@ -24,6 +26,8 @@ void bind(std::FILE* in, std::FILE* out) {
   in_ = in;
   out_ = out;
 }
+
+void cf_bind(std::FILE* in, std::FILE* out) { bind(in, out); }
 
 std::FILE* out_stream() { return out_ ? out_ : stdout; }
 

@@ -12,9 +12,9 @@
 // (0.03125 to four places is 0.0313, 2.5 to none is 3), unlike a plain printf.
 //
 // Output goes to standard output and answers come from standard input unless
-// rebound with typed::bind (typed/tio.h). Nothing allocates memory.
+// rebound with cf_bind (below). Nothing allocates memory.
 //
-// The header is C (C99 and later) as well as C++: the four routines have C
+// The header is C (C99 and later) as well as C++: the five routines have C
 // linkage, so a C program calls them by the same names. C++ finds them in
 // namespace typed too.
 #ifndef TYPED_TYPED_H
@@ -22,8 +22,10 @@
 
 #ifdef __cplusplus
 #include <cstdint>
+#include <cstdio>
 #else
 #include <stdint.h>
+#include <stdio.h>
 #endif
 
 #ifdef __cplusplus
@@ -182,6 +184,24 @@ int ndp(const void* value, const char* conv);
 //   "%.3lf" and the blanks, takes 4096 characters) are refused the same way.
 void vin(const char* label, void* dest, const char* conv, double def, const char* units);
 
+// Sends everything the kit prints (questions, values, errors) to `out` and
+// reads vin's answers from `in`, until the next call; a null stream is the
+// standard one, so cf_bind(NULL, NULL) goes back to standard output and
+// input. The streams stay the caller's: the kit reads and writes them, and
+// never closes them; close them only once the kit is bound elsewhere.
+//   FILE* log = fopen("dialogue.txt", "w");
+//   cf_bind(NULL, log);               questions and values go to the file,
+//   vin("count", &n, "d", 8.0, "");   the answer still comes from stdin
+//   cf_bind(NULL, NULL);              stdout again
+//   fclose(log);
+// A program that is its own user's console (a test, a script) binds both:
+//   cf_bind(answers, transcript);
+#ifdef __cplusplus
+void cf_bind(std::FILE* in, std::FILE* out);
+#else
+void cf_bind(FILE* in, FILE* out);
+#endif
+
 #ifdef __cplusplus
 }  // extern "C"
 }  // namespace typed
@@ -193,6 +213,7 @@ void vin(const char* label, void* dest, const char* conv, double def, const char
 #ifndef TYPED_NO_GLOBAL_NAMES
 using typed::cf;
 using typed::CF_BAD;
+using typed::cf_bind;
 using typed::CF_CHAR;
 using typed::CF_DOUBLE;
 using typed::CF_FLOAT;
