@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-#include <unistd.h>
-
+#include "terminal/interactive.h"
 #include "typed/typed.h"
 
 namespace typed {
@@ -13,12 +12,6 @@ std::FILE* in_ = nullptr;
 std::FILE* out_ = nullptr;
 
 std::FILE* in_stream() { return in_ ? in_ : stdin; }
-
-// True when f reads from a terminal, where the user types the answers.
-bool typed_at_terminal(std::FILE* f) {
-  const int fd = fileno(f);
-  return fd >= 0 && isatty(fd) != 0;
-}
 
 }  // namespace
 
@@ -68,7 +61,7 @@ int answer(char* line, std::size_t size) {
   }
   // At a terminal the user ends the input (Ctrl-D) without a line feed, so
   // the cursor is still on the question: start the next line as Enter would.
-  if (ch == EOF && typed_at_terminal(in)) put("\n");
+  if (ch == EOF && terminal::interactive(in)) put("\n");
   if (!fits) {
     if (size > 0) line[0] = '\0';
     return -1;
