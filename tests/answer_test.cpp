@@ -2,12 +2,15 @@
 // and the prompt's reading of a count that does not begin with a number.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "design/design.h"
 #include "tests/screen.h"
+#include "tests/tempfile.h"
 #include "typed/tio.h"
 #include "typed/typed.h"
 
@@ -174,6 +177,68 @@ TEST(Answer, KeepsTheDefaultCountForAnyOtherMarkBeforeTheDigits) {
   EXPECT_EQ(asked<std::int16_t>("d", 8.0, "+12\n"), 12);
   EXPECT_EQ(asked<std::int16_t>("d", 8.0, "-12\n"), -12);
   EXPECT_EQ(asked<std::uint32_t>("lu", 7.0, "#1\n"), 7u);
+}
+
+// A line longer than 1 MiB ends the input there: that answer and every later
+// one is empty and nothing more is read, so an endless line ends too. Up to
+// 1 MiB a line is an answer (one too long for the buffer, but an answer).
+TEST(Answer, EndsTheInputAtALineLongerThanOneMebibyte) {
+  const std::size_t mib = typed::kLongestLine;
+  const struct {
+    const char* scenario;
+    std::string input;
+    int first;                // the first answer's result
+    typed::Cutoff cut;        // what input_cut() says after it
+    int second;               // the next answer's result
+    std::size_t left_unread;  // bytes of the input never read
+  } cases[] = {
+      {"one byte over", std::string(mib + 1, 'x') + "\n12\n", 0, typed::Cutoff::kLongLine, 0, 4},
+      {"NUL bytes count", std::string(mib + 1, '\0') + "\n12\n", 0, typed::Cutoff::kLongLine, 0, 4},
+      {"a CR inside counts", std::string(mib, 'x') + "\rx\n12\n", 0, typed::Cutoff::kLongLine, 0,
+       4},
+      {"exactly 1 MiB", std::string(mib, 'x') + "\n12\n", -1, typed::Cutoff::kNone, 2, 0},
+      {"1 MiB and a CR LF end", std::string(mib, 'x') + "\r\n12\n", -1, typed::Cutoff::kNone, 2, 0},
+      {"1 MiB at the end of input", std::string(mib, 'x'), -1, typed::Cutoff::kNone, 0, 0},
+  };
+  for (const auto& c : cases) {
+    Screen screen(c.input);
+    char line[40] = "#";
+    EXPECT_EQ(typed::answer(line, sizeof line), c.first) << c.scenario;
+    EXPECT_STREQ(line, "") << c.scenario;
+    EXPECT_EQ(typed::input_cut().why, c.cut) << c.scenario;
+    EXPECT_EQ(typed::answer(line, sizeof line), c.second) << c.scenario;
+    EXPECT_EQ(screen.unread().size(), c.left_unread) << c.scenario;
+    EXPECT_EQ(screen.text(), "") << c.scenario;  // a file: no line feed for Ctrl-D
+  }
+}
+
+// A stream that cannot be read: a read error ends the input as its end
+// would, and says so once rebound input reads again.
+TEST(Answer, EndsTheInputAtAReadError) {
+  const char* path = "answer-test-write-only.tmp";
+  std::FILE* write_only = std::fopen(path, "wb");
+  ASSERT_NE(write_only, nullptr);
+  std::FILE* out = temp_file();
+  ASSERT_NE(out, nullptr);
+  typed::bind(write_only, out);
+  char line[40] = "#";
+  EXPECT_EQ(typed::answer(line, sizeof line), 0);
+  EXPECT_STREQ(line, "");
+  const typed::InputCut cut = typed::input_cut();
+  EXPECT_EQ(cut.why, typed::Cutoff::kReadError);
+#ifndef _WIN32
+  EXPECT_EQ(cut.error, EBADF);
+#endif
+  std::int16_t n = 5;
+  vin("n", &n, "d", 8.0, "");  // the default, as at the end of input
+  EXPECT_EQ(n, 8);
+  typed::bind(nullptr, nullptr);
+  std::fclose(write_only);
+  std::fclose(out);
+  std::remove(path);
+  Screen screen("12\n");  // bound afresh: nothing has ended it
+  EXPECT_EQ(typed::input_cut().why, typed::Cutoff::kNone);
+  EXPECT_EQ(typed::answer(line, sizeof line), 2);
 }
 
 }  // namespace
