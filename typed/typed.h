@@ -170,6 +170,9 @@ int ndp(const void* value, const char* conv);
 // line longer than 39 characters is read to its end and counts as unreadable.
 // End of input is an empty answer: the default is stored, a text is kept.
 //   vin("count", &n16, "d", 8.0, "") at end of input stores 8
+// Input that cannot be read ends there as at its end, for this answer and
+// every later one: a read error, or a line longer than 1 MiB (read that far
+// and no further, so an endless line such as /dev/zero's ends too).
 // A text that vpr would refuse for what the bracket shows, the format it
 // stands for holding no single conversion that fits the kind's value or the
 // text being too long to print, prints "VIN ERROR\n" right after the
