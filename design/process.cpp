@@ -16,7 +16,7 @@ char out_buffer[BUFSIZ];
 // Answers that could not be read took their defaults: a design the user
 // never chose is no success either. Says why on standard error, after the
 // report, and gives the status.
-int read_whole() {
+int input_status() {
   const typed::InputCut cut = typed::input_cut();
   switch (cut.why) {
     case typed::Cutoff::kNone:
@@ -53,7 +53,8 @@ int delivered(std::FILE* out, const char* what) {
 
 int finish() {
   const int written = delivered(typed::out_stream(), "the report");
-  return read_whole() != 0 ? 1 : written;
+  const int read = input_status();
+  return written != 0 || read != 0 ? 1 : 0;
 }
 
 }  // namespace design
