@@ -8,6 +8,12 @@
 #include <cstring>
 #include <string>
 
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 #include "design/design.h"
 #include "tests/screen.h"
 #include "tests/tempfile.h"
@@ -212,31 +218,68 @@ TEST(Answer, EndsTheInputAtALineLongerThanOneMebibyte) {
   }
 }
 
-// A stream that cannot be read: a read error ends the input as its end
-// would, and says so once rebound input reads again.
-TEST(Answer, EndsTheInputAtAReadError) {
-  const char* path = "answer-test-write-only.tmp";
-  std::FILE* write_only = std::fopen(path, "wb");
-  ASSERT_NE(write_only, nullptr);
-  std::FILE* out = temp_file();
-  ASSERT_NE(out, nullptr);
-  typed::bind(write_only, out);
-  char line[40] = "#";
-  EXPECT_EQ(typed::answer(line, sizeof line), 0);
-  EXPECT_STREQ(line, "");
-  const typed::InputCut cut = typed::input_cut();
-  EXPECT_EQ(cut.why, typed::Cutoff::kReadError);
-#ifndef _WIN32
-  EXPECT_EQ(cut.error, EBADF);
+// The descriptor calls by the names each platform gives them.
+#ifdef _WIN32
+int descriptor(std::FILE* f) { return _fileno(f); }
+int copy_descriptor(int fd) { return _dup(fd); }
+void restore_descriptor(int saved, int fd) { _dup2(saved, fd); }
+void close_descriptor(int fd) { _close(fd); }
+#else
+int descriptor(std::FILE* f) { return fileno(f); }
+int copy_descriptor(int fd) { return dup(fd); }
+void restore_descriptor(int saved, int fd) { dup2(saved, fd); }
+void close_descriptor(int fd) { close(fd); }
 #endif
+
+// A stream whose descriptor is closed under it, so that every read of it
+// fails (EBADF), on every platform alike; the descriptor is put back after.
+class Unreadable {
+ public:
+  explicit Unreadable(std::FILE* f) : f_(f), fd_(descriptor(f)), saved_(copy_descriptor(fd_)) {
+    close_descriptor(fd_);
+  }
+  ~Unreadable() {
+    restore_descriptor(saved_, fd_);
+    close_descriptor(saved_);
+  }
+  Unreadable(const Unreadable&) = delete;
+  Unreadable& operator=(const Unreadable&) = delete;
+  std::FILE* stream() const { return f_; }
+
+ private:
+  std::FILE* f_;
+  int fd_;
+  int saved_;
+};
+
+// A read error ends the input as its end would, answers waiting or not;
+// input bound afresh has not ended.
+TEST(Answer, EndsTheInputAtAReadError) {
+  std::FILE* in = temp_file();
+  std::FILE* out = temp_file();
+  ASSERT_NE(in, nullptr);
+  ASSERT_NE(out, nullptr);
+  std::fputs("12\n", in);
+  std::rewind(in);
+  char line[40] = "#";
+  {
+    const Unreadable unreadable(in);
+    typed::bind(unreadable.stream(), out);
+    EXPECT_EQ(typed::answer(line, sizeof line), 0);
+    EXPECT_STREQ(line, "");
+    const typed::InputCut cut = typed::input_cut();
+    EXPECT_EQ(cut.why, typed::Cutoff::kReadError);
+    EXPECT_EQ(cut.error, EBADF);
+  }
+  std::clearerr(in);
   std::int16_t n = 5;
-  vin("n", &n, "d", 8.0, "");  // the default, as at the end of input
+  vin("n", &n, "d", 8.0, "");  // the default, and "12" never read
   EXPECT_EQ(n, 8);
+  EXPECT_EQ(typed::input_cut().why, typed::Cutoff::kReadError);
   typed::bind(nullptr, nullptr);
-  std::fclose(write_only);
+  std::fclose(in);
   std::fclose(out);
-  std::remove(path);
-  Screen screen("12\n");  // bound afresh: nothing has ended it
+  Screen screen("12\n");
   EXPECT_EQ(typed::input_cut().why, typed::Cutoff::kNone);
   EXPECT_EQ(typed::answer(line, sizeof line), 2);
 }
