@@ -1,9 +1,8 @@
 #include "console/screen.h"
 
+#include "terminal/interactive.h"
 #ifdef _WIN32
 #include "console/winconsole.h"
-#else
-#include <unistd.h>
 #endif
 
 namespace console {
@@ -26,14 +25,7 @@ int sgr(int colour, bool back) {
 // Each call below writes escape sequences, except to a Windows console that
 // cannot take them: that one is driven through the console API.
 
-bool is_screen(std::FILE* f) {
-#ifdef _WIN32
-  return winconsole::is_console(f);
-#else
-  const int fd = fileno(f);
-  return fd >= 0 && isatty(fd) != 0;
-#endif
-}
+bool is_screen(std::FILE* f) { return terminal::interactive(f); }
 
 void textmode(std::FILE* f) {
 #ifdef _WIN32

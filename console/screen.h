@@ -11,7 +11,9 @@
 
 namespace console {
 
-// True when f is a terminal, which the calls below may drive.
+// True when f is a terminal or a Windows console, which the calls below may
+// drive: the same test the kit makes of its input (terminal/interactive.h),
+// so a device such as NUL is no screen on Windows either.
 bool is_screen(std::FILE* f);
 
 // A fresh colour text screen: every attribute back to the terminal's own.

@@ -48,12 +48,6 @@ void set_attributes(std::FILE* f, WORD attributes) {
 
 }  // namespace
 
-bool is_console(std::FILE* f) {
-  const HANDLE h = handle_of(f);
-  DWORD mode = 0;
-  return h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &mode) != 0;
-}
-
 bool escapes(std::FILE* f) {
   const HANDLE h = console_of(f);
   DWORD mode = 0;

@@ -12,10 +12,6 @@
 namespace console {
 namespace winconsole {
 
-// True when f writes to a console (not a file, a pipe or the NUL device,
-// which the C runtime's isatty also calls a terminal).
-bool is_console(std::FILE* f);
-
 // Turns on the console's escape sequences if it can; true when they
 // are on, so the escape sequences of console/screen.h can be written to f.
 bool escapes(std::FILE* f);

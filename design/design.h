@@ -16,7 +16,10 @@ void start();
 
 // Flushes the output and gives the exit status: 0, or 1 after one line on
 // standard error when the output could not be written (a full disk, a
-// closed descriptor).
+// closed descriptor), and after one more when the input ended early
+// (typed/tio.h), the remaining questions taking their defaults:
+//   "quorvel: cannot read standard input: Is a directory"   (quorvel <.)
+//   "quorvel: an answer line is longer than 1 MiB"          (quorvel </dev/zero)
 int finish();
 
 // Flushes out and gives the exit status as finish does, the line on standard

@@ -13,6 +13,25 @@ namespace {
 char in_buffer[BUFSIZ];
 char out_buffer[BUFSIZ];
 
+// Answers that could not be read took their defaults: a design the user
+// never chose is no success either. Says why on standard error, after the
+// report, and gives the status.
+int input_status() {
+  const typed::InputCut cut = typed::input_cut();
+  switch (cut.why) {
+    case typed::Cutoff::kNone:
+      return 0;
+    case typed::Cutoff::kReadError:
+      std::fprintf(stderr, "quorvel: cannot read standard input%s%s\n", cut.error ? ": " : "",
+                   cut.error ? std::strerror(cut.error) : "");
+      return 1;
+    case typed::Cutoff::kLongLine:
+      std::fputs("quorvel: an answer line is longer than 1 MiB\n", stderr);
+      return 1;
+  }
+  return 1;
+}
+
 }  // namespace
 
 void start() {
@@ -32,6 +51,10 @@ int delivered(std::FILE* out, const char* what) {
   return 1;
 }
 
-int finish() { return delivered(typed::out_stream(), "the report"); }
+int finish() {
+  const int written = delivered(typed::out_stream(), "the report");
+  const int read = input_status();
+  return written != 0 || read != 0 ? 1 : 0;
+}
 
 }  // namespace design

@@ -2,12 +2,21 @@
 // and the prompt's reading of a count that does not begin with a number.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 #include "design/design.h"
 #include "tests/screen.h"
+#include "tests/tempfile.h"
 #include "typed/tio.h"
 #include "typed/typed.h"
 
@@ -174,6 +183,105 @@ TEST(Answer, KeepsTheDefaultCountForAnyOtherMarkBeforeTheDigits) {
   EXPECT_EQ(asked<std::int16_t>("d", 8.0, "+12\n"), 12);
   EXPECT_EQ(asked<std::int16_t>("d", 8.0, "-12\n"), -12);
   EXPECT_EQ(asked<std::uint32_t>("lu", 7.0, "#1\n"), 7u);
+}
+
+// A line longer than 1 MiB ends the input there: that answer and every later
+// one is empty and nothing more is read, so an endless line ends too. Up to
+// 1 MiB a line is an answer (one too long for the buffer, but an answer).
+TEST(Answer, EndsTheInputAtALineLongerThanOneMebibyte) {
+  const std::size_t mib = typed::kLongestLine;
+  const struct {
+    const char* scenario;
+    std::string input;
+    int first;                // the first answer's result
+    typed::Cutoff cut;        // what input_cut() says after it
+    int second;               // the next answer's result
+    std::size_t left_unread;  // bytes of the input never read
+  } cases[] = {
+      {"one byte over", std::string(mib + 1, 'x') + "\n12\n", 0, typed::Cutoff::kLongLine, 0, 4},
+      {"NUL bytes count", std::string(mib + 1, '\0') + "\n12\n", 0, typed::Cutoff::kLongLine, 0, 4},
+      {"a CR inside counts", std::string(mib, 'x') + "\rx\n12\n", 0, typed::Cutoff::kLongLine, 0,
+       4},
+      {"exactly 1 MiB", std::string(mib, 'x') + "\n12\n", -1, typed::Cutoff::kNone, 2, 0},
+      {"1 MiB and a CR LF end", std::string(mib, 'x') + "\r\n12\n", -1, typed::Cutoff::kNone, 2, 0},
+      {"1 MiB at the end of input", std::string(mib, 'x'), -1, typed::Cutoff::kNone, 0, 0},
+  };
+  for (const auto& c : cases) {
+    Screen screen(c.input);
+    char line[40] = "#";
+    EXPECT_EQ(typed::answer(line, sizeof line), c.first) << c.scenario;
+    EXPECT_STREQ(line, "") << c.scenario;
+    EXPECT_EQ(typed::input_cut().why, c.cut) << c.scenario;
+    EXPECT_EQ(typed::answer(line, sizeof line), c.second) << c.scenario;
+    EXPECT_EQ(screen.unread().size(), c.left_unread) << c.scenario;
+    EXPECT_EQ(screen.text(), "") << c.scenario;  // a file: no line feed for Ctrl-D
+  }
+}
+
+// The descriptor calls by the names each platform gives them.
+#ifdef _WIN32
+int descriptor(std::FILE* f) { return _fileno(f); }
+int copy_descriptor(int fd) { return _dup(fd); }
+void restore_descriptor(int saved, int fd) { _dup2(saved, fd); }
+void close_descriptor(int fd) { _close(fd); }
+#else
+int descriptor(std::FILE* f) { return fileno(f); }
+int copy_descriptor(int fd) { return dup(fd); }
+void restore_descriptor(int saved, int fd) { dup2(saved, fd); }
+void close_descriptor(int fd) { close(fd); }
+#endif
+
+// A stream whose descriptor is closed under it, so that every read of it
+// fails (EBADF), on every platform alike; the descriptor is put back after.
+class Unreadable {
+ public:
+  explicit Unreadable(std::FILE* f) : f_(f), fd_(descriptor(f)), saved_(copy_descriptor(fd_)) {
+    close_descriptor(fd_);
+  }
+  ~Unreadable() {
+    restore_descriptor(saved_, fd_);
+    close_descriptor(saved_);
+  }
+  Unreadable(const Unreadable&) = delete;
+  Unreadable& operator=(const Unreadable&) = delete;
+  std::FILE* stream() const { return f_; }
+
+ private:
+  std::FILE* f_;
+  int fd_;
+  int saved_;
+};
+
+// A read error ends the input as its end would, answers waiting or not;
+// input bound afresh has not ended.
+TEST(Answer, EndsTheInputAtAReadError) {
+  std::FILE* in = temp_file();
+  std::FILE* out = temp_file();
+  ASSERT_NE(in, nullptr);
+  ASSERT_NE(out, nullptr);
+  std::fputs("12\n", in);
+  std::rewind(in);
+  char line[40] = "#";
+  {
+    const Unreadable unreadable(in);
+    typed::bind(unreadable.stream(), out);
+    EXPECT_EQ(typed::answer(line, sizeof line), 0);
+    EXPECT_STREQ(line, "");
+    const typed::InputCut cut = typed::input_cut();
+    EXPECT_EQ(cut.why, typed::Cutoff::kReadError);
+    EXPECT_EQ(cut.error, EBADF);
+  }
+  std::clearerr(in);
+  std::int16_t n = 5;
+  vin("n", &n, "d", 8.0, "");  // the default, and "12" never read
+  EXPECT_EQ(n, 8);
+  EXPECT_EQ(typed::input_cut().why, typed::Cutoff::kReadError);
+  typed::bind(nullptr, nullptr);
+  std::fclose(in);
+  std::fclose(out);
+  Screen screen("12\n");
+  EXPECT_EQ(typed::input_cut().why, typed::Cutoff::kNone);
+  EXPECT_EQ(typed::answer(line, sizeof line), 2);
 }
 
 }  // namespace

@@ -3,13 +3,14 @@
 // tests/console_api.sh runs it in a terminal and reads the colours back.
 #include <cstdio>
 
+#include "console/screen.h"
 #include "console/winconsole.h"
 
 int main() {
   namespace wc = console::winconsole;
   constexpr int kGreen = 2;
   constexpr int kYellow = 14;
-  if (!wc::is_console(stdout)) {
+  if (!console::is_screen(stdout)) {
     std::fputs("console_api: standard output is not a console\n", stderr);
     return 1;
   }

@@ -110,12 +110,13 @@ TEST_P(Dialogue, ReadsCrLfAnswersAlike) {
 }
 
 const char* const kDialogues[] = {
-    "all-defaults", "fraction-entry",   "not-an-integer",    "count-40000",    "zero-count",
-    "zero-reading", "end-of-input",     "span-changed",      "tie-rounding",   "zero-vernier-count",
-    "odd-answers",  "no-input",         "grouped-span",      "negative-count", "caliper-mm",
-    "caliper-inch", "exact-tenth",      "six-place-reading", "span-overflow",  "tab-answer",
-    "nul-answer",   "negative-reading", "huge-ratio",        "typed-back",     "mixed-blank",
-    "huge-reading",
+    "all-defaults", "fraction-entry",     "not-an-integer",     "count-40000",
+    "zero-count",   "zero-reading",       "end-of-input",       "span-changed",
+    "tie-rounding", "zero-vernier-count", "odd-answers",        "no-input",
+    "grouped-span", "negative-count",     "caliper-mm",         "caliper-inch",
+    "exact-tenth",  "six-place-reading",  "span-overflow",      "tab-answer",
+    "nul-answer",   "negative-reading",   "huge-ratio",         "typed-back",
+    "mixed-blank",  "huge-reading",       "grouped-span-typed",
 };
 
 INSTANTIATE_TEST_SUITE_P(Transcripts, Dialogue, testing::ValuesIn(kDialogues),
@@ -126,6 +127,17 @@ INSTANTIATE_TEST_SUITE_P(Transcripts, Dialogue, testing::ValuesIn(kDialogues),
                            }
                            return n;
                          });
+
+// The null device is a character device, which the Windows C runtime calls
+// a terminal: read from it, the input ends as any file's does, with no line
+// feed for a user's Ctrl-D, and no screen codes.
+TEST(Transcript, FromTheNullDeviceIsThatOfAnEmptyFile) {
+  const std::string expected = slurp(std::string(DIALOGUES) + "/no-input.out");
+  ASSERT_FALSE(expected.empty());
+  std::string out;
+  EXPECT_EQ(shell(kBin + " <" + kNullDevice, &out), 0);
+  EXPECT_EQ(out, as_written(expected));
+}
 
 // A transcript added to the folder but not to the list above would never run.
 TEST(Dialogues, EveryAnswerFileIsRun) {

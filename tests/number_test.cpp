@@ -154,4 +154,46 @@ TEST(Intval, ReadsAsPercentDReadsWithoutOverflow) {
   }
 }
 
+// Digits typed back as the printer groups them lose their commas; every
+// other comma is left to end the number.
+TEST(Ungrouped, TakesOutTheCommasOfThePrintersGroups) {
+  const struct {
+    const char* scenario;
+    const char* text;
+    const char* copy;
+  } cases[] = {
+      {"two groups", "70,800", "70800"},
+      {"three groups and a fraction", "1,234,567.5", "1234567.5"},
+      {"a sign and blanks before, words after", " -2,024 mm", " -2024 mm"},
+      {"zeros grouped as digits", "00,001,234", "00001234"},
+      {"an exponent after the groups", "+1,000e3", "+1000e3"},
+      {"a last group too short ends there", "1,234,56", "1234,56"},
+      {"a group too long ends there", "1,2345", "1,2345"},
+      {"a first group of two only", "70,80", "70,80"},
+      {"a comma after a zero", "0,02", "0,02"},
+      {"a first group of four", "1234,567", "1234,567"},
+      {"no digits before the comma", ",123", ",123"},
+      {"a comma after the point", "1.234,567", "1.234,567"},
+      {"a blank inside", "1, 234", "1, 234"},
+      {"a plain number", "12", "12"},
+      {"empty", "", ""},
+  };
+  for (const auto& c : cases) {
+    char out[40];
+    EXPECT_TRUE(typed::ungrouped(c.text, out, sizeof out)) << c.scenario;
+    EXPECT_STREQ(out, c.copy) << c.scenario;
+  }
+}
+
+TEST(Ungrouped, KeepsToItsBuffer) {
+  char out[6] = "#####";
+  EXPECT_FALSE(typed::ungrouped("1,234,567", out, sizeof out));
+  EXPECT_STREQ(out, "");
+  EXPECT_TRUE(typed::ungrouped("1,234", out, sizeof out));
+  EXPECT_STREQ(out, "1234");
+  EXPECT_TRUE(typed::ungrouped(nullptr, out, sizeof out));
+  EXPECT_STREQ(out, "");
+  EXPECT_FALSE(typed::ungrouped("1", out, 0));
+}
+
 }  // namespace

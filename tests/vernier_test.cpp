@@ -3,6 +3,7 @@
 // they get back.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "design/design.h"
@@ -22,6 +23,10 @@ struct Design {
   const char* warning;   // the reading the warning names; null: no warning
 };
 
+// GoogleTest shows a parameter it cannot print as its bytes, pointers and
+// all, which change from run to run: show the scenario instead.
+void PrintTo(const Design& d, std::ostream* os) { *os << d.scenario; }
+
 const Design kDesigns[] = {
     // The designs the program has always accepted keep their figures.
     {"all defaults", "\n\n\n\n", "4", "0.8750", "[0.875]", "0.2188", nullptr},
@@ -38,6 +43,8 @@ const Design kDesigns[] = {
     {"a fortieth read to a thousandth", "0.6\n24\n0.001\n\n", "25", "0.6000", "[0.6]", "0.0240",
      nullptr},
     {"reading 0.03 on sixtieths", "0.9\n15\n0.03\n\n", "2", "0.7800", "[0.78]", "0.3900", nullptr},
+    {"the grouped proposal typed back", "3600\n3\n20\n70,800\n", "60", "70800.0000", "[70,800]",
+     "1180.0000", nullptr},
     {"fractions typed", "7/10\n7\n1/100\n\n", "10", "0.9000", "[0.9]", "0.0900", nullptr},
     {"e-notation typed", "1e-1\n1\n1e-2\n\n", "10", "0.9000", "[0.9]", "0.0900", nullptr},
     {"still not whole", "0.9\n15\n0.031\n", nullptr, nullptr, nullptr, nullptr, nullptr},

@@ -14,6 +14,13 @@
 namespace {
 
 template <typename T>
+T load(const unsigned char* bytes) {
+  T v;
+  std::memcpy(&v, bytes, sizeof v);
+  return v;
+}
+
+template <typename T>
 struct Asked {
   T value;
   std::string shown;
@@ -157,6 +164,9 @@ struct Guarded {
   }
 };
 
+// Texts the printer refuses for their length alone.
+const std::string kLongReal = "lf" + std::string(4091, ' ');
+
 TEST(VinRefuses, WhatThePrinterRefuses) {
   const struct {
     const char* conv;
@@ -176,6 +186,7 @@ TEST(VinRefuses, WhatThePrinterRefuses) {
       {"%1000d", "wider than any console value"},
       {"%#d", "a flag printf leaves undefined"},
       {"%.3c", "a precision on a character"},
+      {kLongReal.c_str(), "\"%.0lf\" and 4,091 blanks take more than 4095 characters"},
   };
   for (const auto& c : cases) {
     Guarded dest;
@@ -187,6 +198,21 @@ TEST(VinRefuses, WhatThePrinterRefuses) {
     vin("next", &next, "d", 8.0, "");
     EXPECT_EQ(next, 12) << c.conv;
   }
+}
+
+// The printer's limit counts the value too: "1,000" and the blanks do not
+// fit where "10" and the blanks do, so the prompt takes the one and refuses
+// the other, as the printer does.
+TEST(VinRefuses, ADefaultTooLongToShow) {
+  const std::string conv = "%d" + std::string(4091, ' ');
+  EXPECT_EQ(printed<std::int16_t>(1000, conv.c_str()), "vpr ERROR\n");
+  const auto refused = ask<std::int16_t>(conv.c_str(), 1000.0, "12\n", 5);
+  EXPECT_EQ(refused.shown, "n [VIN ERROR\n");
+  EXPECT_EQ(refused.value, 5);
+  EXPECT_EQ(refused.unread, "12\n");
+  const auto taken = ask<std::int16_t>(conv.c_str(), 10.0, "12\n", 5);
+  EXPECT_EQ(taken.shown, "n [10" + std::string(4091, ' ') + "] ? ");
+  EXPECT_EQ(taken.value, 12);
 }
 
 TEST(VinRefuses, ANullDestination) {
@@ -243,8 +269,69 @@ TEST(VinLook, ShowsTheDefaultGroupedOrInEngineeringForm) {
   EXPECT_EQ((ask<double>("lf", 10500.0, "\n").shown), "n [10,500] ? ");
   EXPECT_EQ((ask<std::int32_t>("ld", 1234567.0, "\n").shown), "n [1,234,567] ? ");
   EXPECT_EQ((ask<double>("le", 0.00012, "\n").shown), "n [120 E-6] ? ");
-  // The look is the default's only: the answer is read as typed.
-  EXPECT_EQ((ask<double>("lf", 10500.0, "1,234\n").value), 1.0);
+  // A grouped default typed back reads as its digits.
+  EXPECT_EQ((ask<double>("lf", 10500.0, "10,500\n").value), 10500.0);
+}
+
+// Every kind the printer groups reads its answer grouped the same way; the
+// 8-bit kinds, never grouped, end the number at the comma. Each answer is
+// read as the kind's type, so a real keeps its fraction and an integer
+// drops it.
+TEST(Vin, ReadsDigitsGroupedAsThePrinterGroupsThem) {
+  const struct {
+    const char* scenario;
+    const char* conv;
+    const char* answer;
+    double stored;
+  } cases[] = {
+      {"a double, the span typed back", "lf", "70,800\n", 70800.0},
+      {"a double, three groups and a fraction", "lf", "1,234,567.5\n", 1234567.5},
+      {"a float", "f", "1,234.5\n", 1234.5},
+      {"a 16-bit count, negative", "d", "-2,024\n", -2024.0},
+      {"a 16-bit count as %08d prints it", "d", "00,001,234\n", 1234.0},
+      {"an unsigned 16-bit count", "u", "65,535\n", 65535.0},
+      {"a 32-bit count", "ld", "1,234,567\n", 1234567.0},
+      {"an unsigned 32-bit count", "lu", "4,294,967,295\n", 4294967295.0},
+      {"an integer drops the fraction", "ld", "1,234.9\n", 1234.0},
+      {"a last group of two ends the number", "lf", "70,80\n", 70.0},
+      {"a comma after a zero ends it", "lf", "0,02\n", 0.0},
+      {"a first group of four ends it", "d", "1234,567\n", 1234.0},
+      {"an 8-bit count takes no groups", "hd", "1,000\n", 1.0},
+      {"nor does an unsigned one", "hu", "1,000\n", 1.0},
+  };
+  for (const auto& c : cases) {
+    alignas(8) unsigned char dest[8] = {};
+    Screen screen(c.answer);
+    vin("n", dest, c.conv, 0.0, "");
+    double got = 0.0;
+    switch (cf(c.conv)) {
+      case CF_HINT:
+        got = static_cast<std::int8_t>(dest[0]);
+        break;
+      case CF_HUINT:
+        got = dest[0];
+        break;
+      case CF_INT:
+        got = load<std::int16_t>(dest);
+        break;
+      case CF_UINT:
+        got = load<std::uint16_t>(dest);
+        break;
+      case CF_LONG:
+        got = load<std::int32_t>(dest);
+        break;
+      case CF_ULONG:
+        got = load<std::uint32_t>(dest);
+        break;
+      case CF_FLOAT:
+        got = load<float>(dest);
+        break;
+      default:
+        got = load<double>(dest);
+        break;
+    }
+    EXPECT_EQ(got, c.stored) << c.scenario;
+  }
 }
 
 }  // namespace

@@ -132,15 +132,6 @@ bool working_format(const char* conv, char* fmt, std::size_t size) {
   return true;
 }
 
-bool fits_kind(Kind kind, const char* conv) {
-  if (kind == CF_BAD || conv == nullptr) return false;
-  if ((kind == CF_FLOAT || kind == CF_DOUBLE) && std::strchr(conv, '%') == nullptr) return true;
-  char fmt[kFormatSize];
-  Conversion c;
-  return working_format(conv, fmt, sizeof fmt) && one_conversion(fmt, &c) &&
-         letter_fits(kind, c.letter);
-}
-
 int conversion_text(const Conversion& c, const char* length, char* out, std::size_t size) {
   // Built by hand: this runs before every number printed, and a formatter
   // call to build the format would double the cost of printing it.

@@ -53,16 +53,6 @@ bool working_format(const char* conv, char* fmt, std::size_t size);
 //   (CF_LONG, 'x') -> true     (CF_STRING, 'x'), (CF_FLOAT, 'd') -> false
 bool letter_fits(Kind kind, char letter);
 
-// Whether the conversion text of a valid kind stands for a format that holds
-// exactly one conversion fitting the kind's value. That format is the text
-// itself when it holds a '%', and otherwise '%' and the text; a real's text
-// without a '%' always fits, since the printer rebuilds it around its first
-// real letter. So the prompt refuses just what the printer refuses.
-//   (CF_INT, "d"), (CF_INT, "%d mm"), (CF_DOUBLE, "lf mm") -> true
-//   (CF_STRING, "lx"), (CF_FLOAT, "%d feet"), (CF_INT, "ld %%"),
-//   (CF_INT, "%d %d"), (CF_BAD, "x") -> false
-bool fits_kind(Kind kind, const char* conv);
-
 // Writes c as a format of its own, flags, width and precision as given and
 // `length` as its length modifier ("", "l" ...). Returns the length written.
 //   {zero, width 8, prec 3, 'f'} with "" -> "%08.3f"

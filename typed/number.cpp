@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 
 namespace typed {
 namespace {
@@ -126,6 +127,38 @@ const char* intval(const char* text, std::uint64_t* bits) {
   for (; is_digit(*p); ++p) v = v * 10u + static_cast<std::uint64_t>(*p - '0');
   *bits = neg ? 0u - v : v;
   return p;
+}
+
+bool ungrouped(const char* text, char* out, std::size_t size) {
+  if (size == 0) return false;
+  std::size_t n = 0;
+  bool fits = true;
+  auto copy = [&](const char* from, const char* to) {
+    for (const char* p = from; p != to; ++p) {
+      if (n + 1 < size) {
+        out[n++] = *p;
+      } else {
+        fits = false;
+      }
+    }
+  };
+  const char* p = text ? text : "";
+  while (is_space(*p)) ++p;
+  if (*p == '+' || *p == '-') ++p;
+  const char* first = p;
+  while (is_digit(*p)) ++p;
+  copy(text ? text : p, p);
+  // The printer's first group holds one to three digits, and every later
+  // group exactly three: "1,2345" is 1 and "1234,567" is 1234.
+  const bool grouped_start = p - first >= 1 && p - first <= 3;
+  while (grouped_start && p[0] == ',' && is_digit(p[1]) && is_digit(p[2]) && is_digit(p[3]) &&
+         !is_digit(p[4])) {
+    copy(p + 1, p + 4);
+    p += 4;
+  }
+  copy(p, p + std::strlen(p));
+  out[fits ? n : 0] = '\0';
+  return fits;
 }
 
 double decimal(const char* text) {

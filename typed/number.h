@@ -6,6 +6,7 @@
 #ifndef TYPED_NUMBER_H
 #define TYPED_NUMBER_H
 
+#include <cstddef>
 #include <cstdint>
 
 namespace typed {
@@ -52,6 +53,17 @@ const char* decval(const char* text, float* value);
 // 2^64, as %u does. Returns one past the last digit, or null.
 //   "12"  -> 12     " -3.9" -> 2^64 - 3     "70000" -> 70000   "x1" -> null
 const char* intval(const char* text, std::uint64_t* bits);
+
+// Copies text into out[size] with the commas of its leading number's digit
+// groups taken out, so that a number typed as the printer groups it reads
+// as its digits: after the blanks and sign, one to three digits, then groups
+// of a comma and three digits, before any point. Any other comma stays and
+// ends the number there, as before. False (out empty) when the copy does not
+// fit; a null text is empty.
+//   "70,800" -> "70800"       " -1,234,567.5 mm" -> " -1234567.5 mm"
+//   "00,001,234" -> "00001234"    "1,234,56" -> "1234,56" (reads 1234)
+//   "70,80", "0,02", "1234,567", ",123", "1.234,567" -> unchanged
+bool ungrouped(const char* text, char* out, std::size_t size);
 
 // The decimal value of a text as the design run uses it: 0 when the text
 // does not begin with a number.

@@ -11,7 +11,8 @@
 
 namespace typed {
 
-// Rebinds input and output; a null stream means the standard one.
+// Rebinds input and output; a null stream means the standard one. The new
+// input has not ended early (input_cut below).
 void bind(std::FILE* in, std::FILE* out);
 
 std::FILE* out_stream();
@@ -51,7 +52,32 @@ void put(const char* text, std::size_t n);
 // End of input typed at a terminal (Ctrl-D) writes a line feed first, so that
 // what follows starts a line of its own; from a file or a pipe it writes
 // nothing.
+//
+// Input that cannot be read ends there: a read error (standard input a
+// folder, or closed), or a line longer than kLongestLine (read that far and
+// no further: /dev/zero is one endless line). That answer and every later
+// one is empty, as at the end of input, and the input is not read again;
+// input_cut says why, so that the program can say so.
+//   <a folder> -> "", 0, and input_cut() is {kReadError, EISDIR}
+//   1,048,577 bytes -> "", 0, and input_cut() is {kLongLine, 0}
 int answer(char* line, std::size_t size);
+
+// The longest answer line, in bytes before its line end: 1 MiB.
+constexpr std::size_t kLongestLine = 1048576;
+
+// Why answer() ended the bound input before its end.
+enum class Cutoff : unsigned char {
+  kNone,       // it did not: the input reads on, or ended at its end
+  kReadError,  // reading failed; error is the errno it gave (0 if none)
+  kLongLine,   // a line was longer than kLongestLine
+};
+struct InputCut {
+  Cutoff why = Cutoff::kNone;
+  int error = 0;
+};
+
+// What ended the input early, since it was last bound. Prints nothing.
+InputCut input_cut();
 
 }  // namespace typed
 

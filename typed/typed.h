@@ -12,9 +12,9 @@
 // (0.03125 to four places is 0.0313, 2.5 to none is 3), unlike a plain printf.
 //
 // Output goes to standard output and answers come from standard input unless
-// rebound with typed::bind (typed/tio.h). Nothing allocates memory.
+// rebound with cf_bind (below). Nothing allocates memory.
 //
-// The header is C (C99 and later) as well as C++: the four routines have C
+// The header is C (C99 and later) as well as C++: the five routines have C
 // linkage, so a C program calls them by the same names. C++ finds them in
 // namespace typed too.
 #ifndef TYPED_TYPED_H
@@ -22,8 +22,10 @@
 
 #ifdef __cplusplus
 #include <cstdint>
+#include <cstdio>
 #else
 #include <stdint.h>
+#include <stdio.h>
 #endif
 
 #ifdef __cplusplus
@@ -157,23 +159,51 @@ int ndp(const void* value, const char* conv);
 // 8.5 is 8) and keep the kind's low bits when out of range. Real answers are
 // plain decimal or exponent notation only: "inf" and "nan" keep the default,
 // "0x10" is 0 (the number ends at the x), "7/8" is 7.
+// Every kind that vpr groups takes its digits grouped as vpr prints them:
+// one to three digits, then commas between groups of three, before the
+// point. A comma anywhere else ends the number.
+//   "70,800" -> 70800     "1,234,567.5" -> 1234567.5    "-2,024" -> -2024
+//   "00,001,234" -> 1234  "70,80" -> 70     "0,02" -> 0  "1,000" as "hd" -> 1
 // CF_CHAR stores the first character of the line, a blank included.
 // CF_STRING shows the current text at dest and replaces it with a non-empty
 // answer: dest must hold 40 characters (39 and the terminator). An answer
 // line longer than 39 characters is read to its end and counts as unreadable.
 // End of input is an empty answer: the default is stored, a text is kept.
 //   vin("count", &n16, "d", 8.0, "") at end of input stores 8
-// A text that vpr would refuse, the format it stands for holding no single
-// conversion that fits the kind's value, prints "VIN ERROR\n" right after
-// the bracket (after cf's "cf ERROR\n" when it has no kind at all), reads
+// Input that cannot be read ends there as at its end, for this answer and
+// every later one: a read error, or a line longer than 1 MiB (read that far
+// and no further, so an endless line such as /dev/zero's ends too).
+// A text that vpr would refuse for what the bracket shows, the format it
+// stands for holding no single conversion that fits the kind's value or the
+// text being too long to print, prints "VIN ERROR\n" right after the
+// bracket (after cf's "cf ERROR\n" when it has no kind at all), reads
 // nothing and leaves dest alone:
 //   vin("label", &n32, "lx", 0.0, "")       shows "label [VIN ERROR\n"
 //     ('l' alone is a text kind, and 'x' does not fit a text)
 //   vin("label", &n16, "%d feet", 0.0, "")  shows "label [VIN ERROR\n"
 //     (the 'f' and 'e' of "feet" make a real kind)
-//   "ld %%" (its '%' makes it the format, and that holds no conversion) and
-//   "%d %d" are refused the same way.
+//   "ld %%" (its '%' makes it the format, and that holds no conversion),
+//   "%d %d" and "lf" followed by 4,091 blanks (the format it stands for,
+//   "%.3lf" and the blanks, takes 4096 characters) are refused the same way.
 void vin(const char* label, void* dest, const char* conv, double def, const char* units);
+
+// Sends everything the kit prints (questions, values, errors) to `out` and
+// reads vin's answers from `in`, until the next call; a null stream is the
+// standard one, so cf_bind(NULL, NULL) goes back to standard output and
+// input. The streams stay the caller's: the kit reads and writes them, and
+// never closes them; close them only once the kit is bound elsewhere.
+//   FILE* log = fopen("dialogue.txt", "w");
+//   cf_bind(NULL, log);               questions and values go to the file,
+//   vin("count", &n, "d", 8.0, "");   the answer still comes from stdin
+//   cf_bind(NULL, NULL);              stdout again
+//   fclose(log);
+// A program that is its own user's console (a test, a script) binds both:
+//   cf_bind(answers, transcript);
+#ifdef __cplusplus
+void cf_bind(std::FILE* in, std::FILE* out);
+#else
+void cf_bind(FILE* in, FILE* out);
+#endif
 
 #ifdef __cplusplus
 }  // extern "C"
@@ -186,6 +216,7 @@ void vin(const char* label, void* dest, const char* conv, double def, const char
 #ifndef TYPED_NO_GLOBAL_NAMES
 using typed::cf;
 using typed::CF_BAD;
+using typed::cf_bind;
 using typed::CF_CHAR;
 using typed::CF_DOUBLE;
 using typed::CF_FLOAT;

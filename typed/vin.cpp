@@ -2,6 +2,7 @@
 
 #include "typed/format.h"
 #include "typed/number.h"
+#include "typed/shown.h"
 #include "typed/tio.h"
 #include "typed/typed.h"
 #include "typed/value.h"
@@ -13,9 +14,17 @@ namespace {
 // Answers are read into 40 characters: 39 and the terminator.
 constexpr std::size_t kAnswer = 40;
 
-// Reads an answer as the kind's reading conversion would, into v.
-// False when the answer holds no value of the kind.
-bool read_value(Kind kind, const char* line, Value* v) {
+// Whether the printer groups the kind's digits, so its answers may be
+// typed grouped too: not the 8-bit kinds, whose values never reach 1,000.
+bool grouped_kind(Kind kind) { return kind >= CF_INT && kind <= CF_DOUBLE; }
+
+// Reads an answer as the kind's reading conversion would, into v, digits
+// grouped as the printer groups them included. False when the answer holds
+// no value of the kind.
+bool read_value(Kind kind, const char* answer_line, Value* v) {
+  char digits[kAnswer];
+  const bool plain = grouped_kind(kind) && ungrouped(answer_line, digits, sizeof digits);
+  const char* line = plain ? digits : answer_line;
   switch (kind) {
     case CF_CHAR:
       v->bytes[0] = static_cast<unsigned char>(line[0]);
@@ -47,9 +56,14 @@ bool vin_answered(const char* label, void* dest, const char* conv, double def, c
   put(label ? label : "");
   put(" [");
   const Kind kind = cf(conv);
-  // A text the printer would refuse names no value to read, or the wrong
-  // one ("lx" is a text kind, "%d feet" a real): nothing is written then.
-  if (dest == nullptr || !fits_kind(kind, conv)) {
+  // A text the printer would refuse for what the bracket shows names no
+  // value to read, or the wrong one ("lx" is a text kind, "%d feet" a real),
+  // or is too long to print: nothing is written then.
+  const Value fallback = from_default(kind, def);
+  const void* current = kind == CF_STRING ? dest : fallback.bytes;
+  char text[kShownSize];
+  const int n = dest == nullptr ? -1 : shown(kind, current, conv, text, sizeof text);
+  if (n < 0) {
     put("VIN ERROR\n");
     return false;
   }
@@ -57,12 +71,11 @@ bool vin_answered(const char* label, void* dest, const char* conv, double def, c
   if (kind == CF_STRING) {
     put(static_cast<const char*>(dest));
     put("] ? ");
-    const int n = answer(line, sizeof line);
-    if (n > 0) std::memcpy(dest, line, static_cast<std::size_t>(n) + 1);
-    return n > 0;
+    const int got = answer(line, sizeof line);
+    if (got > 0) std::memcpy(dest, line, static_cast<std::size_t>(got) + 1);
+    return got > 0;
   }
-  const Value fallback = from_default(kind, def);
-  vpr("", fallback.bytes, conv);
+  put_shown(text, n, conv);
   if (units != nullptr && *units != '\0') {
     put(" ");
     put(units);

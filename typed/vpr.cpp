@@ -8,6 +8,7 @@
 #include "typed/ndp.h"
 #include "typed/realfmt.h"
 #include "typed/rewrite.h"
+#include "typed/shown.h"
 #include "typed/tio.h"
 #include "typed/typed.h"
 #include "typed/value.h"
@@ -18,7 +19,7 @@ namespace {
 // Every number fits whole: the widest, the largest double with kMaxField
 // decimals, takes 1,412 characters with its separators. Only a long string
 // or a long conversion text can fail.
-constexpr std::size_t kText = 4096;
+constexpr std::size_t kText = kShownSize;
 
 template <typename T>
 T load(const void* value) {
@@ -167,20 +168,27 @@ int real_text(Kind kind, const void* value, const char* conv, char* out, std::si
 
 }  // namespace
 
-void vpr(const char* label, const void* value, const char* conv) {
+int shown(Kind kind, const void* value, const char* conv, char* text, std::size_t size) {
   const char* text_of_conv = conv ? conv : "";
-  const Kind kind = cf(text_of_conv);
-  char fmt[kFormatSize];
-  char text[kText];
-  const bool real = kind == CF_FLOAT || kind == CF_DOUBLE;
-  int n = -1;
-  if (kind != CF_BAD && value != nullptr) {
-    if (real && std::strchr(text_of_conv, '%') == nullptr) {
-      n = real_text(kind, value, text_of_conv, text, sizeof text);
-    } else if (working_format(text_of_conv, fmt, sizeof fmt)) {
-      n = format(kind, value, fmt, text, sizeof text);
-    }
+  if (kind == CF_BAD || value == nullptr) return -1;
+  if ((kind == CF_FLOAT || kind == CF_DOUBLE) && std::strchr(text_of_conv, '%') == nullptr) {
+    return real_text(kind, value, text_of_conv, text, size);
   }
+  char fmt[kFormatSize];
+  if (!working_format(text_of_conv, fmt, sizeof fmt)) return -1;
+  return format(kind, value, fmt, text, size);
+}
+
+void put_shown(const char* text, int n, const char* conv) {
+  put(text, static_cast<std::size_t>(n));
+  const bool ends_line = conv != nullptr && std::strchr(conv, '\n') != nullptr;
+  if (ends_line && std::memchr(text, '\n', static_cast<std::size_t>(n)) == nullptr) put("\n");
+}
+
+void vpr(const char* label, const void* value, const char* conv) {
+  const Kind kind = cf(conv ? conv : "");
+  char text[kShownSize];
+  const int n = shown(kind, value, conv, text, sizeof text);
   if (n < 0) {
     put("vpr ERROR\n");
     return;
@@ -189,8 +197,7 @@ void vpr(const char* label, const void* value, const char* conv) {
     put(label);
     put(" = ");
   }
-  put(text, static_cast<std::size_t>(n));
-  if (std::strchr(text_of_conv, '\n') != nullptr && std::strchr(text, '\n') == nullptr) put("\n");
+  put_shown(text, n, conv);
 }
 
 }  // namespace typed
