@@ -139,6 +139,15 @@ bool radius(const char* text) {
   return positive_at(text, &end) && (*end == '\0' || one_of(end, "mm", "cm", "in"));
 }
 
+// Whether a table or drawing goes to standard output.
+bool standard_output(const Command* c) {
+  const char* const files[] = {c->table, c->svg, c->dxf};
+  for (const char* f : files) {
+    if (f != nullptr && std::strcmp(f, "-") == 0) return true;
+  }
+  return false;
+}
+
 // K of --modulus, 1 to 1000; 0 for anything else.
 int modulus(const char* text) {
   int k = 0;
@@ -219,6 +228,10 @@ int parse(int argc, char** argv, Command* c) {
   if (c->radius != nullptr && std::strcmp(c->unit, "deg") != 0) {
     std::fprintf(stderr,
                  "quorvel: --radius draws a circular scale of angles: give --unit deg too\n");
+    return 2;
+  }
+  if (c->json && standard_output(c)) {
+    std::fprintf(stderr, "quorvel: --json and a file '-' would both be standard output: give one\n");
     return 2;
   }
   if (c->modulus != 0 && c->min_pitch != nullptr) {

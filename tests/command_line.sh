@@ -78,6 +78,7 @@ refused=(
   "--line-width|-0.1|quorvel: --line-width needs a positive length, not '-0.1'"
   "--line-width|0.1mm|quorvel: --line-width needs a positive length, not '0.1mm'"
   "-1|8|-1/32|quorvel: unknown option '-1' (try --help)"
+  "--json|--table|-|quorvel: --json and a file '-' would both be standard output: give one"
 )
 for row in "${refused[@]}"; do
   IFS='|' read -r -a fields <<<"$row"
