@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "design/toreal.h"
+#include "typed/muldiv.h"
 #include "typed/number.h"
 
 namespace design {
@@ -106,7 +107,7 @@ bool well_formed(const Part* parts, int count) {
 
 Rational whole(std::uint32_t v) {
   Rational r;
-  r.num = wide(v);
+  r.num = v;
   return r;
 }
 
@@ -120,7 +121,7 @@ Angle value_of(const Part* parts, int count, bool negative) {
     a.degrees = sum(a.degrees, quotient(v, whole(per)));
     real += typed::decimal(parts[i].number) / per;
   }
-  if (negative && !is_zero(a.degrees.num)) a.degrees.negative = !a.degrees.negative;
+  if (negative && a.degrees.num != 0) a.degrees.negative = !a.degrees.negative;
   a.real = a.degrees.known ? to_real(a.degrees) : (negative ? -real : real);
   return a;
 }
@@ -132,11 +133,12 @@ void append(char* buf, std::size_t* n, const char* text) {
 }
 
 // Appends the decimal digits of v, at least width of them.
-void append_whole(char* buf, std::size_t* n, Wide v, int width) {
+void append_whole(char* buf, std::size_t* n, std::uint64_t v, int width) {
   char rev[kDmsSize];
   int k = 0;
-  while ((!is_zero(v) || k < width) && k < static_cast<int>(kDmsSize) - 1) {
-    rev[k++] = static_cast<char>('0' + div_small(&v, 10));
+  while ((v != 0 || k < width) && k < static_cast<int>(kDmsSize) - 1) {
+    rev[k++] = static_cast<char>('0' + v % 10);
+    v /= 10;
   }
   char digits[kDmsSize];
   int j = 0;
@@ -172,34 +174,37 @@ Dms dms(char* out, std::size_t size, const Rational& degrees) {
   if (size > 0) out[0] = '\0';
   if (!degrees.known) return Dms::kNone;
   // The angle in millionths of a second, rounded: halves up, on the magnitude.
-  Wide u = degrees.num;
-  if (!mul_add(&u, kPerDegree[kSeconds], 0) || !mul_add(&u, kMicro, 0)) return Dms::kNone;
-  Wide q;
-  Wide rem;
-  divmod(u, degrees.den, &q, &rem);
-  const bool exact = is_zero(rem);
-  Wide room = degrees.den;
-  sub(&room, rem);  // rem is half den or more exactly when rem >= den - rem
-  if (!exact && compare(rem, room) >= 0 && !mul_add(&q, 1, 1)) return Dms::kNone;
-  std::uint32_t micro = div_small(&q, kMicro);
-  const std::uint32_t s = div_small(&q, 60);
-  const std::uint32_t m = div_small(&q, 60);
-  const bool d = !is_zero(q);
+  // (Below 2^64 degrees, that is below 2^96: 128 bits hold it.)
+  typed::U128 u = typed::product(degrees.num, std::uint64_t{kPerDegree[kSeconds]} * kMicro);
+  std::uint64_t rem = 0;
+  typed::U128 q = typed::divide(u, degrees.den, &rem);
+  const bool exact = rem == 0;
+  // rem is half den or more exactly when rem >= den - rem
+  if (!exact && rem >= degrees.den - rem) typed::plus(&q, typed::U128{0, 1});
+  std::uint64_t part = 0;
+  q = typed::divide(q, kMicro, &part);
+  auto micro = static_cast<std::uint32_t>(part);
+  q = typed::divide(q, 60, &part);
+  const auto s = static_cast<std::uint32_t>(part);
+  q = typed::divide(q, 60, &part);
+  const auto m = static_cast<std::uint32_t>(part);
+  const std::uint64_t degrees_part = q.lo;  // below 2^64, as the degrees were
+  const bool d = degrees_part != 0;
   char buf[kDmsSize];
   std::size_t n = 0;
   buf[0] = '\0';
   if (degrees.negative && (d || m != 0 || s != 0 || micro != 0)) append(buf, &n, "-");
   if (d) {
-    append_whole(buf, &n, q, 1);
+    append_whole(buf, &n, degrees_part, 1);
     append(buf, &n, "\xC2\xB0");
   }
   const bool seconds = s != 0 || micro != 0;
   if (m != 0 || (d && seconds)) {
-    append_whole(buf, &n, wide(m), 1);
+    append_whole(buf, &n, m, 1);
     append(buf, &n, "'");
   }
   if (seconds) {
-    append_whole(buf, &n, wide(s), 1);
+    append_whole(buf, &n, s, 1);
     if (micro != 0) {
       int width = 6;
       while (micro % 10 == 0) {
@@ -207,7 +212,7 @@ Dms dms(char* out, std::size_t size, const Rational& degrees) {
         --width;
       }
       append(buf, &n, ".");
-      append_whole(buf, &n, wide(micro), width);
+      append_whole(buf, &n, micro, width);
     }
     append(buf, &n, "\"");
   }

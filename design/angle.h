@@ -53,8 +53,8 @@ enum class Dms {
   kNone,     // the value is not known (or the real not finite): the text is empty
 };
 
-// Room for any text dms writes: a sign, the degrees of a Wide, the rest.
-constexpr std::size_t kDmsSize = 400;
+// Room for any text dms writes: a sign, 20 digits of degrees, the rest.
+constexpr std::size_t kDmsSize = 64;
 
 // Writes an angle in degrees as degrees, minutes and seconds into out
 // (size bytes, at most size - 1 characters and the end, kDmsSize always

@@ -62,7 +62,7 @@ double entry_value(char* line);
 
 // The same, giving also the entry's exact value: the value of the digits as
 // typed, the fraction's exact quotient plus the whole part. What gives 0
-// above is exactly 0; a value too large for a Wide is not known.
+// above is exactly 0; a value whose terms pass 64 bits is not known.
 //   "0.1" -> 1/10   "1-1/2" -> 3/2   "1 1/2" -> 3/2   "1/12" -> 1/12   "-3/8" -> 27/8
 //   "1/2.5e1" -> 1/25   "abc" -> 0   "1/0" -> 0   "1e999" -> not known
 double entry_value(char* line, Rational* exact);

@@ -6,17 +6,14 @@ namespace {
 // a * k, exact.
 Rational times(const Rational& a, std::int64_t k) { return product(a, whole(k)); }
 
-bool positive(const Rational& r) { return r.known && !r.negative && !is_zero(r.num); }
+bool positive(const Rational& r) { return r.known && !r.negative && r.num != 0; }
 
 // The smallest whole K >= x for a known x > 0, or kMostModulus + 1 when
 // that is beyond the search.
 std::int64_t ceiling(const Rational& x) {
-  Wide q;
-  Wide rem;
-  divmod(x.num, x.den, &q, &rem);
-  std::uint64_t k = 0;
-  if (!fits64(q, &k) || k > static_cast<std::uint64_t>(kMostModulus)) return kMostModulus + 1;
-  return static_cast<std::int64_t>(k) + (is_zero(rem) ? 0 : 1);
+  const std::uint64_t k = x.num / x.den;
+  if (k > static_cast<std::uint64_t>(kMostModulus)) return kMostModulus + 1;
+  return static_cast<std::int64_t>(k) + (x.num % x.den == 0 ? 0 : 1);
 }
 
 }  // namespace
@@ -68,7 +65,7 @@ Choices choices(const Rational& mdiv, int nvern) {
 
 SpanFit span_fit(const Rational& span, const Rational& mdiv, int nvern) {
   SpanFit f;
-  if (!span.known || !mdiv.known || is_zero(mdiv.num) || nvern < 1) return f;
+  if (!span.known || !mdiv.known || mdiv.num == 0 || nvern < 1) return f;
   const Rational q = quotient(span, mdiv);
   std::int64_t m = 0;
   std::uint64_t den = 0;

@@ -3,41 +3,55 @@
 // A length typed as 0.1 means one tenth, which no 64-bit real holds; the
 // design rules ask whether quotients of such answers are whole, and only the
 // typed digits can say.
+//
+// The terms are 64-bit: the rules promise exact answers only for terms below
+// 2^63, and every answer is at most 79 characters. A value whose terms, in
+// lowest terms, would pass 2^64 - 1 is not known, and every rule then falls
+// back to what the 64-bit reals say (vernier_count gives kUnknown,
+// span_reads gives true, the drawings and dms decline, fraction_text writes
+// "unknown"). So 1e-19 is known (1/10^19) but 1e-20 and 1e20 are not;
+// 0.1180591620717411303424 (2^70 / 10^22, more digits than 64 bits hold) is,
+// as 2^48 / 5^22.
 #ifndef DESIGN_RATIONAL_H
 #define DESIGN_RATIONAL_H
 
 #include <cstddef>
 #include <cstdint>
 
-#include "design/wide.h"
-
 namespace design {
 
 // num / den in lowest terms, den > 0, zero as 0/1 and never negative. A value
-// whose terms do not fit in a Wide is not known (known false, terms zero).
+// whose terms do not fit in 64 bits is not known (known false, terms zero).
 struct Rational {
   bool known = true;
   bool negative = false;
-  Wide num = wide(0);
-  Wide den = wide(1);
+  std::uint64_t num = 0;
+  std::uint64_t den = 1;
 };
 
 // Reads the number at the start of text exactly, with the syntax and the
 // end that typed::decval gives it (white space, a sign, digits with an
 // optional point, an optional exponent). Null when text does not begin with
 // a number (value then untouched).
+// The digits are taken as one whole number of up to 128 bits (trailing
+// zeros move into the exponent), whose 2s and 5s then cancel against the
+// power of ten: more significant digits than that are not known.
 //   "0.1" -> 1/10   "2.5e-3" -> 1/400   " -1.50x" -> -3/2   "7/8" -> 7
-//   "1e999" -> not known   "abc", ".", "" -> null
+//   "1e19" -> 10^19   "1e20", "1e-20", "1e999" -> not known   "abc", ".", "" -> null
 const char* read_exact(const char* text, Rational* value);
 
 // The value the shortest decimal of x spells, the fewest significant digits
 // that read back as x: the value a user meant by the digits that show it.
 //   0.03125 -> 1/32   0.1 -> 1/10   1.0 / 3 -> 3333333333333333/10^16
-// Not known for an infinity or NaN.
+// Not known for an infinity or NaN, nor when the terms pass 64 bits: below
+// about 2^-64 or from 2^64 up, and whenever the digits need more than 27
+// decimal places (10^28 has 5^28, beyond 64 bits).
+//   1e-300, 5e-324, 1e300 -> not known
 Rational shortest(double x);
 
 // a / b and a + b, exact; not known when either is, or when the result does
-// not fit. a / 0 is not known.
+// not fit. a / 0 is not known. Products are cross-cancelled first, so that
+// only a result whose own terms pass 64 bits is lost.
 //   1/2 / 3/4 -> 2/3      1/2 + 1/3 -> 5/6      1/2 + -1/2 -> 0
 Rational quotient(const Rational& a, const Rational& b);
 Rational sum(const Rational& a, const Rational& b);
@@ -53,12 +67,12 @@ Rational whole(std::int64_t v);
 Rational absolute(const Rational& r);
 
 // One unit in the d-th decimal place, 10^-d, for d >= 0; not known when
-// 10^d does not fit.
-//   0 -> 1   4 -> 1/10000
+// 10^d does not fit (d above 19).
+//   0 -> 1   4 -> 1/10000   20 -> not known
 Rational decimal_unit(int d);
 
-// -1, 0 or 1 as a is below, equal to or above b, exactly whatever the size
-// of the terms (no product is formed). A value not known has no order: 0.
+// -1, 0 or 1 as a is below, equal to or above b, exactly (the cross
+// products are formed in 128 bits). A value not known has no order: 0.
 //   1/3, 333/1000 -> 1    -1/2, 1/3 -> -1    2/4, 1/2 -> 0
 int compare(const Rational& a, const Rational& b);
 
@@ -71,11 +85,10 @@ int decimals(const Rational& r);
 //   7/2 -> 3   -7/2 -> -4   -4 -> -4   2^63 -> false   not known -> false
 bool floor_of(const Rational& r, std::int64_t* floor);
 
-// The 64-bit real nearest r, a tie to the even one: 0 and infinity beyond
-// the range, with r's sign. NaN when r is not known, or when its denominator
-// is so wide (more than 1225 bits) that the scaled division would not fit.
+// The 64-bit real nearest r, a tie to the even one (64-bit terms keep r
+// within the normal range). NaN when r is not known.
 //   1/3 -> 1.0 / 3   5/6 -> 0.8333333333333334   2^53 + 1 -> 2^53
-//   10^-340 -> 0   10^340 -> infinity
+//   1/10^19 -> 1e-19   10^340 -> NaN (not known)
 double real(const Rational& r);
 
 // -a, exact.
@@ -83,7 +96,8 @@ double real(const Rational& r);
 Rational negated(const Rational& a);
 
 // The fraction as text, in lowest terms: "49/50", "-3/8", "59/3", and a
-// whole number without a denominator ("49", "0"); "unknown" when not known.
+// whole number without a denominator ("49", "0"); "unknown" when not known
+// (so for every value whose terms would pass 64 bits).
 // Gives the length of the whole text, as snprintf does (the text is cut
 // short only when that is >= size).
 //   49/50 -> "49/50"     10/1 -> "10"     -1/3 -> "-1/3"

@@ -10,9 +10,10 @@
 
 namespace design {
 
-// The real nearest r, ties to even; an infinity beyond the largest real, a
-// zero (never negative) for 0 and below the smallest. NaN when r is not known.
-//   1/10 -> 0.1   59/180 -> 0.32777777777777778   -3/2 -> -1.5   10^400 -> inf
+// The real nearest r, ties to even; 64-bit terms keep every known value well
+// inside the range of the reals. 0 (never negative) for 0, NaN when r is not
+// known (so for every value whose terms would pass 64 bits).
+//   1/10 -> 0.1   59/180 -> 0.32777777777777778   -3/2 -> -1.5
 double to_real(const Rational& r);
 
 }  // namespace design

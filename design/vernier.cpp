@@ -126,18 +126,17 @@ Count vernier_count(const Rational& major, std::int16_t nsub, const Rational& le
   return Count::kWhole;
 }
 
-bool reads(const Wide& m, int n) {
-  const auto un = static_cast<std::uint32_t>(n);
-  Wide rest = m;
-  const std::uint32_t r = div_small(&rest, un);
+bool reads(std::uint64_t m, int n) {
+  const auto un = static_cast<std::uint64_t>(n);
+  const std::uint64_t r = m % un;
   // m = k n - 1: m + 1 is a multiple of n, and at least n.
-  if ((r + 1) % un == 0 && compare(m, wide(un - 1)) >= 0 && !is_zero(m)) return true;
+  if ((r + 1) % un == 0 && m >= un - 1 && m != 0) return true;
   // m = k n + 1: m - 1 is a multiple of n, and at least n.
-  return r == 1 % un && compare(m, wide(std::uint64_t{un} + 1)) >= 0;
+  return r == 1 % un && m >= un + 1;
 }
 
 int proposed_divisions(int nsub, int nvern) {
-  if (nsub >= 2 && reads(wide(static_cast<std::uint64_t>(nsub - 1)), nvern)) return 0;
+  if (nsub >= 2 && reads(static_cast<std::uint64_t>(nsub - 1), nvern)) return 0;
   const int m = nsub / nvern * nvern - 1;
   if (m >= 1) return m;
   return nvern > 1 ? nvern - 1 : 1;
@@ -149,19 +148,13 @@ bool span_reads(double vspan, const Rational& major, int nsub, int nvern) {
   if (!small(major, &a, &b) || a == 0) return true;
   const Rational s = shortest(vspan);
   if (!s.known) return true;
-  if (is_zero(s.num) || s.negative != (a < 0)) return false;  // no divisions, or backwards
-  // m = s / (a / (b nsub)) = s.num b nsub / (s.den a)
-  Wide p = s.num;
-  Wide q = s.den;
-  if (!mul(&p, wide(b)) || !mul_add(&p, static_cast<std::uint32_t>(nsub), 0) ||
-      !mul(&q, wide(magnitude(a)))) {
-    return true;  // beyond what can be held: nothing to say
-  }
-  Wide m;
-  Wide rem;
-  divmod(p, q, &m, &rem);
-  if (is_zero(rem) && reads(m, nvern)) return true;
-  return rounds_to_working(vspan, s, quotient(major, whole(nsub)), nvern);
+  if (s.num == 0 || s.negative != (a < 0)) return false;  // no divisions, or backwards
+  // m = s / mdiv, the common factors cancelled before any product is formed.
+  const Rational mdiv = quotient(major, whole(nsub));
+  const Rational m = quotient(s, mdiv);
+  if (!m.known) return true;  // terms beyond 64 bits: nothing to say
+  if (m.den == 1 && reads(m.num, nvern)) return true;
+  return rounds_to_working(vspan, s, mdiv, nvern);
 }
 
 }  // namespace design

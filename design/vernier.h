@@ -32,7 +32,7 @@ Count vernier_count(const Rational& major, std::int16_t nsub, const Rational& le
 // Whether a span of m main-scale divisions, m >= 0, makes n >= 1 vernier
 // divisions read mdiv / n: m = k * n - 1 or k * n + 1, whole k >= 1.
 //   (9, 10) -> true   (11, 10) -> true   (10, 10) -> false   (0, 1) -> false
-bool reads(const Wide& m, int n);
+bool reads(std::uint64_t m, int n);
 
 // The main-scale divisions the proposed span covers, for nsub >= 1 and
 // nvern >= 1: 0 when nsub - 1 of them work (the span is then major - mdiv),

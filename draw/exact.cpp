@@ -3,10 +3,17 @@
 #include <cstdio>
 #include <cstring>
 
-#include "draw/muldiv.h"
+#include "typed/muldiv.h"
 
 namespace draw {
 namespace {
+
+using typed::compare;
+using typed::divide;
+using typed::gcd;
+using typed::product;
+using typed::times;
+using typed::U128;
 
 constexpr std::uint64_t kBelow62 = std::uint64_t{1} << 62;
 

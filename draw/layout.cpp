@@ -4,7 +4,6 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "design/wide.h"
 
 namespace draw {
 namespace {
@@ -43,12 +42,12 @@ std::int64_t sized(const Plan& p, std::int64_t tenths) { return p.sheet_mm / 10 
 
 design::Rational whole(std::uint64_t v) {
   design::Rational r;
-  r.num = design::wide(v);
+  r.num = v;
   return r;
 }
 
 bool positive(const design::Rational& r) {
-  return r.known && !r.negative && !design::is_zero(r.num);
+  return r.known && !r.negative && r.num != 0;
 }
 
 // A text's width at a height, by its character count.
@@ -91,12 +90,9 @@ long label_step(long count, const Frac& f, const Frac& pitch, const Plan& p) {
 bool ceil_quotient(const design::Rational& a, const design::Rational& b, long bound, long* out) {
   const design::Rational q = design::quotient(a, b);
   if (!q.known) return false;
-  design::Wide whole_part;
-  design::Wide rest;
-  design::divmod(q.num, q.den, &whole_part, &rest);
-  std::uint64_t v = 0;
-  if (!design::fits64(whole_part, &v) || v >= static_cast<std::uint64_t>(bound)) return false;
-  *out = static_cast<long>(v) + (design::is_zero(rest) ? 0 : 1);
+  const std::uint64_t v = q.num / q.den;
+  if (v >= static_cast<std::uint64_t>(bound)) return false;
+  *out = static_cast<long>(v) + (q.num % q.den == 0 ? 0 : 1);
   return true;
 }
 
@@ -104,10 +100,8 @@ bool ceil_quotient(const design::Rational& a, const design::Rational& b, long bo
 // k' n - 1, for which the direct reading is the one meant.
 bool is_retrograde(const design::Rational& vspan, const design::Rational& mdiv, int n) {
   const design::Rational m = design::quotient(vspan, mdiv);
-  std::uint64_t den = 0;
-  std::uint64_t count = 0;
-  if (!m.known || !design::fits64(m.den, &den) || den != 1) return false;
-  if (!design::fits64(m.num, &count)) return false;
+  if (!m.known || m.den != 1) return false;
+  const std::uint64_t count = m.num;
   const auto un = static_cast<std::uint64_t>(n);
   return count > un && count % un == 1 && (count + 1) % un != 0;
 }

@@ -30,9 +30,9 @@ design::Rational default_line_width(Unit unit) {
   // A tenth of a sheet millimetre: 0.1 mm, 0.01 cm, 0.004 in. The quotient
   // puts it in lowest terms, as every Rational is.
   design::Rational tenth;
-  tenth.num = design::wide(static_cast<std::uint64_t>(unit_row(unit).sheet_mm / 10));
+  tenth.num = static_cast<std::uint64_t>(unit_row(unit).sheet_mm / 10);
   design::Rational micro;
-  micro.num = design::wide(1000000);
+  micro.num = 1000000;
   return design::quotient(tenth, micro);
 }
 

@@ -32,9 +32,9 @@ class Bytes {
 
 design::Rational ratio(std::uint64_t num, std::uint64_t den) {
   design::Rational n;
-  n.num = design::wide(num);
+  n.num = num;
   design::Rational d;
-  d.num = design::wide(den);
+  d.num = den;
   return design::quotient(n, d);
 }
 

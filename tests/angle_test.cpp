@@ -149,7 +149,7 @@ TEST(Dms, IsExactWhereTheValueIs) {
       {"negative", "-59/3", "-19°40'"},
       {"negative seconds", "-1/180", "-20\""},
       {"a full circle", "360", "360°"},
-      {"many degrees", "123456789012345678901234567890", "123456789012345678901234567890°"},
+      {"the most degrees held exactly", "18446744073709551615", "18446744073709551615°"},
   };
   for (const auto& c : cases) {
     const Printed p = printed(ratio(c.degrees));

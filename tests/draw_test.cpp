@@ -11,7 +11,7 @@
 #include "draw/draw.h"
 #include "draw/exact.h"
 #include "draw/layout.h"
-#include "draw/muldiv.h"
+#include "typed/muldiv.h"
 #include "tests/tempfile.h"
 
 namespace {
@@ -50,20 +50,20 @@ draw::Frac frac(const char* text) {
 
 TEST(Muldiv, ProductsAndQuotientsAreExact) {
   const std::uint64_t big = ~std::uint64_t{0};
-  const draw::U128 p = draw::product(big, big);  // (2^64 - 1)^2 = 2^128 - 2^65 + 1
+  const typed::U128 p = typed::product(big, big);  // (2^64 - 1)^2 = 2^128 - 2^65 + 1
   EXPECT_EQ(p.hi, big - 1);
   EXPECT_EQ(p.lo, 1u);
   std::uint64_t rem = 0;
-  const draw::U128 q = draw::divide(p, big, &rem);
+  const typed::U128 q = typed::divide(p, big, &rem);
   EXPECT_EQ(q.hi, 0u);
   EXPECT_EQ(q.lo, big);
   EXPECT_EQ(rem, 0u);
-  draw::U128 t{0, 17};
-  const draw::U128 d = draw::divide(t, 5, &rem);
+  typed::U128 t{0, 17};
+  const typed::U128 d = typed::divide(t, 5, &rem);
   EXPECT_EQ(d.lo, 3u);
   EXPECT_EQ(rem, 2u);
-  t = draw::U128{std::uint64_t{1} << 63, 0};
-  EXPECT_FALSE(draw::times(&t, 2));
+  t = typed::U128{std::uint64_t{1} << 63, 0};
+  EXPECT_FALSE(typed::times(&t, 2));
   EXPECT_EQ(t.hi, std::uint64_t{1} << 63);  // unchanged
 }
 

@@ -75,8 +75,12 @@ TEST(ReadExact, TakesTheDigitsAsTyped) {
 }
 
 TEST(ReadExact, KnowsWhatItCannotHold) {
-  EXPECT_TRUE(exact("1e20").known);  // beyond 2^63, but held exactly
-  for (const char* text : {"1e999", "1e-999", "1e99999999999999999999"}) {
+  EXPECT_TRUE(exact("1e19").known);  // beyond 2^63, but within 64 bits
+  EXPECT_TRUE(exact("1e-19").known);
+  // 10^20 and 10^-20 pass 64 bits; so do 39 significant digits, whatever
+  // their 2s and 5s, and 5^28 in a denominator.
+  for (const char* text : {"1e20", "1e-20", "1e999", "1e-999", "1e99999999999999999999",
+                           "1.00000000000000000000000000000000000001", "4e-28"}) {
     EXPECT_FALSE(exact(text).known) << text;
   }
   for (const char* text : {"abc", ".", "", " ", "-", "inf", "nan", "e5"}) {
@@ -99,9 +103,20 @@ TEST(Shortest, ReadsARealAsTheDigitsThatShowIt) {
       {1.0 / 3, {true, 3333333333333333, 10000000000000000}},
       {0.1 + 0.2, {true, 7500000000000001, 25000000000000000}},  // 17 digits: 0.30000000000000004
       {1e300, {false, 0, 0}},
+      {0x1p-10, {true, 1, 1024}},
+      {0.9999999999999999, {true, 9999999999999999, 10000000000000000}},  // below a power of 2
+      {4503599627370497.0, {true, 4503599627370497, 1}},                 // 2^52 + 1
+      {1.5e17, {true, 150000000000000000, 1}},
+      {9007199254740994.0 * 512, {true, 4611686018427389000, 1}},  // 2^62 + 2^10, shortest
   };
   for (const auto& c : cases) expect_terms(design::shortest(c.x), c.value, "shortest");
-  EXPECT_TRUE(design::shortest(5e-324).known);
+  EXPECT_TRUE(design::shortest(1e19).known);
+  EXPECT_TRUE(design::shortest(1e-19).known);
+  // Beyond 64-bit terms: below 2^-64, from 2^64 up, and digits that need
+  // more than 27 places.
+  for (double x : {5e-324, 1e-300, 1e-20, 2e19, 1.2345678901234567e-12, 0x1p-52}) {
+    EXPECT_FALSE(design::shortest(x).known) << x;
+  }
   EXPECT_FALSE(design::shortest(std::numeric_limits<double>::infinity()).known);
   EXPECT_FALSE(design::shortest(std::numeric_limits<double>::quiet_NaN()).known);
 }
@@ -131,7 +146,9 @@ TEST(Arithmetic, MultipliesAndSubtracts) {
   expect_terms(design::absolute(exact("-1.5")), {true, 3, 2}, "|-3/2|");
   expect_terms(design::decimal_unit(0), {true, 1, 1}, "10^0");
   expect_terms(design::decimal_unit(4), {true, 1, 10000}, "10^-4");
-  EXPECT_FALSE(design::decimal_unit(400).known);  // 10^400 is beyond a Wide
+  expect_terms(design::decimal_unit(18), {true, 1, 1000000000000000000}, "10^-18");
+  EXPECT_TRUE(design::decimal_unit(19).known);     // 10^19 is beyond 2^63, within 64 bits
+  EXPECT_FALSE(design::decimal_unit(20).known);    // 10^20 is beyond 64 bits
   EXPECT_FALSE(design::product(exact("1e999"), exact("1")).known);
   EXPECT_FALSE(design::difference(exact("1"), exact("1e999")).known);
 }
@@ -147,12 +164,13 @@ TEST(Compare, OrdersExactlyWithoutProducts) {
       {"-1/2 < 1/3", exact("-0.5"), third, -1},
       {"2/4 = 1/2", design::quotient(exact("2"), exact("4")), exact("0.5"), 0},
       {"-1/2 > -2/3", exact("-0.5"), design::quotient(exact("-2"), exact("3")), 1},
-      {"0 < 1/10^300", exact("0"), exact("1e-300"), -1},
+      {"0 < 1/10^19", exact("0"), exact("1e-19"), -1},
       {"0 = -0", exact("0"), exact("-0"), 0},
       {"equal whole parts", exact("7.25"), exact("7.2"), 1},
-      // Terms too wide for any cross product to fit in a Wide.
-      {"10^150 + 10^-150 > 10^150", design::sum(exact("1e150"), exact("1e-150")), exact("1e150"),
-       1},
+      // Cross products of 128 bits.
+      {"n / (n - 1) < (n - 1) / (n - 2), n = 2^64 - 1",
+       design::quotient(exact("18446744073709551615"), exact("18446744073709551614")),
+       design::quotient(exact("18446744073709551614"), exact("18446744073709551613")), -1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(design::compare(c.a, c.b), c.order) << c.what;
@@ -218,20 +236,17 @@ TEST(Real, IsTheNearestDouble) {
       {"0", exact("0"), 0.0},
       {"2^53 + 1: a tie, to even", exact("9007199254740993"), 9007199254740992.0},
       {"2^53 + 3: a tie, to even", exact("9007199254740995"), 9007199254740996.0},
-      {"just above the tie", design::sum(exact("9007199254740993"), exact("1e-300")),
+      {"just above the tie", design::sum(exact("9007199254740993"), exact("0.0009765625")),
        9007199254740994.0},
-      {"the largest double", exact("1.7976931348623157e308"), 1.7976931348623157e308},
-      {"subnormal", exact("1e-320"), 1e-320},
-      {"the least subnormal", exact("4.9406564584124654e-324"), 5e-324},
-      {"half of it: a tie, to zero", exact("2.4703282292062327e-324"), 0.0},
-      {"below half of it", exact("1e-340"), 0.0},
-      {"the normal boundary", exact("2.2250738585072014e-308"), 2.2250738585072014e-308},
-      {"beyond the range", exact("1e340"), std::numeric_limits<double>::infinity()},
-      {"-10^340", exact("-1e340"), -std::numeric_limits<double>::infinity()},
+      {"the widest whole number", exact("18446744073709551615"), 0x1p64},
+      {"the widest denominator", design::quotient(exact("1"), exact("18446744073709551615")),
+       0x1p-64},
+      {"1/10^19", exact("1e-19"), 1e-19},
+      {"-10^19", exact("-1e19"), -1e19},
   };
   for (const auto& c : cases) EXPECT_EQ(design::real(c.r), c.x) << c.what;
   EXPECT_TRUE(std::isnan(design::real(exact("1e999"))));
-  EXPECT_EQ(design::real(exact("1e-380")), 0.0);  // far below the range: no division
+  EXPECT_TRUE(std::isnan(design::real(exact("1e-380"))));  // beyond 64-bit terms: not known
   // 3^130 / 10^380, about 10^-318: a denominator of 1263 bits, too wide to scale.
   EXPECT_TRUE(std::isnan(
       design::real(exact("106111661199647248543687855752712667991103904330482569981872649"
@@ -245,7 +260,7 @@ TEST(EntryExact, GivesTheValueOfTheEntryAsTyped) {
   } cases[] = {
       {"0.1", {true, 1, 10}},        {"1-1/2", {true, 3, 2}},      {"1/12", {true, 1, 12}},
       {"-3/8", {true, 27, 8}},       {"1 - 3 / 8", {true, 11, 8}}, {"1/2.5e1", {true, 1, 25}},
-      {"0.5/0.25", {true, 2, 1}},    {"1--5/1", {true, -4, 1}},    {"1e20/1e19", {true, 10, 1}},
+      {"0.5/0.25", {true, 2, 1}},    {"1--5/1", {true, -4, 1}},    {"1e19/1e18", {true, 10, 1}},
       {"abc", {true, 0, 1}},         {"1/0", {true, 0, 1}},        {"1/", {true, 0, 1}},
       {"1e999/1e999", {true, 0, 1}},  // no value, as for the 64-bit reading
       {"1e999", {false, 0, 0}},      {"2.5 mm", {true, 5, 2}},     {"1 1/2", {true, 3, 2}},

@@ -47,26 +47,25 @@ TEST(ToReal, RoundsHalvesToEven) {
   EXPECT_EQ(design::to_real(ratio("9007199254740995")), 9007199254740996.0);
   // (2^53 + 1) / 2^60, the same tie on a wide denominator.
   EXPECT_EQ(design::to_real(ratio("9007199254740993/1152921504606846976")), 0.0078125);
-  // Just past the halfway point, on a denominator of 2^70 + 1: up.
-  EXPECT_EQ(design::to_real(ratio("1/1180591620717411303425")), std::ldexp(1.0, -70));
+  // Just past the halfway point, on the widest denominator, 2^64 - 1: up.
+  EXPECT_EQ(design::to_real(ratio("1/18446744073709551615")), std::ldexp(1.0, -64));
 }
 
 TEST(ToReal, HoldsTheEnds) {
-  const double inf = std::numeric_limits<double>::infinity();
-  EXPECT_EQ(design::to_real(ratio("1e380")), inf);
-  EXPECT_EQ(design::to_real(ratio("-1e380")), -inf);
-  EXPECT_EQ(design::to_real(ratio("1e-385")), 0.0);
-  EXPECT_EQ(design::to_real(ratio("5e-324")), 5e-324);
+  // The ends of 64-bit terms: 2^64 - 1 rounds up to 2^64, and 1 / (2^64 - 1)
+  // and 1 / 10^19 are reals of their own.
+  EXPECT_EQ(design::to_real(ratio("18446744073709551615")), std::ldexp(1.0, 64));
+  EXPECT_EQ(design::to_real(ratio("-18446744073709551615")), -std::ldexp(1.0, 64));
+  EXPECT_EQ(design::to_real(ratio("1e-19")), 1e-19);
+  EXPECT_EQ(design::to_real(ratio("1e19")), 1e19);
   EXPECT_EQ(design::to_real(ratio("0")), 0.0);
   EXPECT_FALSE(std::signbit(design::to_real(ratio("-0"))));
-  EXPECT_TRUE(std::isnan(design::to_real(ratio("1e999"))));  // not known
-  EXPECT_TRUE(std::isnan(design::to_real(ratio("1e400"))));  // nor this: 10^400 is no Wide
-  // 1 - 10^-385: a denominator of 1279 bits, whose tenfold remainder would
-  // not fit; the digits come out all the same.
-  EXPECT_EQ(design::to_real(design::sum(ratio("1"), ratio("-1e-385"))), 1.0);
-  // (10^85 + 1) / 10^385: the digits of a wide remainder, kept to the sticky one.
-  const std::string wide_digits = "1" + std::string(84, '0') + "1e-385";
-  EXPECT_EQ(design::to_real(ratio(wide_digits.c_str())), 1e-300);
+  // Beyond them nothing is known, however near the reals' own range.
+  for (const char* text : {"1e999", "1e380", "-1e380", "1e-385", "5e-324", "1e20", "1e-20"}) {
+    EXPECT_TRUE(std::isnan(design::to_real(ratio(text)))) << text;
+  }
+  // 1 - 10^-19 needs all 64 bits of its denominator, and is 1 to the nearest real.
+  EXPECT_EQ(design::to_real(design::sum(ratio("1"), ratio("-1e-19"))), 1.0);
 }
 
 }  // namespace

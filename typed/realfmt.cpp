@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "typed/muldiv.h"
+
 namespace typed {
 namespace {
 
@@ -230,16 +232,6 @@ struct Powers5 {
 constexpr Powers5 kPow5;
 static_assert(kPow5.of[kFastPlaces] == 7450580596923828125ULL, "5^27 still fits 64 bits");
 
-// a * b as two 64-bit halves, from 32-bit pieces (no 128-bit type needed).
-void mul_wide(std::uint64_t a, std::uint64_t b, std::uint64_t* hi, std::uint64_t* lo) {
-  const std::uint64_t a0 = a & 0xffffffffU, a1 = a >> 32;
-  const std::uint64_t b0 = b & 0xffffffffU, b1 = b >> 32;
-  const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
-  const std::uint64_t mid = (p00 >> 32) + (p01 & 0xffffffffU) + (p10 & 0xffffffffU);
-  *lo = (mid << 32) | (p00 & 0xffffffffU);
-  *hi = p11 + (p01 >> 32) + (p10 >> 32) + (mid >> 32);
-}
-
 }  // namespace
 
 bool scaled_whole(double a, int places, std::uint64_t* k) {
@@ -251,8 +243,9 @@ bool scaled_whole(double a, int places, std::uint64_t* k) {
   std::uint64_t m;
   int q;
   split(a, &m, &q);
-  std::uint64_t hi, lo;
-  mul_wide(m, kPow5.of[places], &hi, &lo);
+  const U128 wide = product(m, kPow5.of[places]);
+  const std::uint64_t hi = wide.hi;
+  const std::uint64_t lo = wide.lo;
   const int t = q + places;  // |v| * 10^p = (hi:lo) * 2^t
   if (t >= 0) {
     if (hi != 0 || t >= 64 || (t > 0 && (lo >> (64 - t)) != 0)) return false;

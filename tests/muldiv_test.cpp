@@ -1,0 +1,80 @@
+// 128-bit products and quotients of 64-bit terms: every quotient checked by
+// multiplying back, over divisors of every width.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "typed/muldiv.h"
+
+namespace {
+
+using typed::U128;
+
+// q * d + rem, as 128 bits; false when it does not fit.
+bool multiplied_back(U128 q, std::uint64_t d, std::uint64_t rem, U128* out) {
+  U128 t = q;
+  if (!typed::times(&t, d)) return false;
+  if (!typed::plus(&t, U128{0, rem})) return false;
+  *out = t;
+  return true;
+}
+
+TEST(Muldiv, QuotientsMultiplyBack) {
+  std::uint64_t state = 0x9e3779b97f4a7c15u;
+  auto next = [&state] {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    return state;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const U128 a{next() >> (i % 64), next()};
+    // Divisors of every width, from 1 bit to 64, and the widest of all.
+    std::uint64_t d = next() >> (i % 64);
+    if (d == 0) d = 1;
+    if (i % 97 == 0) d = ~std::uint64_t{0};
+    std::uint64_t rem = 0;
+    const U128 q = typed::divide(a, d, &rem);
+    U128 back{0, 0};
+    ASSERT_TRUE(multiplied_back(q, d, rem, &back)) << i;
+    ASSERT_EQ(typed::compare(back, a), 0) << i;
+    ASSERT_LT(rem, d) << i;
+  }
+}
+
+TEST(Muldiv, SumsDifferencesAndShifts) {
+  const std::uint64_t top = ~std::uint64_t{0};
+  const struct {
+    const char* what;
+    U128 got, want;
+  } cases[] = {
+      {"carry into the high half", [] {
+         U128 t{0, ~std::uint64_t{0}};
+         typed::plus(&t, U128{0, 1});
+         return t;
+       }(),
+       U128{1, 0}},
+      {"borrow from the high half", typed::minus(U128{1, 0}, U128{0, 1}), U128{0, top}},
+      {"left by 64", typed::shifted_left(U128{0, 1}, 64), U128{1, 0}},
+      {"left by 3", typed::shifted_left(U128{0, top}, 3), U128{7, top - 7}},
+      {"right by 1", typed::shifted_right(U128{1, 0}, 1), U128{0, std::uint64_t{1} << 63}},
+      {"right by 100", typed::shifted_right(U128{top, 0}, 100), U128{0, top >> 36}},
+      {"nothing", typed::shifted_right(U128{5, 6}, 0), U128{5, 6}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(typed::compare(c.got, c.want), 0) << c.what;
+  U128 full{top, top};
+  EXPECT_FALSE(typed::plus(&full, U128{0, 1}));
+  EXPECT_EQ(full.lo, top);  // unchanged
+  EXPECT_FALSE(typed::plus(&full, U128{1, 0}));
+}
+
+TEST(Muldiv, BitLengthAndCommonDivisor) {
+  const struct {
+    std::uint64_t v;
+    int bits;
+  } cases[] = {{0, 0}, {1, 1}, {2, 2}, {255, 8}, {256, 9}, {std::uint64_t{1} << 63, 64}};
+  for (const auto& c : cases) EXPECT_EQ(typed::bit_length(c.v), c.bits) << c.v;
+  EXPECT_EQ(typed::gcd(12, 18), 6u);
+  EXPECT_EQ(typed::gcd(0, 5), 5u);
+  EXPECT_EQ(typed::gcd(7, 0), 7u);
+}
+
+}  // namespace
