@@ -43,6 +43,11 @@ double frin(const char* prompt, double def);
 // empty line, that of the default's shortest decimal (1, 1/32).
 double frin(const char* prompt, double def, Rational* exact);
 
+// The same with the default's exact value given, for a default known when
+// the program is written: no digits to find at run time.
+//   frin("distance ...", 0.03125, Rational{true, false, 1, 32}, &exact)
+double frin(const char* prompt, double def, const Rational& def_exact, Rational* exact);
+
 // The value of a length entry, a decimal or a fraction:
 //   "1.5" -> 1.5   "3/8" -> 0.375   "1-1/2" -> 1.5   "1 - 3 / 8" -> 1.375
 //   "-0.5" -> -0.5, but "-3/8" -> 3.375: beside a '/', a '-' separates the

@@ -101,6 +101,10 @@ double entry_value(char* line) {
 }
 
 double frin(const char* prompt, double def, Rational* exact) {
+  return frin(prompt, def, shortest(def), exact);
+}
+
+double frin(const char* prompt, double def, const Rational& def_exact, Rational* exact) {
   char text[400];  // "%.6lf" of the largest double takes 316
   typed::realfmt(text, sizeof text, "%.6lf", def);
   typed::put("\ndefault = ");
@@ -111,7 +115,7 @@ double frin(const char* prompt, double def, Rational* exact) {
   char line[kLine];
   const int n = typed::answer(line, sizeof line);
   if (n == 0) {
-    *exact = shortest(def);
+    *exact = def_exact;
     return def;
   }
   *exact = Rational{};

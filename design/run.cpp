@@ -102,13 +102,18 @@ void reading_text(char* out, std::size_t size) {
   typed::group(out, size);
 }
 
+// The defaults' exact values, 1 and 1/32: what shortest() gives for them.
+constexpr Rational kMajorExact{true, false, 1, 1};
+constexpr Rational kLeastExact{true, false, 1, 32};
+
 // The dialogue itself; it ends early where the design is refused.
 void asked(const Setup& setup) {
   if (setup.screen) scrinit();
   typed::put("QUORVEL\n");
-  major = frin("distance spanned by one major division on main scale", 1.0, &xmajor);
+  major = frin("distance spanned by one major division on main scale", 1.0, kMajorExact, &xmajor);
   typed::vin("number of subdivisions of one major division on main scale", &nsub, "d", 8.0, "");
-  least = frin("distance measured by one division on vernier scale", 0.03125, &xleast);
+  least = frin("distance measured by one division on vernier scale", 0.03125, kLeastExact,
+               &xleast);
   nrf(least);
   reading_text(outcome.reading, sizeof outcome.reading);
 
