@@ -21,7 +21,7 @@ namespace cli {
 // FILE "-" is standard output, after the report. With --radius (and not
 // --json) the report gains a line first, once the design can be drawn:
 //   --unit deg --radius 30 1 3 1/180
-//     "arc length of the finer pitch at radius 30 mm = 0.1687 mm"
+//     "arc length of the finer pitch at radius 30 mm = 0.1716 mm"
 int drawings(const Command& c, const design::Outcome& o);
 
 // With --radius: true, *unit the radius's ("mm", "cm", "in") and *arc the

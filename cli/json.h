@@ -31,7 +31,7 @@ struct Arc {
 };
 
 // Writes the object and a line feed to out. With an arc, the member
-//   "arc_pitch": {"value": 0.16872, "unit": "mm"}
+//   "arc_pitch": {"value": 0.1716237..., "unit": "mm"}
 // before "works" (null in place of the object when the length is 0).
 void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc = nullptr);
 

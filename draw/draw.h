@@ -109,7 +109,7 @@ bool illegible(const Scale& scale, const Sheet& sheet);
 // sheet's radius, in the sheet's unit; 0 for a straight scale or a design
 // check() refuses.
 //   1 / 3 / 1/180 (pitches 1/3 and 59/180 degrees) at a radius of 30 mm
-//     -> 0.16872... (59/180 degrees of a circle of 30 mm)
+//     -> 0.171624... (59/180 degrees of a circle of 30 mm)
 //   1 / 1 / 1/12, 12, 23 (1 and 23/12 degrees) at 30 mm -> 0.52360 (1 degree)
 double arc_pitch(const Scale& scale, const Sheet& sheet);
 
