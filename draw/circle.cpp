@@ -38,10 +38,15 @@ Angle complement(const Angle& a) {
   return Angle{89 - a.whole, a.den - a.rest, a.den};
 }
 
-// The angle, at most 45 degrees, as the double nearest it but for the last
-// bit: the rest's first 64 bits in binary, then the sum.
+// The angle, at most 45 degrees, as a double: the rest's quotient rounded
+// once when its terms are exact as doubles (below 2^53, as a typed design's
+// are), else its first 64 bits in binary; then the sum.
 double degrees_of(const Angle& a) {
   if (a.rest == 0) return static_cast<double>(a.whole);
+  constexpr std::uint64_t kExact = std::uint64_t{1} << 53;
+  if (a.den < kExact) {
+    return static_cast<double>(a.whole) + static_cast<double>(a.rest) / static_cast<double>(a.den);
+  }
   std::uint64_t unused = 0;
   const U128 bits = divide(U128{a.rest, 0}, a.den, &unused);  // rest * 2^64 / den < 2^64
   return static_cast<double>(a.whole) + std::ldexp(static_cast<double>(bits.lo), -64);

@@ -128,7 +128,8 @@ long circular_step(long count, const Frac& f, const Frac& pitch, double r, bool 
   return label_step(count, f, p, [=](long step, std::int64_t* d) {
     *d = chord(r, static_cast<double>(step) * degrees);
     if (closed) {
-      const double last = static_cast<double>(count / step * step) * degrees;
+      const long last_number = count / step * step;  // the last multiple numbered
+      const double last = static_cast<double>(last_number) * degrees;
       const std::int64_t wrap = chord(r, 360 - last);
       if (wrap < *d) *d = wrap;
     }
