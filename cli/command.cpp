@@ -46,7 +46,11 @@ int command(int argc, char** argv) {
   typed::forget_answers();
   const design::Outcome o = design::run(setup);
   typed::mute(false);
-  if (c.json) write_json(typed::out_stream(), o);
+  if (c.json) {
+    Arc arc{0, nullptr};
+    const bool circular = arc_pitch(c, o, &arc.length, &arc.unit);
+    write_json(typed::out_stream(), o, circular ? &arc : nullptr);
+  }
   const int drawn = drawings(c, o);
   const int finished = design::finish();
   return finished != 0 ? finished : drawn;

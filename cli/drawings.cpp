@@ -33,6 +33,36 @@ const char* default_width(draw::Unit unit) {
   return "0.1";
 }
 
+// The sheet the command line asks for: a straight scale in the answers'
+// unit, or a circular one in the unit of its radius (mm when it has none).
+// The radius's digits are checked already.
+draw::Sheet sheet_of(const Command& c) {
+  if (c.radius == nullptr) {
+    const draw::Unit unit = unit_of(c.unit);
+    return draw::Sheet{unit, draw::default_line_width(unit), design::Rational{}};
+  }
+  design::Rational radius;
+  const char* suffix = design::read_exact(c.radius, &radius);
+  const draw::Unit unit = unit_of(suffix != nullptr ? suffix : "mm");
+  return draw::Sheet{unit, draw::default_line_width(unit), radius};
+}
+
+// The radius's number as typed, without its unit: "3cm" -> "3".
+void radius_digits(const char* typed, char* out, std::size_t size) {
+  const std::size_t len = std::strcspn(typed, "mci");
+  std::snprintf(out, size, "%.*s", static_cast<int>(len < 64 ? len : 64), typed);
+}
+
+// The design as the drawings take it, or null when it was not reported.
+bool scale_of(const design::Outcome& o, char* warning, std::size_t size, draw::Scale* scale) {
+  const design::Values& v = o.values;
+  if (!v.reported) return false;
+  std::snprintf(warning, size, "with this span, one division on vernier scale does not measure %s",
+                o.reading);
+  *scale = draw::Scale{o.major, v.nsub, o.least, v.nvern, o.span, v.warned ? warning : nullptr};
+  return true;
+}
+
 // Writes one file ("-": standard output) and gives 0, or 1 after saying why.
 int write_file(const char* path, Writer write, const draw::Scale& scale, const draw::Sheet& sheet) {
   if (path == nullptr) return 0;
@@ -58,35 +88,58 @@ int write_file(const char* path, Writer write, const draw::Scale& scale, const d
 
 }  // namespace
 
+bool arc_pitch(const Command& c, const design::Outcome& o, double* arc, const char** unit) {
+  if (c.radius == nullptr) return false;
+  char warning[512];
+  draw::Scale scale{};
+  draw::Sheet sheet = sheet_of(c);
+  if (c.line_width != nullptr) design::read_exact(c.line_width, &sheet.line_width);
+  *unit = draw::unit_name(sheet.unit);
+  *arc = scale_of(o, warning, sizeof warning, &scale) && draw::check(scale, sheet) == nullptr
+             ? draw::arc_pitch(scale, sheet)
+             : 0;
+  return true;
+}
+
 int drawings(const Command& c, const design::Outcome& o) {
+  double arc = 0;
+  const char* arc_unit = nullptr;
+  if (!c.json && arc_pitch(c, o, &arc, &arc_unit) && arc > 0) {
+    char digits[80];
+    char shown[400];
+    radius_digits(c.radius, digits, sizeof digits);
+    typed::realfmt(shown, sizeof shown, "%.4lf", arc);
+    std::fprintf(typed::out_stream(), "arc length of the finer pitch at radius %s %s = %s %s\n",
+                 digits, arc_unit, shown, arc_unit);
+  }
   if (c.table == nullptr && c.svg == nullptr && c.dxf == nullptr) return 0;
-  const design::Values& v = o.values;
-  if (!v.reported) {
+  char warning[512];
+  draw::Scale scale{};
+  if (!scale_of(o, warning, sizeof warning, &scale)) {
     std::fprintf(stderr, "quorvel: no drawing: %s\n",
                  o.refusal ? o.refusal : "the design was not reported");
     return 1;
   }
-  char warning[512];
-  std::snprintf(warning, sizeof warning,
-                "with this span, one division on vernier scale does not measure %s", o.reading);
-  const draw::Scale scale{o.major, v.nsub, o.least, v.nvern, o.span, v.warned ? warning : nullptr};
-  const draw::Unit unit = unit_of(c.unit);
-  draw::Sheet sheet{unit, draw::default_line_width(unit)};
+  draw::Sheet sheet = sheet_of(c);
+  const draw::Unit unit = sheet.unit;
   if (c.line_width != nullptr) design::read_exact(c.line_width, &sheet.line_width);
   if (const char* why = draw::check(scale, sheet)) {
     std::fprintf(stderr, "quorvel: no drawing: %s\n", why);
     return 1;
   }
   if (draw::illegible(scale, sheet)) {
-    // The finer pitch as the report shows lengths, the width as typed.
-    const double pitch = v.mdiv < v.vdiv ? v.mdiv : v.vdiv;
+    // The finer pitch as the report shows lengths (on a circle, its arc at
+    // the radius), the width as typed.
+    const design::Values& v = o.values;
+    const double pitch =
+        c.radius != nullptr ? draw::arc_pitch(scale, sheet) : (v.mdiv < v.vdiv ? v.mdiv : v.vdiv);
     char shown[400];
     typed::realfmt(shown, sizeof shown, "%.4lf", pitch);
     std::fprintf(stderr,
                  "quorvel: the lines would run together: a line width of %s %s is half the "
-                 "finer pitch (%s %s) or more\n",
-                 c.line_width ? c.line_width : default_width(unit), draw::unit_name(unit), shown,
-                 draw::unit_name(unit));
+                 "finer pitch%s (%s %s) or more\n",
+                 c.line_width ? c.line_width : default_width(unit), draw::unit_name(unit),
+                 c.radius ? "'s arc length" : "", shown, draw::unit_name(unit));
   }
   int status = write_file(c.table, draw::write_csv, scale, sheet);
   status |= write_file(c.svg, draw::write_svg, scale, sheet);

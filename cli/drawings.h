@@ -18,8 +18,17 @@ namespace cli {
 //   10 / 10 / 0.02 --svg s.svg --line-width 0.5
 //                             "quorvel: at a line width of 0.5 mm the lines
 //                              would run together" (the drawing is written) -> 0
-// FILE "-" is standard output, after the report.
+// FILE "-" is standard output, after the report. With --radius (and not
+// --json) the report gains a line first, once the design can be drawn:
+//   --unit deg --radius 30 1 3 1/180
+//     "arc length of the finer pitch at radius 30 mm = 0.1716 mm"
 int drawings(const Command& c, const design::Outcome& o);
+
+// With --radius: true, *unit the radius's ("mm", "cm", "in") and *arc the
+// length in it of the arc the finer pitch spans at the radius (0 when the
+// design was refused or cannot be drawn). False without --radius.
+//   --radius 3cm, 1 / 1 / 1/12, span 23 -> *arc 0.05236 (1 degree), *unit "cm"
+bool arc_pitch(const Command& c, const design::Outcome& o, double* arc, const char** unit);
 
 }  // namespace cli
 

@@ -66,6 +66,17 @@ void words(std::FILE* out, const char* key, const char* text, bool last) {
   std::fprintf(out, "  \"%s\": %s%s\n", key, text ? quoted : "null", last ? "" : ",");
 }
 
+// The arc the finer pitch spans at a circular scale's radius.
+void arc_member(std::FILE* out, const Arc& arc) {
+  char number[40];
+  json_number(arc.length, number, sizeof number);
+  if (arc.length > 0) {
+    std::fprintf(out, "  \"arc_pitch\": {\"value\": %s, \"unit\": \"%s\"},\n", number, arc.unit);
+  } else {
+    std::fputs("  \"arc_pitch\": null,\n", out);
+  }
+}
+
 }  // namespace
 
 void json_string(const char* text, char* out, std::size_t size) {
@@ -127,7 +138,7 @@ void json_number(double x, char* out, std::size_t size) {
   typed::realfmt(out, size, f, x);
 }
 
-void write_json(std::FILE* out, const design::Outcome& o) {
+void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc) {
   const design::Values& v = o.values;
   std::fputs("{\n  \"answers\": {\n", out);
   answer(out, "major", 0, v.major, &o.major, false);
@@ -146,6 +157,7 @@ void write_json(std::FILE* out, const design::Outcome& o) {
   quantity(out, "proposed_span", proposed, v.proposal, o.proposal);
   quantity(out, "span", typed::given_answer(3, nullptr) != nullptr, v.vspan, o.span);
   quantity(out, "vernier_division", v.reported, v.vdiv, o.vdiv);
+  if (arc != nullptr) arc_member(out, *arc);
   std::fprintf(out, "  \"works\": %s,\n", design::works(o) ? "true" : "false");
   char warning[512];
   if (v.warned) {

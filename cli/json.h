@@ -23,8 +23,17 @@
 
 namespace cli {
 
-// Writes the object and a line feed to out.
-void write_json(std::FILE* out, const design::Outcome& o);
+// A circular scale's arc pitch: its length (0 when there is no drawing of
+// the design) and the radius's unit.
+struct Arc {
+  double length;
+  const char* unit;
+};
+
+// Writes the object and a line feed to out. With an arc, the member
+//   "arc_pitch": {"value": 0.1716237..., "unit": "mm"}
+// before "works" (null in place of the object when the length is 0).
+void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc = nullptr);
 
 // Text as a JSON string, quotes included, into out[size] (cut short, still
 // closed, when it does not fit): '"', '\\' and control bytes escaped, and a

@@ -231,7 +231,8 @@ int parse(int argc, char** argv, Command* c) {
     return 2;
   }
   if (c->json && standard_output(c)) {
-    std::fprintf(stderr, "quorvel: --json and a file '-' would both be standard output: give one\n");
+    std::fprintf(stderr,
+                 "quorvel: --json and a file '-' would both be standard output: give one\n");
     return 2;
   }
   if (c->modulus != 0 && c->min_pitch != nullptr) {

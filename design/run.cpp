@@ -112,8 +112,7 @@ void asked(const Setup& setup) {
   typed::put("QUORVEL\n");
   major = frin("distance spanned by one major division on main scale", 1.0, kMajorExact, &xmajor);
   typed::vin("number of subdivisions of one major division on main scale", &nsub, "d", 8.0, "");
-  least = frin("distance measured by one division on vernier scale", 0.03125, kLeastExact,
-               &xleast);
+  least = frin("distance measured by one division on vernier scale", 0.03125, kLeastExact, &xleast);
   nrf(least);
   reading_text(outcome.reading, sizeof outcome.reading);
 

@@ -13,6 +13,16 @@
 // once from its exact value: vernier line i stands at exactly i * vspan / n
 // from the zero, main line j at j * major / nsub.
 //
+// A circular scale (a Sheet with a radius) is a scale of angles: both
+// scales are arcs about one centre, the main scale's lines pointing in to
+// the circle of that radius from outside it, the vernier's pointing out to
+// it from inside, both zeros at the angle 0 (to the right of the centre),
+// the angles running counter-clockwise. Each line's angle is exact, its
+// direction worked out from it once (draw/circle.h), and each end point is
+// centre + r (cos, sin) rounded once to millionths of the unit. A main
+// scale whose drawn range reaches 360 degrees is the whole circle, its
+// lines from 0 up to the last before 360, never one at 0 and 360 both.
+//
 //   draw::Scale caliper{major 10, nsub 10, least 1/50, nvern 50, vspan 49, nullptr};
 //   draw::Sheet mm{draw::Unit::kMm, draw::default_line_width(draw::Unit::kMm)};
 //   draw::check(caliper, mm)        -> nullptr (it can be drawn)
@@ -46,9 +56,13 @@ struct Scale {
   const char* warning;     // null, or words to append to the title (at most 255 bytes are used)
 };
 
+// A circular scale (radius above zero) is a scale of angles in degrees,
+// drawn about one centre: the radius is that of the edge the two scales
+// share, in the sheet's unit. Zero, the default, draws the scale straight.
 struct Sheet {
   Unit unit;
   design::Rational line_width;  // from 0.000001 to 10 mm (1 cm, 0.4 in)
+  design::Rational radius{};    // zero: a straight scale
 };
 
 // 0.1 mm, 0.01 cm, 0.004 in.
@@ -73,6 +87,12 @@ const char* unit_name(Unit unit);
 //     -> "the main scale would have more than 1048576 lines"
 //   a sheet wider than 1,000,000 units (1 km in mm)
 //     -> "the drawing would be more than 1000000 mm wide" (cm, in)
+// and for a circular scale also:
+//   a span of 360 degrees or more
+//     -> "the vernier of a circular scale must span less than 360 degrees"
+//   a radius too small to keep the vernier's numbers off the centre
+//     -> "the radius is too small for the vernier's lines and numbers"
+//   a radius beyond half the sheet bound  -> "the drawing would be more than ..."
 //   10 / 10 / 1/50, 50, 49 -> nullptr
 //   10 / 0 / ... -> "the number of subdivisions must be from 1 to 32767"
 const char* check(const Scale& scale, const Sheet& sheet);
@@ -81,7 +101,17 @@ const char* check(const Scale& scale, const Sheet& sheet);
 // pitch (the main division or the vernier division) or more. The drawing is
 // still made; the caller says so.
 //   10 / 10 / 0.02 at 0.1 mm -> false    at 0.49 mm -> true (0.98 / 2 = 0.49)
+// On a circular scale the pitch is the finer pitch's arc length at the
+// radius (arc_pitch below).
 bool illegible(const Scale& scale, const Sheet& sheet);
+
+// The length of the arc that the finer pitch (in degrees) spans at the
+// sheet's radius, in the sheet's unit; 0 for a straight scale or a design
+// check() refuses.
+//   1 / 3 / 1/180 (pitches 1/3 and 59/180 degrees) at a radius of 30 mm
+//     -> 0.171624... (59/180 degrees of a circle of 30 mm)
+//   1 / 1 / 1/12, 12, 23 (1 and 23/12 degrees) at 30 mm -> 0.52360 (1 degree)
+double arc_pitch(const Scale& scale, const Sheet& sheet);
 
 // What a writer returns.
 constexpr int kWritten = 0;     // the whole file was handed to the stream
@@ -89,16 +119,18 @@ constexpr int kRefused = 1;     // check() gives the reason; nothing was written
 constexpr int kNotWritten = 2;  // the stream failed (std::ferror); errno may say why
 
 // The graduation table, CSV: the header "scale,index,position,exact,label",
-// then one row per line drawn, the main scale's from index -nsub on, then
-// the vernier's 0..n. position is from the zero in the unit, to 6 decimals;
-// exact is its fraction; label is as drawn, empty where there is none.
+// then one row per line drawn, the main scale's from index -nsub on (a
+// circular main scale that closes on itself from 0 up to its last line
+// before 360 degrees), then the vernier's 0..n. position is from the zero in the unit, to 6
+// decimals; exact is its fraction; label is as drawn, empty where there is none.
 //   main,-10,-10.000000,-10,
 //   main,0,0.000000,0,0
 //   main,1,1.000000,1,
 //   vernier,1,0.980000,49/50,
 //   vernier,5,4.900000,49/10,0.1
 // The unit changes no position, but the numbering is the drawing's, whose
-// text size is the unit's: hence the Sheet.
+// text size is the unit's: hence the Sheet. On a circular scale the
+// positions are angles in degrees.
 int write_csv(std::FILE* out, const Scale& scale, const Sheet& sheet);
 
 // The drawing as SVG 1.1: width and height in the unit ("93mm"), a viewBox

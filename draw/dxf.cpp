@@ -136,13 +136,13 @@ void entities(std::FILE* out, const Plan& p) {
     const Mark m = main_mark(p, j);
     line(out, p, "MAIN", m.line);
     if (m.label[0] != '\0')
-      text(out, p, "LABELS", m.line.x1, p.main_label_y, p.text_height, true, m.label);
+      text(out, p, "LABELS", m.label_x, m.label_y, p.text_height, true, m.label);
   }
   for (long i = 0; i <= p.nvern; ++i) {
     const Mark m = vernier_mark(p, i);
     line(out, p, "VERNIER", m.line);
     if (m.label[0] != '\0')
-      text(out, p, "LABELS", m.line.x1, p.vernier_label_y, p.text_height, true, m.label);
+      text(out, p, "LABELS", m.label_x, m.label_y, p.text_height, true, m.label);
   }
   text(out, p, "LABELS", p.left, p.title_y, p.title_height, false, p.title);
   line(out, p, "CALIBRATION", p.bar);

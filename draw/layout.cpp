@@ -1,9 +1,12 @@
 #include "draw/layout.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
 
+#include "draw/circle.h"
+#include "typed/muldiv.h"
 
 namespace draw {
 namespace {
@@ -35,6 +38,15 @@ constexpr std::int64_t kMaxLineWidth = 100;
 // sans-serif faces are 0.55), and labels keep half a sheet millimetre apart.
 constexpr std::int64_t kAdvancePerHeight = 6;  // tenths
 constexpr std::int64_t kLabelGap = 5;
+// A circular scale: numbers a sheet millimetre beyond the long lines, the
+// box of the arcs from under the title, the bar under the box, and the
+// vernier's numbers kept a sheet millimetre off the centre.
+constexpr std::int64_t kRingGap = 10;
+constexpr std::int64_t kLabelDrop = 7;  // 0.35 of the text height: digits' half height
+constexpr std::int64_t kBoxTop = 160;
+constexpr std::int64_t kBarBelowBox = 70;
+constexpr std::int64_t kCentreClear = 10;
+constexpr double kMaxRadius = 250000.0 * kMicro;  // a quarter of the sheet bound
 
 const char kTooManyDigits[] = "the design's exact values have too many digits to draw";
 
@@ -46,9 +58,7 @@ design::Rational whole(std::uint64_t v) {
   return r;
 }
 
-bool positive(const design::Rational& r) {
-  return r.known && !r.negative && r.num != 0;
-}
+bool positive(const design::Rational& r) { return r.known && !r.negative && r.num != 0; }
 
 // A text's width at a height, by its character count.
 std::int64_t text_width(std::size_t chars, std::int64_t height) {
@@ -62,28 +72,66 @@ void label_text(std::int64_t k, const Frac& f, char* out, std::size_t size) {
   micro_text(micro, true, out, size);
 }
 
+// The widest number of the multiples of f from 0 to count, in characters.
+std::size_t widest_label(long count, long step, const Frac& f) {
+  std::size_t widest = 0;
+  for (long k = 0; k <= count; k += step) {
+    char text[32];
+    label_text(k, f, text, sizeof text);
+    const std::size_t len = std::strlen(text);
+    if (len > widest) widest = len;
+  }
+  return widest;
+}
+
 // The step from 1, 2, 5, 10, 20, ... at which the numbers of multiples of
-// f (from 0 to count) keep apart when they are pitch apart per multiple;
-// the first step of count or more when none does (only the zero numbered).
-long label_step(long count, const Frac& f, const Frac& pitch, const Plan& p) {
+// f (from 0 to count) keep apart, apart(step, &d) giving how far apart
+// (false: farther than any text); the first step of count or more when none
+// does (only the zero numbered).
+template <typename Apart>
+long label_step(long count, const Frac& f, const Plan& p, Apart apart) {
   static constexpr long kMantissa[] = {1, 2, 5};
   const std::int64_t gap = sized(p, kLabelGap);
   for (long decade = 1;; decade *= 10) {
     for (long m : kMantissa) {
       const long step = m * decade;
       if (step >= count) return step;
-      std::size_t widest = 0;
-      for (long k = 0; k <= count; k += step) {
-        char text[32];
-        label_text(k, f, text, sizeof text);
-        const std::size_t len = std::strlen(text);
-        if (len > widest) widest = len;
-      }
-      std::int64_t apart = 0;
-      if (!millionths(step, pitch, &apart)) return step;  // farther apart than any text
-      if (text_width(widest, p.text_height) + gap <= apart) return step;
+      const std::size_t widest = widest_label(count, step, f);
+      std::int64_t d = 0;
+      if (!apart(step, &d)) return step;
+      if (text_width(widest, p.text_height) + gap <= d) return step;
     }
   }
+}
+
+// Numbers pitch apart per multiple, along a straight scale.
+long straight_step(long count, const Frac& f, const Frac& pitch, const Plan& p) {
+  return label_step(count, f, p,
+                    [&pitch](long step, std::int64_t* d) { return millionths(step, pitch, d); });
+}
+
+// The chord between two points of a circle of radius r an angle apart (in
+// degrees), in millionths.
+std::int64_t chord(double r, double degrees) {
+  if (degrees >= 180) return static_cast<std::int64_t>(2 * r);
+  return static_cast<std::int64_t>(2 * r * std::sin(degrees * kRadian / 2));
+}
+
+// Numbers pitch degrees apart per multiple on a circle of radius r; on a
+// closed circle also the gap from the last number round to the zero.
+long circular_step(long count, const Frac& f, const Frac& pitch, double r, bool closed,
+                   const Plan& p) {
+  const double degrees = static_cast<double>(pitch.num) / static_cast<double>(pitch.den);
+  return label_step(count, f, p, [=](long step, std::int64_t* d) {
+    *d = chord(r, static_cast<double>(step) * degrees);
+    if (closed) {
+      const long last_number = count / step * step;  // the last multiple numbered
+      const double last = static_cast<double>(last_number) * degrees;
+      const std::int64_t wrap = chord(r, 360 - last);
+      if (wrap < *d) *d = wrap;
+    }
+    return true;
+  });
 }
 
 // ceil(a / b) for positive a and b, when it fits a long below the bound.
@@ -106,17 +154,23 @@ bool is_retrograde(const design::Rational& vspan, const design::Rational& mdiv, 
   return count > un && count % un == 1 && (count + 1) % un != 0;
 }
 
-void set_title(const Scale& s, Plan* p) {
+void set_title(const Scale& s, const Frac& radius, Plan* p) {
   char least[48];
   char vspan[48];
   char vdiv[48];
   decimal_text(p->least, least, sizeof least);
   decimal_text(p->vspan, vspan, sizeof vspan);
   decimal_text(p->vdiv, vdiv, sizeof vdiv);
-  const char* u = p->unit->name;
+  const char* u = p->circular ? "deg" : p->unit->name;
   int n = std::snprintf(p->title, sizeof p->title,
                         "vernier reading %s %s: %d divisions over %s %s, one division %s %s", least,
                         u, p->nvern, vspan, u, vdiv, u);
+  if (p->circular && n > 0 && static_cast<std::size_t>(n) < sizeof p->title) {
+    char r[48];
+    decimal_text(radius, r, sizeof r);
+    n += std::snprintf(p->title + n, sizeof p->title - static_cast<std::size_t>(n),
+                       ", at a radius of %s %s", r, p->unit->name);
+  }
   if (s.warning != nullptr && n > 0 && static_cast<std::size_t>(n) < sizeof p->title) {
     std::snprintf(p->title + n, sizeof p->title - static_cast<std::size_t>(n), "; %.255s",
                   s.warning);
@@ -145,8 +199,9 @@ const char* check_answers(const Scale& s, const Sheet& sheet, Plan* p) {
   return nullptr;
 }
 
-// How far the main scale goes, within the bounds on lines and coordinates.
-const char* set_extent(const Scale& s, Plan* p) {
+// How many main-scale lines, from one major division before the zero to
+// one past the vernier's last line, within the bound on lines.
+const char* set_lines(const Scale& s, Plan* p) {
   long majors = 0;  // whole major divisions from the zero past the vernier's last line
   if (!ceil_quotient(s.vspan, s.major, kMaxMainLines, &majors))
     return "the main scale would have more than 1048576 lines";
@@ -156,6 +211,23 @@ const char* set_extent(const Scale& s, Plan* p) {
     return "the main scale would have more than 1048576 lines";
   p->first_main = -p->nsub;
   p->last_main = majors * p->nsub;
+  return nullptr;
+}
+
+// The right edge at least as far as the title, the bar and its words go.
+std::int64_t widest_text(const Plan& p, std::int64_t right) {
+  const std::int64_t bar_end = p.left + sized(p, kBarLength);
+  const std::int64_t title_end = p.left + text_width(std::strlen(p.title), p.title_height);
+  const std::int64_t words_end =
+      p.left + text_width(std::strlen(p.unit->calibration), p.text_height);
+  for (std::int64_t e : {bar_end, title_end, words_end}) {
+    if (e > right) right = e;
+  }
+  return right;
+}
+
+// How wide a straight scale's sheet is, within the bound on coordinates.
+const char* set_extent(Plan* p) {
   std::int64_t end = 0;
   std::int64_t major = 0;
   if (!millionths(p->last_main, p->mdiv, &end) || !millionths(1, p->major, &major) ||
@@ -163,16 +235,101 @@ const char* set_extent(const Scale& s, Plan* p) {
     return p->unit->too_wide;
   p->left = sized(*p, kMargin);
   p->x0 = p->left + major;
-  std::int64_t right = p->x0 + end;
-  const std::int64_t bar_end = p->left + sized(*p, kBarLength);
-  const std::int64_t title_end = p->left + text_width(std::strlen(p->title), p->title_height);
-  const std::int64_t words_end =
-      p->left + text_width(std::strlen(p->unit->calibration), p->text_height);
-  for (std::int64_t e : {bar_end, title_end, words_end}) {
-    if (e > right) right = e;
-  }
-  p->width = right + sized(*p, kMargin);
+  p->width = widest_text(*p, p->x0 + end) + sized(*p, kMargin);
   if (p->width > kMaxSheet) return p->unit->too_wide;
+  return nullptr;
+}
+
+// Half a number's box across, or half its height if that is more: how far
+// the number reaches from its centre, taken the same way at every angle.
+std::int64_t reach(const Plan& p, std::size_t chars) {
+  const std::int64_t half_width = text_width(chars, p.text_height) / 2;
+  return half_width > p.text_height / 2 ? half_width : p.text_height / 2;
+}
+
+// A circle's main scale: the whole circle when the straight scale's range
+// would reach 360 degrees, lines 0 up to the last before 360, else the
+// straight scale's lines. A vernier of a whole turn or more would lie over
+// itself.
+const char* set_arc(Plan* p) {
+  if (compare_scaled(p->vspan, 1, Frac{false, 360, 1}, 1) >= 0)
+    return "the vernier of a circular scale must span less than 360 degrees";
+  const auto range = static_cast<std::uint64_t>(p->last_main - p->first_main);
+  if (compare_scaled(p->mdiv, range, Frac{false, 360, 1}, 1) < 0) return nullptr;
+  // The lines below 360 degrees: 0 .. ceil(360 / mdiv) - 1, no more than
+  // the straight scale's, as range * mdiv reaches 360.
+  std::uint64_t rest = 0;
+  const typed::U128 whole_part =
+      typed::divide(typed::product(360, p->mdiv.den), p->mdiv.num, &rest);
+  p->full_circle = true;
+  p->first_main = 0;
+  p->last_main = static_cast<long>(whole_part.lo) - (rest == 0 ? 1 : 0);
+  return nullptr;
+}
+
+// The box about the centre that holds the sector from angle a0 to a1 (steps
+// of f) between radii r0 and r1: each end, and each axis it crosses, at both
+// radii. Math's orientation, y up.
+struct Box {
+  double x0, y0, x1, y1;
+};
+
+void take(Box* b, double x, double y) {
+  if (x < b->x0) b->x0 = x;
+  if (x > b->x1) b->x1 = x;
+  if (y < b->y0) b->y0 = y;
+  if (y > b->y1) b->y1 = y;
+}
+
+Box sector_box(const Plan& p, double r0, double r1) {
+  if (p.full_circle) return Box{-r1, -r1, r1, r1};
+  const Direction start = direction(p.first_main, p.mdiv);
+  const Direction end = direction(p.last_main, p.mdiv);
+  Box b{r0 * start.cos, r0 * start.sin, r0 * start.cos, r0 * start.sin};
+  for (const Direction& d : {start, end}) {
+    for (double r : {r0, r1}) take(&b, r * d.cos, r * d.sin);
+  }
+  const double mdiv = static_cast<double>(p.mdiv.num) / static_cast<double>(p.mdiv.den);
+  const double a0 = static_cast<double>(p.first_main) * mdiv;
+  const double a1 = static_cast<double>(p.last_main) * mdiv;
+  static constexpr double kAxisX[] = {1, 0, -1, 0};
+  static constexpr double kAxisY[] = {0, 1, 0, -1};
+  for (int k = -4; k <= 8; ++k) {  // the range lies within -360 .. 720 degrees
+    const double axis = 90.0 * k;
+    if (axis < a0 - 1e-9 || axis > a1 + 1e-9) continue;
+    const int q = (k % 4 + 4) % 4;
+    take(&b, r1 * kAxisX[q], r1 * kAxisY[q]);
+  }
+  return b;
+}
+
+std::int64_t up(double v) { return static_cast<std::int64_t>(std::ceil(v)); }
+
+// A circular scale's radii, centre and sheet.
+const char* set_circle(const Sheet& sheet, Plan* p) {
+  const design::Rational micro = design::product(sheet.radius, whole(kMicro));
+  p->radius = design::real(micro);
+  if (!std::isfinite(p->radius) || p->radius > kMaxRadius) return p->unit->too_wide;
+  if (const char* why = set_arc(p)) return why;
+  const std::int64_t main_reach = reach(*p, widest_label(p->last_main / p->nsub, 1, p->major));
+  const std::int64_t vernier_reach = reach(*p, widest_label(p->nvern, 1, p->least));
+  const auto ring = static_cast<double>(sized(*p, kMajorLine + kRingGap));
+  p->main_label_r = p->radius + ring + static_cast<double>(main_reach);
+  p->vernier_label_r = p->radius - ring - static_cast<double>(vernier_reach);
+  const auto inner = p->vernier_label_r - static_cast<double>(vernier_reach + p->text_height);
+  if (inner < static_cast<double>(sized(*p, kCentreClear)))
+    return "the radius is too small for the vernier's lines and numbers";
+  p->label_drop = sized(*p, kLabelDrop);
+  const double outer = p->main_label_r + static_cast<double>(main_reach + p->text_height);
+  const Box b = sector_box(*p, inner, outer);
+  p->left = sized(*p, kMargin);
+  p->cx = p->left + up(-b.x0);
+  p->cy = sized(*p, kBoxTop) + up(b.y1);
+  const std::int64_t bottom = p->cy + up(-b.y0);
+  p->width = widest_text(*p, p->cx + up(b.x1)) + sized(*p, kMargin);
+  p->bar_text_y = bottom + sized(*p, kBarBelowBox + kBarTextY - kBarY);
+  p->height = p->bar_text_y + sized(*p, kMargin);
+  if (p->width > kMaxSheet || p->height > kMaxSheet) return p->unit->too_wide;
   return nullptr;
 }
 
@@ -187,13 +344,34 @@ void set_rows(Plan* p) {
   p->height = sized(*p, kHeight);
 }
 
+// The bar, its words' baseline already set.
 void set_bar(Plan* p) {
-  const std::int64_t y = sized(*p, kBarY);
+  const std::int64_t y = p->bar_text_y - sized(*p, kBarTextY - kBarY);
   const std::int64_t tick = sized(*p, kBarTick);
   const std::int64_t x2 = p->left + sized(*p, kBarLength);
   p->bar = Line{p->left, y, x2, y};
   p->bar_start = Line{p->left, y - tick, p->left, y + tick};
   p->bar_end = Line{x2, y - tick, x2, y + tick};
+}
+
+// Which numbers are drawn, every so many so that they keep apart.
+void set_steps(Plan* p) {
+  const long majors = p->last_main / p->nsub;
+  if (!p->circular) {
+    p->main_step = straight_step(majors, p->major, p->major, *p);
+    p->vernier_step = straight_step(p->nvern, p->least, p->vdiv, *p);
+    return;
+  }
+  p->main_step = circular_step(majors, p->major, p->major, p->main_label_r, p->full_circle, *p);
+  p->vernier_step = circular_step(p->nvern, p->least, p->vdiv, p->vernier_label_r, false, *p);
+}
+
+// A line's two ends at radii r1 and r2, its number's centre at radius rl.
+void place(const Plan& p, const Direction& d, double r1, double r2, double rl, Mark* m) {
+  m->line = Line{p.cx + polar(r1, d.cos), p.cy - polar(r1, d.sin), p.cx + polar(r2, d.cos),
+                 p.cy - polar(r2, d.sin)};
+  m->label_x = p.cx + polar(rl, d.cos);
+  m->label_y = p.cy - polar(rl, d.sin) + p.label_drop;
 }
 
 }  // namespace
@@ -206,14 +384,19 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   p->nvern = s.nvern;
   set_rows(p);
   if (const char* why = check_answers(s, sheet, p)) return why;
-  set_title(s, p);
-  if (const char* why = set_extent(s, p)) return why;
+  Frac radius{false, 0, 1};
+  if (!to_frac(sheet.radius, &radius)) return kTooManyDigits;
+  if (radius.negative) return "the radius must be above zero";
+  p->circular = radius.num != 0;
+  set_title(s, radius, p);
+  if (const char* why = set_lines(s, p)) return why;
+  const char* why = p->circular ? set_circle(sheet, p) : set_extent(p);
+  if (why != nullptr) return why;
   set_bar(p);
   const design::Rational mdiv =
       design::quotient(s.major, whole(static_cast<std::uint64_t>(s.nsub)));
   p->retrograde = is_retrograde(s.vspan, mdiv, s.nvern);
-  p->main_step = label_step(p->last_main / p->nsub, p->major, p->major, *p);
-  p->vernier_step = label_step(p->nvern, p->least, p->vdiv, *p);
+  set_steps(p);
   return nullptr;
 }
 
@@ -228,8 +411,15 @@ Mark main_mark(const Plan& p, long j) {
   } else if (p.nsub % 2 == 0 && r == p.nsub / 2) {
     length = kHalfLine;
   }
-  const std::int64_t x = p.x0 + m.position;
-  m.line = Line{x, p.edge - sized(p, length), x, p.edge};
+  if (p.circular) {
+    const double outer = p.radius + static_cast<double>(sized(p, length));
+    place(p, direction(j, p.mdiv), outer, p.radius, p.main_label_r, &m);
+  } else {
+    const std::int64_t x = p.x0 + m.position;
+    m.line = Line{x, p.edge - sized(p, length), x, p.edge};
+    m.label_x = x;
+    m.label_y = p.main_label_y;
+  }
   if (r == 0 && j >= 0 && (j / p.nsub) % p.main_step == 0) {
     label_text(j / p.nsub, p.major, m.label, sizeof m.label);
   }
@@ -241,8 +431,15 @@ Mark vernier_mark(const Plan& p, long i) {
   m.index = i;
   if (!millionths(i, p.vdiv, &m.position)) m.position = 0;  // within the plan's bounds
   const std::int64_t length = i == 0 || i == p.nvern ? kVernierEnd : kVernierLine;
-  const std::int64_t x = p.x0 + m.position;
-  m.line = Line{x, p.edge, x, p.edge + sized(p, length)};
+  if (p.circular) {
+    const double inner = p.radius - static_cast<double>(sized(p, length));
+    place(p, direction(i, p.vdiv), inner, p.radius, p.vernier_label_r, &m);
+  } else {
+    const std::int64_t x = p.x0 + m.position;
+    m.line = Line{x, p.edge, x, p.edge + sized(p, length)};
+    m.label_x = x;
+    m.label_y = p.vernier_label_y;
+  }
   const long reading = p.retrograde ? p.nvern - i : i;
   if (reading % p.vernier_step == 0) label_text(reading, p.least, m.label, sizeof m.label);
   return m;
@@ -253,11 +450,20 @@ const char* check(const Scale& scale, const Sheet& sheet) {
   return plan_drawing(scale, sheet, &plan);
 }
 
+double arc_pitch(const Scale& scale, const Sheet& sheet) {
+  Plan p;
+  if (plan_drawing(scale, sheet, &p) != nullptr || !p.circular) return 0;
+  const Frac& finer = compare_scaled(p.mdiv, 1, p.vdiv, 1) <= 0 ? p.mdiv : p.vdiv;
+  const double degrees = static_cast<double>(finer.num) / static_cast<double>(finer.den);
+  return degrees * kRadian * p.radius / kMicro;
+}
+
 bool illegible(const Scale& scale, const Sheet& sheet) {
   Plan p;
   if (plan_drawing(scale, sheet, &p) != nullptr) return false;
   Frac width;
   if (!to_frac(sheet.line_width, &width)) return false;
+  if (p.circular) return 2 * static_cast<double>(p.line_width) >= arc_pitch(scale, sheet) * kMicro;
   const Frac& finer = compare_scaled(p.mdiv, 1, p.vdiv, 1) <= 0 ? p.mdiv : p.vdiv;
   return compare_scaled(width, 2, finer, 1) >= 0;
 }

@@ -24,6 +24,17 @@
 // x = 20 + 0.98 i; numbers at main lines 0, 10, ..., 60 ("0" to "60") and at
 // every fifth vernier line ("0", "0.1", ..., "1"); a sheet 146 x 55 mm
 // (the title sets the width).
+//
+// A circular scale, in sheet millimetres from its radius R (the shared
+// edge): main lines from R + 6 (majors), R + 4.5 or R + 3 in to R, vernier
+// lines from R - 6 (first and last) or R - 4 out to R; the main numbers
+// centred on a circle 1 beyond the major lines and clear of them by half
+// the widest number, the vernier's 1 inside its long lines, likewise. The
+// title as above; the arcs' box from 16 down; the calibration bar 5 under
+// the box. The sheet fits the arcs' box (the whole circle or just the
+// drawn sector), the title and the bar. The bevel protractor 1 / 1 / 1/12,
+// span 23, at R = 30 mm: main lines -1 to 25 degrees, vernier line i at
+// i * 23/12 degrees, on a sheet 111 mm wide.
 #ifndef DRAW_LAYOUT_H
 #define DRAW_LAYOUT_H
 
@@ -41,10 +52,11 @@ struct Line {
 
 // One graduation line of either scale.
 struct Mark {
-  long index;             // main: -nsub ..; vernier: 0 .. n
-  std::int64_t position;  // from the zero, in millionths
-  Line line;              // on the sheet
-  char label[32];         // as drawn: "0.1"; empty where the line has none
+  long index;                     // main: -nsub ..; vernier: 0 .. n
+  std::int64_t position;          // from the zero, in millionths
+  Line line;                      // on the sheet
+  char label[32];                 // as drawn: "0.1"; empty where the line has none
+  std::int64_t label_x, label_y;  // where the label's baseline is centred
 };
 
 struct Plan {
@@ -61,6 +73,12 @@ struct Plan {
   Line bar, bar_start, bar_end;  // the calibration bar and its end ticks
   std::int64_t bar_text_y;
   char title[400];  // the title line, ASCII, unescaped
+  // A circular scale: its centre, and radii in millionths of the unit.
+  bool circular;
+  bool full_circle;  // the main scale closes on itself: lines 0 .. last_main < 360 degrees
+  std::int64_t cx, cy;
+  double radius, main_label_r, vernier_label_r;
+  std::int64_t label_drop;  // from a label's centre down to its baseline
 };
 
 // Null and *plan filled in when the design can be drawn, else why not (the

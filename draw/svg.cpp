@@ -103,11 +103,11 @@ void put_labels(std::FILE* out, const Plan& p) {
   open_text_group(out, "labels", p.text_height, "middle");
   for (long j = 0; j <= p.last_main; j += p.nsub) {
     const Mark m = main_mark(p, j);
-    if (m.label[0] != '\0') put_text(out, m.line.x1, p.main_label_y, m.label);
+    if (m.label[0] != '\0') put_text(out, m.label_x, m.label_y, m.label);
   }
   for (long i = 0; i <= p.nvern; ++i) {
     const Mark m = vernier_mark(p, i);
-    if (m.label[0] != '\0') put_text(out, m.line.x1, p.vernier_label_y, m.label);
+    if (m.label[0] != '\0') put_text(out, m.label_x, m.label_y, m.label);
   }
   put(out, "</g>\n");
   open_text_group(out, "title", p.title_height, "start");

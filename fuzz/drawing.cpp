@@ -1,7 +1,8 @@
-// Random designs drawn: whatever the answers, span, unit and line width,
-// a design is refused or drawn with every coordinate finite and within the
-// sheet, the lines of each scale in order, a bounded number of lines, and
-// an SVG that is well formed.
+// Random designs drawn: whatever the answers, span, unit, line width and
+// radius (straight or circular), a design is refused or drawn with every
+// coordinate finite and within the sheet, the lines of each scale in order
+// (along a straight scale, or by angle round a circle), a bounded number of
+// lines, and an SVG that is well formed.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -106,8 +107,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     s.vspan = ratio(span >> 1, b.take(2) + 1);
   }
   const draw::Unit unit = static_cast<draw::Unit>(b.take(1) % 3);
-  const draw::Sheet sheet{unit, ratio(b.take(2), b.take(3) + 1)};
+  draw::Sheet sheet{unit, ratio(b.take(2), b.take(3) + 1)};
   s.warning = (b.take(1) & 1) ? "with <this> span & \"that\" \x01\xff" : nullptr;
+  // Last, so that the straight designs found before stay as they were.
+  const std::uint32_t radius = b.take(3);
+  sheet.radius = ratio(radius, b.take(1) + 1);
 
   draw::Plan p;
   const char* why = draw::plan_drawing(s, sheet, &p);
@@ -116,19 +120,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (why != nullptr) return 0;
   fuzz::require(main_lines(p) <= (1L << 20) && p.nvern <= 32767, "the line count bounded");
   fuzz::require(p.width > 0 && p.width <= 1000000 * draw::kMicro, "the sheet within bounds");
+  fuzz::require(p.circular == (radius != 0), "a radius draws a circle");
   std::int64_t last = INT64_MIN;
+  std::int64_t last_position = INT64_MIN;
   for (long j = p.first_main; j <= p.last_main; ++j) {
     const draw::Mark m = draw::main_mark(p, j);
     fuzz::require(within(m.line, p), "a main line within the sheet");
-    fuzz::require(m.line.x1 >= last, "main lines in order");
+    fuzz::require(m.label_x >= 0 && m.label_x <= p.width && m.label_y >= 0 && m.label_y <= p.height,
+                  "a main number within the sheet");
+    fuzz::require(p.circular || m.line.x1 >= last, "main lines in order");
+    fuzz::require(m.position >= last_position, "main lines in order of their angles");
+    fuzz::require(!p.circular || m.position <= 360 * draw::kMicro, "a circle short of a turn");
     last = m.line.x1;
+    last_position = m.position;
   }
   last = INT64_MIN;
+  last_position = INT64_MIN;
   for (long i = 0; i <= p.nvern; ++i) {
     const draw::Mark m = draw::vernier_mark(p, i);
     fuzz::require(within(m.line, p), "a vernier line within the sheet");
-    fuzz::require(m.line.x1 >= last, "vernier lines in order");
+    fuzz::require(m.label_x >= 0 && m.label_x <= p.width && m.label_y >= 0 && m.label_y <= p.height,
+                  "a vernier number within the sheet");
+    fuzz::require(p.circular || m.line.x1 >= last, "vernier lines in order");
+    fuzz::require(m.position >= last_position, "vernier lines in order of their angles");
     last = m.line.x1;
+    last_position = m.position;
   }
   fuzz::require(within(p.bar, p) && within(p.bar_end, p), "the calibration bar within the sheet");
   if (main_lines(p) + p.nvern > 20000) return 0;  // the file's text is too long to keep here

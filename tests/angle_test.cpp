@@ -106,7 +106,7 @@ TEST(ReadAngle, RefusesWhatIsNotWellFormed) {
 }
 
 TEST(ReadAngle, KeepsARealWhenDigitsAreTooManyToHold) {
-  // 400 digits after the point: a denominator beyond a Wide.
+  // 400 digits after the point: a denominator far beyond 64 bits.
   std::string text = "1°0.";
   text.append(399, '0');
   text += "1'";

@@ -206,6 +206,33 @@ done
 grep -n '^scale,index,position,exact,label$' "$tmp/out" | grep -q "^$(( $(grep -n '^Nearest Rational Fraction = 49/50$' "$tmp/out" | cut -d: -f1) + 1 )):" \
   || fail "--table -: the header does not follow the report"
 grep -qx 'vernier,50,49.000000,49,1' "$tmp/out" || fail "--table -: vernier line 50"
+# A circular scale: the report's arc pitch in the radius's unit, right
+# after the last report line; in the JSON; the legibility warning on it.
+"${bin[@]}" --unit deg --radius 60 --svg "$tmp/arc.svg" 1 3 1/180 </dev/null 2>"$tmp/err" \
+  | tr -d '\r' >"$tmp/got"
+[ "$(tail -n 2 "$tmp/got")" = $'Nearest Rational Fraction = 59/180\narc length of the finer pitch at radius 60 mm = 0.3432 mm' ] \
+  || fail "--radius 60: ends with: $(tail -n 2 "$tmp/got")"
+[ ! -s "$tmp/err" ] || fail "--radius 60: said: $(cat "$tmp/err")"
+"${bin[@]}" --unit deg --radius 3cm 1 1 1/12 23 </dev/null | tr -d '\r' >"$tmp/got"
+[ "$(tail -n 1 "$tmp/got")" = 'arc length of the finer pitch at radius 3 cm = 0.0524 cm' ] \
+  || fail "--radius 3cm: ends with: $(tail -n 1 "$tmp/got")"
+json_check 'abs(d["arc_pitch"]["value"] - 0.5235987755982988) < 1e-15 and
+  d["arc_pitch"]["unit"] == "mm"' --unit deg --radius 30 1 1 1/12 23
+json_check 'd["arc_pitch"]["unit"] == "in" and abs(d["arc_pitch"]["value"] - 0.02094395102393195) < 1e-15' \
+  --unit deg --radius 1.2in 1 1 1/12 23
+json_check 'd["arc_pitch"] is None and d["refusal"] is not None' --unit deg --radius 30 1 8 0.03
+json_check '"arc_pitch" not in d' --unit deg 1 1 1/12 23
+"${bin[@]}" --unit deg --radius 30 --line-width 0.3 --svg "$tmp/arc.svg" 1 1 1/12 23 \
+  </dev/null >/dev/null 2>"$tmp/err"
+code=$?
+[ "$code" = 0 ] && [ -s "$tmp/arc.svg" ] \
+  && [ "$(tr -d '\r' <"$tmp/err")" = "quorvel: the lines would run together: a line width of 0.3 mm is half the finer pitch's arc length (0.5236 mm) or more" ] \
+  || fail "--radius 30 --line-width 0.3: status $code, said: $(cat "$tmp/err")"
+"${bin[@]}" --unit deg --radius 30 --svg "$tmp/refused.svg" 1 1 1/12 360 </dev/null >/dev/null 2>"$tmp/err"
+code=$?
+[ "$code" = 1 ] && [ ! -e "$tmp/refused.svg" ] \
+  && [ "$(tr -d '\r' <"$tmp/err")" = "quorvel: no drawing: the vernier of a circular scale must span less than 360 degrees" ] \
+  || fail "--radius with a span of 360: status $code, said: $(cat "$tmp/err")"
 
 # An answer that cannot be written is not a success (a program of this
 # machine's own: an emulator has its own ways with /dev/full).

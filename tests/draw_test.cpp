@@ -2,12 +2,17 @@
 // numbers, the refusals, and the files as written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "design/rational.h"
+#include "draw/circle.h"
 #include "draw/draw.h"
 #include "draw/exact.h"
 #include "draw/layout.h"
@@ -405,6 +410,176 @@ TEST(Writers, AFailingStreamIsReported) {
 #else
   GTEST_SKIP() << "no /dev/full";
 #endif
+}
+
+// Circular scales: the direction of an exact angle, and the arcs' layout.
+
+draw::Sheet at_radius(const char* radius, draw::Unit unit = draw::Unit::kMm) {
+  return draw::Sheet{unit, draw::default_line_width(unit), exact(radius)};
+}
+
+// The bevel protractor: 1 degree divisions, 12 vernier divisions over 23
+// degrees, reading 5 minutes.
+const draw::Scale kProtractor = scale("1", 1, "1", "12", 12, "23");
+
+TEST(Circle, DirectionOfAnExactAngle) {
+  const struct {
+    const char* name;
+    std::int64_t k;
+    const char* step;
+    double cos, sin;
+  } cases[] = {
+      {"zero", 0, "1", 1, 0},
+      {"a right angle, exactly", 3, "30", 0, 1},
+      {"a half turn", 180, "1", -1, 0},
+      {"three quarters", 27, "10", 0, -1},
+      {"30 degrees: the sine a half exactly", 1, "30", 0.8660254037844386, 0.5},
+      {"60 degrees: the cosine a half exactly", 2, "30", 0.5, 0.8660254037844386},
+      {"45 degrees: both alike", 9, "5", 0.7071067811865476, 0.7071067811865476},
+      {"less 30 degrees", -1, "30", 0.8660254037844386, -0.5},
+      {"more than a turn: 361 is 1", 361, "1", 0.9998476951563913, 0.01745240643728351},
+      {"less a turn and a degree: -361 is 359", -361, "1", 0.9998476951563913,
+       -0.01745240643728351},
+      {"1 degree 55 minutes, 12 times: 23 degrees", 12, "23/12", 0.9205048534524404,
+       0.3907311284892737},
+      {"a third of a degree, 400 times: 133.33 degrees", 400, "1/3", -0.6862416378687337,
+       0.7273736415730485},
+  };
+  for (const auto& c : cases) {
+    draw::Frac step{};
+    const char* slash = std::strchr(c.step, '/');
+    ASSERT_TRUE(draw::to_frac(
+        design::quotient(exact(c.step), exact(slash != nullptr ? slash + 1 : "1")), &step));
+    const draw::Direction d = draw::direction(c.k, step);
+    EXPECT_NEAR(d.cos, c.cos, 4e-16) << c.name;
+    EXPECT_NEAR(d.sin, c.sin, 4e-16) << c.name;
+  }
+  // The exact ones are exact.
+  EXPECT_EQ(draw::direction(3, frac("30")).cos, 0.0);
+  EXPECT_EQ(draw::direction(-1, frac("30")).sin, -0.5);
+  EXPECT_EQ(draw::direction(2, frac("30")).cos, 0.5);
+  EXPECT_EQ(draw::polar(30000001.0, 0.5), 15000001);  // a half rounds away from zero
+  EXPECT_EQ(draw::polar(30000001.0, -0.5), -15000001);
+}
+
+TEST(Circle, ProtractorVernierLinesAtTheirExactAngles) {
+  draw::Plan p;
+  ASSERT_EQ(draw::plan_drawing(kProtractor, at_radius("30"), &p), nullptr);
+  EXPECT_TRUE(p.circular);
+  EXPECT_FALSE(p.full_circle);
+  EXPECT_EQ(p.first_main, -1);  // one major before the zero
+  EXPECT_EQ(p.last_main, 24);   // one major past 23
+  for (long i = 0; i <= 12; ++i) {
+    const draw::Mark m = draw::vernier_mark(p, i);
+    const double angle =
+        std::atan2(-static_cast<double>(m.line.y2 - p.cy), static_cast<double>(m.line.x2 - p.cx));
+    const double want = static_cast<double>(i) * 23 / 12 * 3.141592653589793 / 180;
+    EXPECT_NEAR(angle, want, 1e-6 / 30) << i;  // a millionth at 30 mm
+    // It points out to the circle of 30 mm from 6 or 4 mm inside it.
+    const double r2 =
+        std::hypot(static_cast<double>(m.line.x2 - p.cx), static_cast<double>(m.line.y2 - p.cy));
+    const double r1 =
+        std::hypot(static_cast<double>(m.line.x1 - p.cx), static_cast<double>(m.line.y1 - p.cy));
+    EXPECT_NEAR(r2, 30e6, 1.0) << i;
+    EXPECT_NEAR(r1, i == 0 || i == 12 ? 24e6 : 26e6, 1.0) << i;
+  }
+  // The main lines point in to the same circle from outside it; the zeros
+  // meet at the angle 0, to the right of the centre.
+  const draw::Mark zero = draw::main_mark(p, 0);
+  EXPECT_EQ(zero.line.x1, p.cx + 36000000);
+  EXPECT_EQ(zero.line.x2, p.cx + 30000000);
+  EXPECT_EQ(zero.line.y1, p.cy);
+  EXPECT_EQ(draw::vernier_mark(p, 0).line.x2, zero.line.x2);
+  EXPECT_STREQ(zero.label, "0");
+  EXPECT_EQ(draw::main_mark(p, 23).line.x2, draw::vernier_mark(p, 12).line.x2);
+  EXPECT_EQ(draw::main_mark(p, 23).line.y2, draw::vernier_mark(p, 12).line.y2);
+  EXPECT_NE(std::strstr(p.title, "at a radius of 30 mm"), nullptr) << p.title;
+  EXPECT_NE(std::strstr(p.title, "over 23 deg"), nullptr) << p.title;
+}
+
+TEST(Circle, AWholeCircleClosesWithoutADoubledLine) {
+  const struct {
+    const char* name;
+    draw::Scale scale;
+    long last_main;
+  } cases[] = {
+      {"360 / 360 / 1/12: a line a degree", scale("360", 360, "1", "12", 12, "11"), 359},
+      {"1 degree majors, a vernier of 359", scale("1", 1, "1", "12", 12, "359"), 359},
+      {"10 / 3 over 350: thirds", scale("10", 3, "1", "6", 20, "350"), 107},
+      {"7 degree divisions do not close: 0 to 357", scale("7", 1, "7", "51", 51, "350"), 51},
+  };
+  for (const auto& c : cases) {
+    draw::Plan p;
+    ASSERT_EQ(draw::plan_drawing(c.scale, at_radius("40"), &p), nullptr) << c.name;
+    EXPECT_TRUE(p.full_circle) << c.name;
+    EXPECT_EQ(p.first_main, 0) << c.name;
+    EXPECT_EQ(p.last_main, c.last_main) << c.name;
+    // Every line its own: no two share their outer end.
+    std::vector<std::pair<std::int64_t, std::int64_t>> ends;
+    for (long j = p.first_main; j <= p.last_main; ++j) {
+      const draw::Line l = draw::main_mark(p, j).line;
+      ends.emplace_back(l.x1, l.y1);
+      EXPECT_TRUE(l.x1 >= 0 && l.x1 <= p.width && l.y1 >= 0 && l.y1 <= p.height) << c.name << j;
+    }
+    std::sort(ends.begin(), ends.end());
+    EXPECT_EQ(std::unique(ends.begin(), ends.end()), ends.end()) << c.name;
+  }
+}
+
+TEST(Circle, RefusesWhatCannotGoRound) {
+  const struct {
+    const char* name;
+    draw::Scale scale;
+    const char* radius;
+    const char* why;
+  } cases[] = {
+      {"a vernier of a whole turn", scale("1", 1, "1", "12", 12, "360"), "40",
+       "the vernier of a circular scale must span less than 360 degrees"},
+      {"a radius too small for the numbers", kProtractor, "10",
+       "the radius is too small for the vernier's lines and numbers"},
+      {"a radius of a kilometre in metres' worth of mm", kProtractor, "300000",
+       "the drawing would be more than 1000000 mm wide"},
+      {"a negative radius", kProtractor, "-30", "the radius must be above zero"},
+  };
+  for (const auto& c : cases) {
+    const char* why = draw::check(c.scale, at_radius(c.radius));
+    ASSERT_NE(why, nullptr) << c.name;
+    EXPECT_STREQ(why, c.why) << c.name;
+  }
+  EXPECT_EQ(draw::check(kProtractor, at_radius("30")), nullptr);
+}
+
+TEST(Circle, ArcPitchAndLegibility) {
+  // 1 / 3 / 1/180 over 19.666666667: pitches 1/3 and 0.32777777778 degrees.
+  const draw::Scale& theodolite = kDegrees;
+  EXPECT_NEAR(draw::arc_pitch(theodolite, at_radius("30")),
+              30 * 19.666666667 / 60 * 0.017453292519943295, 1e-12);
+  EXPECT_NEAR(draw::arc_pitch(kProtractor, at_radius("3", draw::Unit::kCm)), 0.0523598775598299,
+              1e-12);
+  EXPECT_EQ(draw::arc_pitch(kProtractor, sheet()), 0.0);  // a straight scale has none
+  const struct {
+    const char* width;
+    bool illegible;
+  } cases[] = {{"0.1", true}, {"0.0858", false}, {"0.0859", true}, {"0.05", false}};
+  for (const auto& c : cases) {
+    draw::Sheet s = at_radius("30");
+    s.line_width = exact(c.width);  // half of 0.171624 is 0.085812
+    EXPECT_EQ(draw::illegible(theodolite, s), c.illegible) << c.width;
+  }
+}
+
+TEST(Circle, TableIsInDegrees) {
+  int status = -1;
+  const std::string csv = written(draw::write_csv, kProtractor, at_radius("30"), &status);
+  EXPECT_EQ(status, draw::kWritten);
+  EXPECT_NE(csv.find("main,-1,-1.000000,-1,\n"), std::string::npos);
+  EXPECT_NE(csv.find("vernier,1,1.916667,23/12,"), std::string::npos);
+  EXPECT_NE(csv.find("vernier,12,23.000000,23,"), std::string::npos);
+  const std::string full =
+      written(draw::write_csv, scale("1", 1, "1", "12", 12, "359"), at_radius("40"), &status);
+  EXPECT_NE(full.find("main,359,359.000000,359,"), std::string::npos);
+  EXPECT_EQ(full.find("main,360,"), std::string::npos);
+  EXPECT_EQ(full.find("main,-1,"), std::string::npos);
 }
 
 }  // namespace

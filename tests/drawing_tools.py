@@ -9,6 +9,7 @@ file, the SVG well formed and drawn at its true size by a real renderer, the
 DXF clean to ezdxf's audit.
 """
 import csv
+import math
 import os
 import subprocess
 import sys
@@ -233,7 +234,9 @@ def refused(folder):
     """A design that cannot be drawn writes nothing, status 1."""
     for answers, options in ((["10", "10", "0.02", "0"], []),
                              (["1", "8", "0.03"], []),
-                             (["10", "10", "0.02"], ["--line-width", "20"])):
+                             (["10", "10", "0.02"], ["--line-width", "20"]),
+                             (["1", "1", "1/12", "360"], ["--unit", "deg", "--radius", "40"]),
+                             (["1", "1", "1/12", "23"], ["--unit", "deg", "--radius", "1cm"])):
         paths = {k: os.path.join(folder, "refused." + k) for k in ("csv", "svg", "dxf")}
         run = subprocess.run([PROGRAM, *options, "--table", paths["csv"], "--svg", paths["svg"],
                               "--dxf", paths["dxf"], "--", *answers], capture_output=True,
@@ -242,7 +245,95 @@ def refused(folder):
         expect(not any(os.path.exists(p) for p in paths.values()), f"refused {answers}: no files")
 
 
+def svg_angles(lines, cx, cy):
+    """Each line's angle at its outer or inner end, counter-clockwise in
+    degrees, from the SVG's centre (y runs down there)."""
+    return [math.degrees(math.atan2(-(float(l[3]) - cy), float(l[2]) - cx)) for l in lines]
+
+
+def svg_centre(lines, radius):
+    """The centre, from two lines' ends on the shared circle: the zero's end
+    lies radius to the right of it."""
+    return float(lines[0][2]) - radius, float(lines[0][3])
+
+
+def protractor(folder):
+    """The bevel protractor 1 / 1 / 1/12 (1 degree, 5 minutes) over 23
+    degrees at a radius of 30 mm: 13 vernier lines at multiples of 1 deg 55'."""
+    name = "protractor 1 / 1 / 1/12 over 23 at 30 mm"
+    radius = 30.0
+    paths = draw(folder, "protractor", ["1", "1", "1/12", "23"],
+                 ["--unit", "deg", "--radius", "30"])
+    vernier = svg_lines(paths["svg"], "vernier")
+    main = svg_lines(paths["svg"], "main")
+    expect(len(vernier) == 13, f"{name}: {len(vernier)} vernier lines")
+    expect(len(main) == 26, f"{name}: {len(main)} main lines, not -1..24")
+    cx, cy = svg_centre(vernier, radius)
+    # Coordinates to 6 decimals: an end is within half a millionth each way,
+    # so an angle at 24 mm or more within that over the radius.
+    tolerance = math.degrees(0.5e-6 * math.sqrt(2) / 24) + 1e-12
+    for i, a in enumerate(svg_angles(vernier, cx, cy)):
+        want = float(Fraction(23, 12) * i)
+        expect(abs(a - want) <= tolerance, f"{name}: vernier line {i} at {a} degrees, not {want}")
+    inner = [math.degrees(math.atan2(-(float(l[1]) - cy), float(l[0]) - cx)) for l in vernier]
+    expect(all(abs(a - float(Fraction(23, 12) * i)) <= tolerance for i, a in enumerate(inner)),
+           f"{name}: the vernier lines' inner ends at the same angles")
+    for i, l in enumerate(vernier):  # pointing out to the circle, 6 or 4 mm long
+        r1 = math.hypot(float(l[0]) - cx, float(l[1]) - cy)
+        r2 = math.hypot(float(l[2]) - cx, float(l[3]) - cy)
+        expect(abs(r2 - radius) < 7.1e-7 and abs(r2 - r1 - (6 if i in (0, 12) else 4)) < 1.5e-6,
+               f"{name}: vernier line {i} from {r1} to {r2}")
+    expect(main[1 + 23][2:] == vernier[12][2:], f"{name}: main line 23 meets vernier line 12")
+    rows = table(paths["csv"])
+    expect([r["position"] for r in rows if r["scale"] == "vernier"][1] == "1.916667",
+           f"{name}: the table in degrees")
+    run = subprocess.run(["xmllint", "--noout", paths["svg"]], capture_output=True, text=True)
+    expect(run.returncode == 0, f"{name}: xmllint: {run.stderr}")
+    png = os.path.join(folder, "protractor.png")
+    run = subprocess.run(["rsvg-convert", "-d", "254", "-p", "254", "-o", png, paths["svg"]],
+                         capture_output=True)
+    expect(run.returncode == 0 and os.path.getsize(png) > 0, f"{name}: rsvg-convert")
+    doc, auditor = recover.readfile(paths["dxf"])
+    expect(not auditor.has_errors, f"{name}: ezdxf audit: {[str(e) for e in auditor.errors]}")
+    expect(doc.header.get("$INSUNITS") == 4, f"{name}: $INSUNITS")
+    lines = list(doc.modelspace().query('LINE[layer=="VERNIER"]'))
+    expect(len(lines) == 13, f"{name}: {len(lines)} DXF vernier lines")
+    # DXF's y runs up: the angles read straight.
+    dcx, dcy = lines[0].dxf.end.x - radius, lines[0].dxf.end.y
+    for i, e in enumerate(lines):
+        a = math.degrees(math.atan2(e.dxf.end.y - dcy, e.dxf.end.x - dcx))
+        want = float(Fraction(23, 12) * i)
+        expect(abs(a - want) <= tolerance, f"{name}: DXF vernier line {i} at {a} degrees")
+        expect(abs(Decimal(repr(e.dxf.end.x)) - vernier[i][2]) < Decimal("1e-9"),
+               f"{name}: DXF and SVG x of vernier line {i}")
+
+
+def full_circle(folder):
+    """1 degree divisions all round, drawn at 3 cm: 360 distinct lines, no
+    doubled 0/360, each at its whole degree."""
+    name = "a whole circle 360 / 360 / 1/12 at 3cm"
+    paths = draw(folder, "circle", ["360", "360", "1/12"], ["--unit", "deg", "--radius", "3cm"])
+    main = svg_lines(paths["svg"], "main")
+    expect(len(main) == 360, f"{name}: {len(main)} main lines")
+    expect(len({(l[0], l[1]) for l in main}) == 360, f"{name}: lines that coincide")
+    root = ET.parse(paths["svg"]).getroot()
+    expect(root.get("width").endswith("cm"), f"{name}: width {root.get('width')}")
+    cx, cy = svg_centre(main, 3.0)
+    tolerance = math.degrees(0.5e-6 * math.sqrt(2) / 3) + 1e-12
+    for j, a in enumerate(svg_angles(main, cx, cy)):
+        expect(abs((a - j + 180) % 360 - 180) <= tolerance, f"{name}: main line {j} at {a}")
+    labels = [t.text for t in root.find(f".//{SVG}g[@id='labels']")]
+    expect(labels.count("0") == 2 and "360" not in labels, f"{name}: labels {labels}")
+    rows = [r for r in table(paths["csv"]) if r["scale"] == "main"]
+    expect([int(r["index"]) for r in rows] == list(range(360)), f"{name}: table rows")
+    doc, auditor = recover.readfile(paths["dxf"])
+    expect(not auditor.has_errors and doc.header.get("$INSUNITS") == 5, f"{name}: ezdxf")
+    expect(len(doc.modelspace().query('LINE[layer=="MAIN"]')) == 360, f"{name}: DXF lines")
+
+
 with tempfile.TemporaryDirectory() as folder:
+    protractor(folder)
+    full_circle(folder)
     caliper(folder)
     degrees(folder)
     units(folder)

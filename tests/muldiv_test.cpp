@@ -46,7 +46,8 @@ TEST(Muldiv, SumsDifferencesAndShifts) {
     const char* what;
     U128 got, want;
   } cases[] = {
-      {"carry into the high half", [] {
+      {"carry into the high half",
+       [] {
          U128 t{0, ~std::uint64_t{0}};
          typed::plus(&t, U128{0, 1});
          return t;

@@ -105,7 +105,7 @@ TEST(Shortest, ReadsARealAsTheDigitsThatShowIt) {
       {1e300, {false, 0, 0}},
       {0x1p-10, {true, 1, 1024}},
       {0.9999999999999999, {true, 9999999999999999, 10000000000000000}},  // below a power of 2
-      {4503599627370497.0, {true, 4503599627370497, 1}},                 // 2^52 + 1
+      {4503599627370497.0, {true, 4503599627370497, 1}},                  // 2^52 + 1
       {1.5e17, {true, 150000000000000000, 1}},
       {9007199254740994.0 * 512, {true, 4611686018427389000, 1}},  // 2^62 + 2^10, shortest
   };
@@ -147,8 +147,8 @@ TEST(Arithmetic, MultipliesAndSubtracts) {
   expect_terms(design::decimal_unit(0), {true, 1, 1}, "10^0");
   expect_terms(design::decimal_unit(4), {true, 1, 10000}, "10^-4");
   expect_terms(design::decimal_unit(18), {true, 1, 1000000000000000000}, "10^-18");
-  EXPECT_TRUE(design::decimal_unit(19).known);     // 10^19 is beyond 2^63, within 64 bits
-  EXPECT_FALSE(design::decimal_unit(20).known);    // 10^20 is beyond 64 bits
+  EXPECT_TRUE(design::decimal_unit(19).known);   // 10^19 is beyond 2^63, within 64 bits
+  EXPECT_FALSE(design::decimal_unit(20).known);  // 10^20 is beyond 64 bits
   EXPECT_FALSE(design::product(exact("1e999"), exact("1")).known);
   EXPECT_FALSE(design::difference(exact("1"), exact("1e999")).known);
 }
@@ -247,7 +247,7 @@ TEST(Real, IsTheNearestDouble) {
   for (const auto& c : cases) EXPECT_EQ(design::real(c.r), c.x) << c.what;
   EXPECT_TRUE(std::isnan(design::real(exact("1e999"))));
   EXPECT_TRUE(std::isnan(design::real(exact("1e-380"))));  // beyond 64-bit terms: not known
-  // 3^130 / 10^380, about 10^-318: a denominator of 1263 bits, too wide to scale.
+  // 3^130 / 10^380, about 10^-318: terms far beyond 64 bits, not known.
   EXPECT_TRUE(std::isnan(
       design::real(exact("106111661199647248543687855752712667991103904330482569981872649"
                          "e-380"))));

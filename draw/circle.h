@@ -1,0 +1,47 @@
+// circle: where a line of a circular scale points, from its exact angle.
+//
+// A line at k steps of f degrees points at the angle k * f, which is known
+// exactly; only its cosine and sine are not. The whole turns, the quadrant
+// and the octant are taken off in exact arithmetic, so what is left for the
+// floating-point routines is an angle of at most 45 degrees, made a double
+// once. From there <cmath>'s cos and sin (within an ulp or two on glibc,
+// MinGW-w64 and the BSDs) give each component to within 4e-16; at a radius
+// of r millionths a coordinate is then within r * 1e-15 of its exact value
+// (a thousandth of a millionth at a radius of a metre) before it is rounded,
+// once, to whole millionths. Angles whose cosine or sine is rational (the
+// multiples of 30 and 90 degrees) and 45 degrees come out exactly as their
+// values: a line at 90 degrees is exactly upright.
+//
+//   direction(0, {1 deg})   -> cos 1, sin 0
+//   direction(3, {30 deg})  -> cos 0, sin 1 (exactly)
+//   direction(-1, {30 deg}) -> cos sqrt(3)/2, sin -1/2 (exactly -0.5)
+//   direction(361, {1 deg}) -> the same as direction(1, {1 deg})
+//   polar(30000000.0, 0.5)  -> 15000000 (half a millionth rounds away from 0)
+#ifndef DRAW_CIRCLE_H
+#define DRAW_CIRCLE_H
+
+#include <cstdint>
+
+#include "draw/exact.h"
+
+namespace draw {
+
+struct Direction {
+  double cos;
+  double sin;
+};
+
+// The direction of the angle k * f degrees, counter-clockwise from the
+// positive x axis (as mathematics turns; the writers put y where they need).
+Direction direction(std::int64_t k, const Frac& f);
+
+// r * component rounded to the nearest whole number, an exact half away
+// from zero, as every position is. |r| below 2^52.
+std::int64_t polar(double r, double component);
+
+// One degree in radians, the double nearest pi / 180.
+constexpr double kRadian = 0.017453292519943295;
+
+}  // namespace draw
+
+#endif  // DRAW_CIRCLE_H
