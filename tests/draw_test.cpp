@@ -16,8 +16,8 @@
 #include "draw/draw.h"
 #include "draw/exact.h"
 #include "draw/layout.h"
-#include "typed/muldiv.h"
 #include "tests/tempfile.h"
+#include "typed/muldiv.h"
 
 namespace {
 
