@@ -66,6 +66,18 @@ void words(std::FILE* out, const char* key, const char* text, bool last) {
   std::fprintf(out, "  \"%s\": %s%s\n", key, text ? quoted : "null", last ? "" : ",");
 }
 
+// The modulus and direction of the span used, null for both when it makes
+// no working vernier.
+void modulus(std::FILE* out, const design::Outcome& o, bool works) {
+  if (!works || o.modulus == 0) {
+    std::fputs("  \"modulus\": null,\n  \"direction\": null,\n", out);
+    return;
+  }
+  const bool direct = o.direction == design::Direction::kDirect;
+  std::fprintf(out, "  \"modulus\": %lld,\n  \"direction\": \"%s\",\n",
+               static_cast<long long>(o.modulus), direct ? "direct" : "retrograde");
+}
+
 }  // namespace
 
 void json_string(const char* text, char* out, std::size_t size) {
@@ -146,7 +158,9 @@ void write_json(std::FILE* out, const design::Outcome& o) {
   quantity(out, "proposed_span", proposed, v.proposal, o.proposal);
   quantity(out, "span", typed::given_answer(3, nullptr) != nullptr, v.vspan, o.span);
   quantity(out, "vernier_division", v.reported, v.vdiv, o.vdiv);
-  std::fprintf(out, "  \"works\": %s,\n", design::works(o) ? "true" : "false");
+  const bool works = design::works(o);
+  std::fprintf(out, "  \"works\": %s,\n", works ? "true" : "false");
+  modulus(out, o, works);
   char warning[512];
   if (v.warned) {
     std::snprintf(warning, sizeof warning,
