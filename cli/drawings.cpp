@@ -6,6 +6,7 @@
 
 #include "cli/quote.h"
 #include "draw/draw.h"
+#include "typed/realfmt.h"
 #include "typed/tio.h"
 
 namespace cli {
@@ -19,9 +20,21 @@ draw::Unit unit_of(const char* name) {
   return draw::Unit::kMm;
 }
 
+// The default line width as the help and the manual give it.
+const char* default_width(draw::Unit unit) {
+  switch (unit) {
+    case draw::Unit::kCm:
+      return "0.01";
+    case draw::Unit::kIn:
+      return "0.004";
+    case draw::Unit::kMm:
+      break;
+  }
+  return "0.1";
+}
+
 // Writes one file ("-": standard output) and gives 0, or 1 after saying why.
-int write_file(const char* path, Writer write, const draw::Scale& scale,
-               const draw::Sheet& sheet) {
+int write_file(const char* path, Writer write, const draw::Scale& scale, const draw::Sheet& sheet) {
   if (path == nullptr) return 0;
   const bool to_stdout = std::strcmp(path, "-") == 0;
   std::FILE* out = to_stdout ? typed::out_stream() : std::fopen(path, "wb");
@@ -65,12 +78,15 @@ int drawings(const Command& c, const design::Outcome& o) {
     return 1;
   }
   if (draw::illegible(scale, sheet)) {
-    char width[64];
-    design::fraction_text(sheet.line_width, width, sizeof width);
+    // The finer pitch as the report shows lengths, the width as typed.
+    const double pitch = v.mdiv < v.vdiv ? v.mdiv : v.vdiv;
+    char shown[400];
+    typed::realfmt(shown, sizeof shown, "%.4lf", pitch);
     std::fprintf(stderr,
                  "quorvel: the lines would run together: a line width of %s %s is half the "
-                 "finer pitch or more\n",
-                 c.line_width ? c.line_width : width, draw::unit_name(unit));
+                 "finer pitch (%s %s) or more\n",
+                 c.line_width ? c.line_width : default_width(unit), draw::unit_name(unit), shown,
+                 draw::unit_name(unit));
   }
   int status = write_file(c.table, draw::write_csv, scale, sheet);
   status |= write_file(c.svg, draw::write_svg, scale, sheet);

@@ -169,6 +169,43 @@ d = json.load(open(sys.argv[1]))
 sys.exit(0 if d["proposed_span"]["exact"] == "5/6" and d["count"] == 4 and d["works"] else 1)' "$tmp/json" \
   || fail "--json from standard input: $(cat "$tmp/json")"
 
+# Drawings: the README's caliper is what the program draws; a refused design
+# draws nothing (status 1, one line); lines that would run together are
+# said, and drawn all the same.
+docs=$(dirname "$dialogues")/../docs
+"${bin[@]}" --svg "$tmp/caliper.svg" 10 10 0.02 >/dev/null </dev/null
+cmp -s "$tmp/caliper.svg" "$docs/caliper.svg" || fail "docs/caliper.svg is not what --svg draws"
+drawn=(
+  "--svg|$tmp/d.svg|1|8|0.03|1|quorvel: no drawing: number of vernier subdivisions not an integer"
+  "--dxf|$tmp/d.dxf|1|8|0|1|quorvel: no drawing: distance measured by one division on vernier scale must not be zero"
+  "--table|$tmp/d.csv|--|10|10|0.02|-49|1|quorvel: no drawing: the span of the vernier scale must be above zero"
+  "--svg|$tmp/d.svg|--line-width|0.5|10|10|0.02|0|quorvel: the lines would run together: a line width of 0.5 mm is half the finer pitch (0.9800 mm) or more"
+  "--svg|$tmp/no/such/folder/d.svg|10|10|0.02|1|quorvel: cannot write '$tmp/no/such/folder/d.svg': No such file or directory"
+)
+for row in "${drawn[@]}"; do
+  IFS='|' read -r -a fields <<<"$row"
+  n=${#fields[@]}
+  want=${fields[n - 1]}
+  want_code=${fields[n - 2]}
+  fields=("${fields[@]:0:n-2}")
+  rm -f "$tmp"/d.*
+  "${bin[@]}" "${fields[@]}" >"$tmp/out" 2>"$tmp/err" </dev/null
+  code=$?
+  err=$(tr -d '\r' <"$tmp/err")
+  [ "$code" = "$want_code" ] || fail "${fields[*]}: status $code, not $want_code"
+  [ "$err" = "$want" ] || fail "${fields[*]}: said: $err"
+  if [ "$want_code" = 0 ]; then
+    [ -s "$tmp/d.svg" ] || fail "${fields[*]}: no drawing"
+  else
+    ! ls "$tmp"/d.* >/dev/null 2>&1 || fail "${fields[*]}: wrote a file"
+  fi
+done
+# The table on standard output follows the report.
+"${bin[@]}" --table - 10 10 0.02 </dev/null | tr -d '\r' >"$tmp/out"
+grep -n '^scale,index,position,exact,label$' "$tmp/out" | grep -q "^$(( $(grep -n '^Nearest Rational Fraction = 49/50$' "$tmp/out" | cut -d: -f1) + 1 )):" \
+  || fail "--table -: the header does not follow the report"
+grep -qx 'vernier,50,49.000000,49,1' "$tmp/out" || fail "--table -: vernier line 50"
+
 # An answer that cannot be written is not a success (a program of this
 # machine's own: an emulator has its own ways with /dev/full).
 if [ -w /dev/full ] && [ ${#bin[@]} = 1 ]; then

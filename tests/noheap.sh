@@ -23,4 +23,32 @@ for name in all-defaults fraction-entry odd-answers not-an-integer end-of-input 
     *) echo "FAIL $name: ${usage:-no valgrind summary}"; status=1 ;;
   esac
 done
+
+# allocs PROGRAM-ARGS...: the allocation count of one run with no input.
+allocs() {
+  local log
+  log=$(mktemp)
+  valgrind --tool=memcheck --log-file="$log" "$bin" "$@" </dev/null | cat >/dev/null
+  grep -o 'total heap usage: [0-9,]* allocs' "$log" | tr -dc '0-9'
+  rm -f "$log"
+}
+# Answers as arguments, and the JSON object, take nothing either.
+for args in "10 10 0.02" "--json 1 6 1/24 0.8333"; do
+  # shellcheck disable=SC2086
+  n=$(allocs $args)
+  [ "$n" = 0 ] && echo "$args: 0 allocs" || { echo "FAIL $args: ${n:-no} allocs"; status=1; }
+done
+# A drawing opens its files (the C library takes a buffer for each), and
+# takes nothing that grows with the count: the largest design, 32,767
+# vernier lines, as much as a design of ten.
+files=$(mktemp -d)
+small=$(allocs --table "$files/t" --svg "$files/s" --dxf "$files/d" 1 10 0.01)
+large=$(allocs --table "$files/t" --svg "$files/s" --dxf "$files/d" 1 1 1/32767)
+rm -rf "$files"
+if [ -n "$small" ] && [ "$small" = "$large" ] && [ "$small" -le 6 ]; then
+  echo "drawings: $small allocs for 10 vernier lines and for 32,767"
+else
+  echo "FAIL drawings: ${small:-no} allocs for 10 vernier lines, ${large:-no} for 32,767"
+  status=1
+fi
 exit $status
