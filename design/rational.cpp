@@ -96,6 +96,32 @@ int compare_magnitudes(Wide p, Wide q, Wide r, Wide s) {
 }
 
 // The double of the given sign whose bits, below the sign, are these.
+// q = floor(num 2^s / den) and its remainder, for q below 2^64. The scaled
+// term may not fit a Wide (a denominator of more than 1225 bits): then the
+// quotient's bits past floor(num / den) come one at a time, by doubling the
+// remainder, which never exceeds den.
+void scaled_quotient(const Wide& num, const Wide& den, int s, Wide* q, Wide* rem) {
+  Wide a = num;
+  Wide b = den;
+  if (shifted(s > 0 ? &a : &b, s > 0 ? s : -s)) {
+    divmod(a, b, q, rem);
+    return;
+  }
+  divmod(num, den, q, rem);  // only s > 0 can fail: den 2^-s is at most num
+  for (int i = 0; i < s; ++i) {
+    Wide room = den;
+    sub(&room, *rem);  // 2 rem >= den exactly when rem >= den - rem
+    const bool one = compare(*rem, room) >= 0;
+    if (one) {
+      sub(rem, room);
+    } else {
+      const Wide twice = *rem;
+      add(rem, twice);  // below den: no overflow
+    }
+    if (!mul_add(q, 2, one ? 1 : 0)) return;  // never: q stays below 2^57
+  }
+}
+
 double with_bits(bool negative, std::uint64_t bits) {
   if (negative) bits |= std::uint64_t{1} << 63;
   double x = 0.0;
@@ -319,14 +345,9 @@ double real(const Rational& r) {
   // q = floor(r 2^s) has 55 or 56 bits: two or three below the 53 kept, and
   // the remainder's say beyond them.
   const int s = 55 - span;
-  Wide num = r.num;
-  Wide den = r.den;
-  if (!shifted(s > 0 ? &num : &den, s > 0 ? s : -s)) {
-    return std::numeric_limits<double>::quiet_NaN();
-  }
   Wide wq;
   Wide rem;
-  divmod(num, den, &wq, &rem);
+  scaled_quotient(r.num, r.den, s, &wq, &rem);
   std::uint64_t q = 0;
   int length = 0;
   if (fits64(wq, &q)) {

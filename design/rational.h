@@ -72,10 +72,10 @@ int decimals(const Rational& r);
 bool floor_of(const Rational& r, std::int64_t* floor);
 
 // The 64-bit real nearest r, a tie to the even one: 0 and infinity beyond
-// the range, with r's sign. NaN when r is not known, or when its denominator
-// is so wide (more than 1225 bits) that the scaled division would not fit.
+// the range, with r's sign (0 itself is +0). NaN when r is not known.
+// Any Wide terms: a denominator too wide to scale is divided bit by bit.
 //   1/3 -> 1.0 / 3   5/6 -> 0.8333333333333334   2^53 + 1 -> 2^53
-//   10^-340 -> 0   10^340 -> infinity
+//   59/180 -> 0.32777777777777778   10^-340 -> 0   10^340 -> infinity
 double real(const Rational& r);
 
 // -a, exact.

@@ -11,6 +11,7 @@
 #include "design/rational.h"
 #include "design/vernier.h"
 #include "tests/screen.h"
+#include "typed/number.h"
 
 namespace {
 
@@ -232,10 +233,11 @@ TEST(Real, IsTheNearestDouble) {
   for (const auto& c : cases) EXPECT_EQ(design::real(c.r), c.x) << c.what;
   EXPECT_TRUE(std::isnan(design::real(exact("1e999"))));
   EXPECT_EQ(design::real(exact("1e-380")), 0.0);  // far below the range: no division
-  // 3^130 / 10^380, about 10^-318: a denominator of 1263 bits, too wide to scale.
-  EXPECT_TRUE(std::isnan(
-      design::real(exact("106111661199647248543687855752712667991103904330482569981872649"
-                         "e-380"))));
+  // 3^130 / 10^380, about 10^-318: a denominator of 1263 bits, too wide to
+  // scale, divided bit by bit; the decimal reader rounds the same digits.
+  const char* wide = "106111661199647248543687855752712667991103904330482569981872649e-380";
+  EXPECT_EQ(design::real(exact(wide)), typed::decimal(wide));
+  EXPECT_GT(design::real(exact(wide)), 0.0);
 }
 
 TEST(EntryExact, GivesTheValueOfTheEntryAsTyped) {
