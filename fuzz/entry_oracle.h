@@ -186,7 +186,7 @@ inline void fraction_entry(const char* text, double v, const design::Rational& e
   const Number nn = number(num, n.get());
   const Number dd = number(den, d.get());
   const double dv = value(dd);
-  const double want = value(nn) / dv + whole_value;
+  const double want = dv == 0.0 ? 0.0 : value(nn) / dv + whole_value;
   if (dv == 0.0 || std::isnan(want)) {
     fuzz::require(v == 0.0 && agrees(exact, zero.get(), false), "oracle: no value is 0");
     return;
