@@ -107,6 +107,10 @@ TEST(Vpr, RefusesAStringTooLongToHold) {
   EXPECT_EQ(printed_text(s.c_str(), "s"), "vpr ERROR\n");
   const std::string t(4000, 'x');
   EXPECT_EQ(printed_text(t.c_str(), "s"), t);
+  // Any other kind whose text does not fit: words (no letter that names a
+  // kind) around a character in a wide field.
+  const std::string words = std::string(3500, 'w') + "%999c";
+  EXPECT_EQ(printed<char>('x', words.c_str()), "vpr ERROR\n");
 }
 
 // An integer kind's value holding the low bits of `bits`, printed.
