@@ -199,7 +199,14 @@ inline void fraction_entry(const char* text, double v, const design::Rational& e
   }
   Q x;
   mpq_div(x.get(), n.get(), d.get());
+  // The program forms a sum's cross products before it reduces them: a sum
+  // whose products are too wide is not known, though the sum would fit.
+  const auto bits = [](mpz_srcptr z) { return static_cast<long>(mpz_sizeinbase(z, 2)); };
+  const bool products_fit = bits(mpq_numref(x.get())) + bits(mpq_denref(whole.get())) <= 1280 &&
+                            bits(mpq_numref(whole.get())) + bits(mpq_denref(x.get())) <= 1280 &&
+                            bits(mpq_denref(x.get())) + bits(mpq_denref(whole.get())) <= 1280;
   mpq_add(x.get(), x.get(), whole.get());
+  if (!exact.known && !products_fit) return;
   fuzz::require(agrees(exact, x.get(), false),
                 "oracle: a fraction's exact value is the quotient plus the whole part");
 }
