@@ -3,8 +3,11 @@
 // number that is not finite; and a design accepted with its proposed span
 // must make a working vernier. And a design written from the input's first
 // bytes, with a working span rounded to four places or more typed at the span
-// question, is accepted without a warning. And a design asked for with a
+// question, is accepted without a warning. A design asked for with a
 // modulus or a least pitch is proposed a working vernier that meets them.
+// Where GMP links, the run's count, refusals, proposal and warning are worked
+// out again from the answers' text (fuzz/dialogue_oracle.h), and any
+// difference fails.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +17,9 @@
 #include "design/rational.h"
 #include "design/values.h"
 #include "fuzz/harness.h"
+#if QUORVEL_GMP
+#include "fuzz/dialogue_oracle.h"
+#endif
 #include "typed/exact.h"
 
 namespace {
@@ -174,7 +180,7 @@ void require_chosen_proposal_works(const std::uint8_t* data, std::size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::Console console(data, size);
-  design::run();
+  const design::Outcome outcome = design::run();
   const char* t = console.text();
   fuzz::require(std::strncmp(t, "QUORVEL\n", 8) == 0, "the title comes first");
   const char* at = t;
@@ -200,6 +206,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require_working_vernier(v);
     fuzz::require(!v.warned, "the proposed span is never warned about");
   }
+#if QUORVEL_GMP
+  dialogue_oracle::check(data, size, t, outcome);
+#else
+  (void)outcome;
+#endif
   require_rounded_span_accepted(data, size);
   require_chosen_proposal_works(data, size);
   return 0;

@@ -35,8 +35,9 @@ TEST(EntryValue, ReadsDecimalsAndMixedFractions) {
       {"1/2/3", 0.5},
       {"--1/2", 0.5},
       {"1--5/1", -4.0},
-      {"-1/2-3", 1.5},  // the whole part's token ends the fraction text at the second '-'
-      {"1-0/2", 1.0},   // a zero numerator is a plain zero fraction
+      {"3-\xc3\xa9/2", 3.0},  // "3-é/2": a numerator of no digits is 0, whatever its bytes
+      {"-1/2-3", 1.5},        // the whole part's token ends the fraction text at the second '-'
+      {"1-0/2", 1.0},         // a zero numerator is a plain zero fraction
       {"0.5/0.25", 2.0},
       // With no '-', digits and blanks before a fraction make a mixed number.
       {"1 1/2", 1.5},
