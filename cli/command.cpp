@@ -1,11 +1,15 @@
 #include "cli/command.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "cli/drawings.h"
 #include "cli/json.h"
 #include "cli/options.h"
+#include "console/codepage.h"
 #include "design/design.h"
+#include "design/modulus.h"
+#include "design/rational.h"
 #include "design/run.h"
 #include "typed/tio.h"
 
@@ -17,6 +21,29 @@ namespace cli {
 namespace {
 
 constexpr char kVersion[] = "quorvel " QUORVEL_VERSION "\n";
+
+// The dialogue as the options ask for it: the modulus, direction and pitch
+// of the proposal, the list of choices, angles.
+design::Setup setup_of(const Command& c) {
+  design::Setup setup;
+  setup.modulus = c.modulus;
+  setup.retrograde = c.retrograde;
+  if (c.min_pitch != nullptr) {  // read and checked with the options
+    setup.pitch = design::read_exact(c.min_pitch, &setup.min_pitch) != nullptr;
+  }
+  setup.choices = c.choices;
+  setup.degrees = std::strcmp(c.unit, "deg") == 0;
+  return setup;
+}
+
+// The run stopped at the count: no modulus meets the pitch. The transcript
+// so far is flushed first, so that the line comes after it.
+int beyond(const Command& c) {
+  design::finish();
+  std::fprintf(stderr, "quorvel: no modulus up to %d gives a vernier division of %s or more\n",
+               design::kMostModulus, c.min_pitch != nullptr ? c.min_pitch : "");
+  return 2;
+}
 
 // Writes an answer to standard output and gives the exit status.
 int answered(const char* text) {
@@ -34,7 +61,7 @@ int command(int argc, char** argv) {
   if (c.help) return answered(kUsage);
   if (c.version) return answered(kVersion);
 
-  design::Setup setup;
+  design::Setup setup = setup_of(c);
   if (c.answer_count > 0) {
     typed::script(c.answers, c.answer_count);
     setup.screen = false;
@@ -44,8 +71,16 @@ int command(int argc, char** argv) {
     setup.screen = false;
   }
   typed::forget_answers();
+  // Angles are marked in UTF-8, which a Windows console shows as such only
+  // in its UTF-8 page: set for the run, put back after.
+  const unsigned page = setup.degrees ? console::utf8_output() : 0;
   const design::Outcome o = design::run(setup);
   typed::mute(false);
+  if (o.beyond) {
+    const int status = beyond(c);
+    console::restore_output(page);
+    return status;
+  }
   if (c.json) {
     Arc arc{0, nullptr};
     const bool circular = arc_pitch(c, o, &arc.length, &arc.unit);
@@ -53,6 +88,7 @@ int command(int argc, char** argv) {
   }
   const int drawn = drawings(c, o);
   const int finished = design::finish();
+  console::restore_output(page);
   return finished != 0 ? finished : drawn;
 }
 

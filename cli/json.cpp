@@ -77,6 +77,18 @@ void arc_member(std::FILE* out, const Arc& arc) {
   }
 }
 
+// The modulus and direction of the span used, null for both when it makes
+// no working vernier.
+void modulus(std::FILE* out, const design::Outcome& o, bool works) {
+  if (!works || o.modulus == 0) {
+    std::fputs("  \"modulus\": null,\n  \"direction\": null,\n", out);
+    return;
+  }
+  const bool direct = o.direction == design::Direction::kDirect;
+  std::fprintf(out, "  \"modulus\": %lld,\n  \"direction\": \"%s\",\n",
+               static_cast<long long>(o.modulus), direct ? "direct" : "retrograde");
+}
+
 }  // namespace
 
 void json_string(const char* text, char* out, std::size_t size) {
@@ -158,7 +170,9 @@ void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc) {
   quantity(out, "span", typed::given_answer(3, nullptr) != nullptr, v.vspan, o.span);
   quantity(out, "vernier_division", v.reported, v.vdiv, o.vdiv);
   if (arc != nullptr) arc_member(out, *arc);
-  std::fprintf(out, "  \"works\": %s,\n", design::works(o) ? "true" : "false");
+  const bool works = design::works(o);
+  std::fprintf(out, "  \"works\": %s,\n", works ? "true" : "false");
+  modulus(out, o, works);
   char warning[512];
   if (v.warned) {
     std::snprintf(warning, sizeof warning,

@@ -7,10 +7,12 @@
 //    "main_division": {"value": 1, "exact": "1"}, "count": 50,
 //    "proposed_span": {"value": 49, "exact": "49"}, "span": {"value": 49, "exact": "49"},
 //    "vernier_division": {"value": 0.98, "exact": "49/50"},
-//    "works": true, "warning": null, "refusal": null}
+//    "works": true, "modulus": 1, "direction": "direct",
+//    "warning": null, "refusal": null}
 //
 // A quantity the run did not reach is null, as is an answer it did not ask
-// for. Values are the 64-bit reals the report rounds, in their shortest
+// for; the modulus and direction of the span used are null when the design
+// does not work. Values are the 64-bit reals the report rounds, in their shortest
 // round-trip form (null when not finite); "exact" is the fraction the
 // answers' digits make, in lowest terms ("unknown" beyond what is held).
 #ifndef CLI_JSON_H

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "design/toreal.h"
+#include "design/rational.h"
 #include "typed/muldiv.h"
 #include "typed/number.h"
 
@@ -113,16 +113,16 @@ Rational whole(std::uint32_t v) {
 
 Angle value_of(const Part* parts, int count, bool negative) {
   Angle a;
-  double real = 0.0;
+  double parts_sum = 0.0;
   for (int i = 0; i < count; ++i) {
     const std::uint32_t per = kPerDegree[parts[i].rank];
     Rational v;
     read_exact(parts[i].number, &v);
     a.degrees = sum(a.degrees, quotient(v, whole(per)));
-    real += typed::decimal(parts[i].number) / per;
+    parts_sum += typed::decimal(parts[i].number) / per;
   }
   if (negative && a.degrees.num != 0) a.degrees.negative = !a.degrees.negative;
-  a.real = a.degrees.known ? to_real(a.degrees) : (negative ? -real : real);
+  a.real = a.degrees.known ? design::real(a.degrees) : (negative ? -parts_sum : parts_sum);
   return a;
 }
 

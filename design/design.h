@@ -43,10 +43,20 @@ double frin(const char* prompt, double def);
 // empty line, that of the default's shortest decimal (1, 1/32).
 double frin(const char* prompt, double def, Rational* exact);
 
+// The same for angles when angles is true: an entry in degrees, minutes and
+// seconds (read_angle, design/angle.h) gives its value, and the entry help
+// names those forms on a line of its own after the usual one:
+//   "{or degrees, minutes and seconds (e.g. 19°40' or 19d40m20s)}"
+// An angle entry that is not well formed is not a number: 0. Any other line
+// is read as a length is.
+//   "19°40'" -> 59/3   "20\"" -> 1/180   "1/180" -> 1/180   "19°40" -> 0
+double frin(const char* prompt, double def, Rational* exact, bool angles);
+
 // The same with the default's exact value given, for a default known when
 // the program is written: no digits to find at run time.
-//   frin("distance ...", 0.03125, Rational{true, false, 1, 32}, &exact)
-double frin(const char* prompt, double def, const Rational& def_exact, Rational* exact);
+//   frin("distance ...", 0.03125, Rational{true, false, 1, 32}, &exact, false)
+double frin(const char* prompt, double def, const Rational& def_exact, Rational* exact,
+            bool angles);
 
 // The value of a length entry, a decimal or a fraction:
 //   "1.5" -> 1.5   "3/8" -> 0.375   "1-1/2" -> 1.5   "1 - 3 / 8" -> 1.375

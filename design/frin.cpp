@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "design/angle.h"
 #include "design/design.h"
 #include "design/rational.h"
 #include "typed/number.h"
@@ -100,16 +101,21 @@ double entry_value(char* line) {
   return entry_value(line, &exact);
 }
 
-double frin(const char* prompt, double def, Rational* exact) {
-  return frin(prompt, def, shortest(def), exact);
+double frin(const char* prompt, double def, Rational* exact, bool angles) {
+  return frin(prompt, def, shortest(def), exact, angles);
 }
 
-double frin(const char* prompt, double def, const Rational& def_exact, Rational* exact) {
+double frin(const char* prompt, double def, const Rational& def_exact, Rational* exact,
+            bool angles) {
   char text[400];  // "%.6lf" of the largest double takes 316
   typed::realfmt(text, sizeof text, "%.6lf", def);
   typed::put("\ndefault = ");
   typed::put(text);
   typed::put("\n{[d].dd or [d-]d/d (e.g. 1.5 or 1-1/2)}\n");
+  if (angles)
+    typed::put(
+        "{or degrees, minutes and seconds (e.g. 19\xC2\xB0"
+        "40' or 19d40m20s)}\n");
   typed::put(prompt);
   typed::put(" ? ");
   char line[kLine];
@@ -120,7 +126,23 @@ double frin(const char* prompt, double def, const Rational& def_exact, Rational*
   }
   *exact = Rational{};
   if (n < 0) return 0.0;  // too long to be a length: not a number
+  if (angles) {
+    Angle a;
+    switch (read_angle(line, &a)) {
+      case AngleEntry::kAngle:
+        *exact = a.degrees.known ? a.degrees : shortest(a.real);
+        return a.real;
+      case AngleEntry::kMalformed:
+        return 0.0;  // *exact is 0 already
+      case AngleEntry::kNotAngle:
+        break;
+    }
+  }
   return entry_value(line, exact);
+}
+
+double frin(const char* prompt, double def, Rational* exact) {
+  return frin(prompt, def, exact, false);
 }
 
 double frin(const char* prompt, double def) {

@@ -2,12 +2,15 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "design/angle.h"
 #include "design/design.h"
+#include "design/modulus.h"
 #include "design/rational.h"
 #include "design/run.h"
 #include "design/values.h"
 #include "design/vernier.h"
 #include "typed/exact.h"
+#include "typed/number.h"
 #include "typed/realfmt.h"
 #include "typed/rewrite.h"
 #include "typed/tio.h"
@@ -35,13 +38,37 @@ bool warned;         // a typed span was named as making no working vernier
 Outcome outcome;
 Rational& xmajor = outcome.major;
 Rational& xleast = outcome.least;
+bool degrees;  // the lengths are angles: also shown in degrees, minutes and seconds
 
-// A report line: the words, the length to four places, a line feed.
-void report(const char* words, double length) {
+// The marks before an angle in degrees, minutes and seconds: equal to the
+// value, or equal to it rounded to a millionth of a second.
+constexpr char kExactly[] = " = ";
+constexpr char kRoundly[] = " \xE2\x89\x88 ";  // U+2248, almost equal to
+
+// " = 19°40'" for an angle, its exact value when known (else the shortest
+// decimal of the real); nothing for lengths or a value with no angle.
+void put_angle(const Rational& exact, double value) {
+  if (!degrees) return;
+  char text[kDmsSize];
+  const Dms d = exact.known ? dms(text, sizeof text, exact) : dms(text, sizeof text, value);
+  if (d == Dms::kNone) return;
+  typed::put(d == Dms::kExact ? kExactly : kRoundly);
+  typed::put(text);
+}
+
+// A length to four places.
+void put_length(double length) {
   char text[400];  // "%.4lf" of the largest double takes 314
   typed::realfmt(text, sizeof text, "%.4lf", length);
-  typed::put(words);
   typed::put(text);
+}
+
+// A report line: the words, the length to four places (and as an angle), a
+// line feed.
+void report(const char* words, double length, const Rational& exact) {
+  typed::put(words);
+  put_length(length);
+  put_angle(exact, length);
   typed::put("\n");
 }
 
@@ -94,6 +121,104 @@ Rational exact_proposal() {
   return m == 0 ? sum(xmajor, negated(outcome.mdiv)) : product(whole(m), outcome.mdiv);
 }
 
+// The direction the options ask for.
+Direction direction_of(const Setup& setup) {
+  return setup.retrograde ? Direction::kRetrograde : Direction::kDirect;
+}
+
+enum class Chosen {
+  kPlain,   // no modulus asked for, or none that works: the plain proposal
+  kChosen,  // the proposal the options ask for, a working vernier
+  kBeyond,  // no modulus up to kMostModulus meets the pitch
+};
+
+// The proposal the modulus, direction and pitch ask for.
+Chosen chosen_proposal(const Setup& setup, Proposal* p) {
+  if (setup.modulus == 0 && !setup.retrograde && !setup.pitch) return Chosen::kPlain;
+  if (nsub < 1 || least < 0.0) return Chosen::kPlain;
+  if (setup.pitch) {
+    switch (min_pitch(outcome.mdiv, nvern, setup.min_pitch, direction_of(setup), p)) {
+      case Pitch::kFound:
+        break;
+      case Pitch::kBeyond:
+        return Chosen::kBeyond;
+      case Pitch::kNoDesign:
+      case Pitch::kUnknown:
+        return Chosen::kPlain;
+    }
+  } else {
+    *p = propose(outcome.mdiv, nvern, setup.modulus == 0 ? 1 : setup.modulus, direction_of(setup));
+  }
+  return p->works ? Chosen::kChosen : Chosen::kPlain;
+}
+
+// The working spans for K = 1, 2 and 3, each once, after a heading; nothing
+// when none works.
+//   K = 2 direct: span 39.0000, vernier division 1.9500
+void list_choices() {
+  const Choices c = choices(outcome.mdiv, nvern);
+  std::int64_t listed[kChoices];
+  int count = 0;
+  for (const Proposal& p : c.choice) {
+    bool again = false;
+    for (int i = 0; i < count; ++i) again = again || listed[i] == p.divisions;
+    if (!p.works || again) continue;
+    if (count == 0) typed::put("\nworking vernier scales of modulus K = 1, 2 and 3:\n");
+    listed[count++] = p.divisions;
+    char k[16];
+    std::snprintf(k, sizeof k, "K = %d ", p.modulus);
+    typed::put(k);
+    typed::put(p.direction == Direction::kDirect ? "direct" : "retrograde");
+    typed::put(": span ");
+    const double span = real(p.span);
+    put_length(span);
+    put_angle(p.span, span);
+    typed::put(", vernier division ");
+    const double division = real(p.vdiv);
+    put_length(division);
+    put_angle(p.vdiv, division);
+    typed::put("\n");
+  }
+}
+
+// The span prompt for angles: vin's prompt and its reading of a number, and
+// also degrees, minutes and seconds. True when the answer gave the span (and
+// its exact value); an empty answer, or one that is no number, keeps it.
+bool angle_span_answered() {
+  typed::put("distance spanned by vernier scale [");
+  typed::vpr("", &vspan, "lf");
+  typed::put("] ? ");
+  char line[40];  // as vin reads an answer
+  if (typed::answer(line, sizeof line) <= 0) return false;
+  Angle a;
+  double d = 0.0;
+  switch (read_angle(line, &a)) {
+    case AngleEntry::kAngle:
+      vspan = a.real;
+      outcome.span = a.degrees.known ? a.degrees : shortest(a.real);
+      return true;
+    case AngleEntry::kMalformed:
+      return false;
+    case AngleEntry::kNotAngle:
+      break;
+  }
+  if (typed::decval(line, &d) == nullptr) return false;
+  vspan = d;
+  outcome.span = shortest(d);
+  return true;
+}
+
+// The modulus and direction of the span used; where both directions read
+// it, the one asked for (the proposal's own, when it was kept).
+void fit_span(const Setup& setup, Direction proposed) {
+  const SpanFit f = span_fit(outcome.span, outcome.mdiv, nvern);
+  if (f.fit != Fit::kWorks) return;
+  const Direction want = typed_span ? direction_of(setup) : proposed;
+  const bool retro = f.direct == 0 || (f.retrograde != 0 && want == Direction::kRetrograde);
+  outcome.direction = retro ? Direction::kRetrograde : Direction::kDirect;
+  outcome.modulus = retro ? f.retrograde : f.direct;
+}
+
 // The reading as "lf" shows it: just the decimals it needs, grouped.
 void reading_text(char* out, std::size_t size) {
   char conv[16];
@@ -110,10 +235,11 @@ constexpr Rational kLeastExact{true, false, 1, 32};
 void asked(const Setup& setup) {
   if (setup.screen) scrinit();
   typed::put("QUORVEL\n");
-  major = frin("distance spanned by one major division on main scale", 1.0, kMajorExact, &xmajor);
+  major = frin("distance spanned by one major division on main scale", 1.0, kMajorExact, &xmajor, degrees);
   typed::vin("number of subdivisions of one major division on main scale", &nsub, "d", 8.0, "");
-  least = frin("distance measured by one division on vernier scale", 0.03125, kLeastExact, &xleast);
+  least = frin("distance measured by one division on vernier scale", 0.03125, kLeastExact, &xleast, degrees);
   nrf(least);
+  if (degrees) report("distance measured by one division on vernier scale = ", least, xleast);
   reading_text(outcome.reading, sizeof outcome.reading);
 
   if (nsub == 0) return refuse("number of subdivisions must not be zero");
@@ -124,7 +250,7 @@ void asked(const Setup& setup) {
   ratio = mdiv / least;
   if (!whole_count()) return refuse("number of vernier subdivisions not an integer");
 
-  report("\ndistance spanned by one division on main scale = ", mdiv);
+  report("\ndistance spanned by one division on main scale = ", mdiv, outcome.mdiv);
   nrf(mdiv);
   char count[8];
   std::snprintf(count, sizeof count, "%d", nvern);
@@ -137,19 +263,37 @@ void asked(const Setup& setup) {
     return refuse("number of subdivisions required on vernier scale must not be zero");
   outcome.counted = true;
 
-  vspan = proposal = proposed_span();
-  outcome.proposal = exact_proposal();
+  Proposal chosen;
+  const Chosen how = chosen_proposal(setup, &chosen);
+  if (how == Chosen::kBeyond) {
+    outcome.beyond = true;
+    return;
+  }
+  if (setup.choices && nsub >= 1) list_choices();
+  if (how == Chosen::kChosen) {
+    vspan = proposal = real(chosen.span);
+    outcome.proposal = chosen.span;
+  } else {
+    vspan = proposal = proposed_span();
+    outcome.proposal = exact_proposal();
+  }
   if (!std::isfinite(vspan)) return refuse("distance spanned by vernier scale out of range");
-  report("\na typical vernier scale would span a distance of ", vspan);
-  typed_span = typed::vin_answered("distance spanned by vernier scale", &vspan, "lf", vspan, "");
-  outcome.span = typed_span ? shortest(vspan) : outcome.proposal;
+  report("\na typical vernier scale would span a distance of ", vspan, outcome.proposal);
+  if (degrees) {
+    typed_span = angle_span_answered();
+  } else {
+    typed_span = typed::vin_answered("distance spanned by vernier scale", &vspan, "lf", vspan, "");
+    if (typed_span) outcome.span = shortest(vspan);
+  }
+  if (!typed_span) outcome.span = outcome.proposal;
 
   if (!std::isfinite(vspan)) return refuse("distance spanned by vernier scale out of range");
   vdiv = vspan / nvern;
   outcome.vdiv = quotient(outcome.span, whole(nvern));
-  report("\ndistance spanned by one division on vernier scale = ", vdiv);
+  report("\ndistance spanned by one division on vernier scale = ", vdiv, outcome.vdiv);
   nrf(vdiv);
   reported = true;
+  fit_span(setup, how == Chosen::kChosen ? chosen.direction : Direction::kDirect);
   // A typed span is held to the rule the proposal keeps, even one typed to
   // the proposal's own value (a negative design keeps a proposal that need
   // not work); the proposal taken with an empty answer stands as it is.
@@ -168,6 +312,7 @@ Outcome run(const Setup& setup) {
   major = least = mdiv = ratio = proposal = vspan = vdiv = 0.0;
   nsub = nvern = 0;
   typed_span = reported = warned = false;
+  degrees = setup.degrees;
   asked(setup);
   outcome.values = values();
   return outcome;

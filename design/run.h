@@ -6,6 +6,9 @@
 #ifndef DESIGN_RUN_H
 #define DESIGN_RUN_H
 
+#include <cstdint>
+
+#include "design/modulus.h"
 #include "design/rational.h"
 #include "design/values.h"
 
@@ -17,6 +20,24 @@ struct Setup {
   // that takes screen codes (scrinit). Off when the answers come from the
   // command line or the output is JSON.
   bool screen = true;
+  // The span to propose: by default the plain dialogue's. A modulus K
+  // (1 to kMostModulus) proposes the vernier over K n - 1 main divisions, or
+  // K n + 1 when retrograde; retrograde alone is K = 1. With a pitch, the
+  // smallest K (in the direction asked) whose vernier division is at least
+  // min_pitch. A chosen proposal that makes no working vernier (a negative
+  // design, one division over none) leaves the plain one.
+  //   1 / 1 / 0.05, modulus 2 -> 39 [39], vernier division 1.9500
+  //   1 / 1 / 0.02, min_pitch 1.5 -> 99;  min_pitch 0.9 -> 49
+  int modulus = 0;
+  bool retrograde = false;
+  bool pitch = false;
+  Rational min_pitch;
+  // After the count, list the working spans for K = 1, 2 and 3.
+  bool choices = false;
+  // The lengths are angles in degrees: the length prompts and the span
+  // prompt also take degrees, minutes and seconds (design/angle.h), and each
+  // reported angle is also shown so.
+  bool degrees = false;
 };
 
 // The design as the dialogue left it. The exact values are known from the
@@ -34,6 +55,15 @@ struct Outcome {
   Rational vdiv;         // span / nvern
   bool counted = false;  // the count was reported
   const char* refusal = nullptr;  // the words that stopped the design, if any
+  // No modulus up to kMostModulus meets the pitch asked for: the run stopped
+  // right after the count's report line, saying nothing more.
+  bool beyond = false;
+  // The modulus K and direction of the span used, m = K n - 1 (direct) or
+  // K n + 1 (retrograde); K is 0 when the span is no such number of main
+  // divisions. Where both read (n of 1 or 2), the direction asked for.
+  //   1 / 1 / 0.05, span 39 -> 2 direct    span 41 -> 2 retrograde
+  std::int64_t modulus = 0;
+  Direction direction = Direction::kDirect;
   // The reading printed as the report prints it, for the warning's words.
   char reading[400] = "";
 };

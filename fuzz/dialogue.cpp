@@ -3,14 +3,23 @@
 // number that is not finite; and a design accepted with its proposed span
 // must make a working vernier. And a design written from the input's first
 // bytes, with a working span rounded to four places or more typed at the span
-// question, is accepted without a warning.
+// question, is accepted without a warning. A design asked for with a
+// modulus or a least pitch is proposed a working vernier that meets them.
+// Where GMP links, the run's count, refusals, proposal and warning are worked
+// out again from the answers' text (fuzz/dialogue_oracle.h), and any
+// difference fails.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "design/design.h"
+#include "design/modulus.h"
 #include "design/rational.h"
 #include "design/values.h"
 #include "fuzz/harness.h"
+#if QUORVEL_GMP
+#include "fuzz/dialogue_oracle.h"
+#endif
 #include "typed/exact.h"
 
 namespace {
@@ -104,11 +113,74 @@ void require_rounded_span_accepted(const std::uint8_t* data, std::size_t size) {
   fuzz::require(!v.warned, "a working span rounded to 4 places or more is accepted");
 }
 
+// A positive design written from the input's bytes (from byte 11 on), run
+// with a modulus or a least pitch chosen from them too, the proposal taken:
+// it must make a working vernier of that modulus (or, for a pitch, of the
+// smallest modulus whose vernier division is at least the pitch), in the
+// direction asked; or, for a pitch no modulus up to the largest meets, the
+// run must stop right after the count.
+void require_chosen_proposal_works(const std::uint8_t* data, std::size_t size) {
+  auto at = [&](std::size_t i) { return byte(data, size, 11 + i); };
+  const long long a = 1 + (at(0) | at(1) << 8) % 100000;  // major = a / b
+  const long long b = 1 + at(2) % 100;
+  const int nsub = 1 + static_cast<int>(at(3) % 200);
+  const int n = 1 + static_cast<int>(at(4) % 100);
+  const long long c = b * nsub * n;  // least = a / c: a count of n
+  design::Setup setup;
+  setup.screen = false;
+  setup.retrograde = (at(5) & 1) != 0;
+  const bool pitch = (at(5) & 2) != 0;
+  if (pitch) {
+    setup.pitch = true;  // from a thousandth of mdiv to 2000 mdiv
+    const design::Rational times = design::quotient(
+        design::whole(1 + (at(6) | at(7) << 8 | at(8) << 16) % 2000000), design::whole(1000));
+    setup.min_pitch =
+        design::product(times, design::quotient(design::whole(a), design::whole(b * nsub)));
+  } else {
+    setup.modulus = (at(6) & 4) != 0 || setup.retrograde ? 1 + (at(7) % 1000) : 1 + at(7) % 5;
+    if ((at(6) & 8) != 0 && setup.retrograde) setup.modulus = 0;  // retrograde alone: K = 1
+  }
+  char answers[100];
+  const int len =
+      std::snprintf(answers, sizeof answers, "%lld/%lld\n%d\n%lld/%lld\n\n", a, b, nsub, a, c);
+  fuzz::require(len > 0 && static_cast<std::size_t>(len) < sizeof answers, "the answers fit");
+  fuzz::Console console(reinterpret_cast<const std::uint8_t*>(answers),
+                        static_cast<std::size_t>(len));
+  const design::Outcome o = design::run(setup);
+  const design::Direction want =
+      setup.retrograde ? design::Direction::kRetrograde : design::Direction::kDirect;
+  fuzz::require(o.counted && o.values.nvern == n, "the written design is counted");
+  if (o.beyond) {
+    fuzz::require(pitch && !o.values.reported, "only a pitch stops the run, at the count");
+    const design::Proposal most = design::propose(o.mdiv, n, design::kMostModulus, want);
+    fuzz::require(design::compare(most.vdiv, setup.min_pitch) < 0,
+                  "no modulus up to the largest meets a pitch refused");
+    return;
+  }
+  fuzz::require(design::works(o), "the chosen proposal makes a working vernier");
+  fuzz::require(o.modulus >= 1 && o.direction == want, "the proposal reads in the direction asked");
+  if (!pitch) {
+    const int k = setup.modulus == 0 ? 1 : setup.modulus;
+    // One division over none is no vernier: then the plain proposal stands.
+    const bool none = k == 1 && n == 1 && want == design::Direction::kDirect;
+    fuzz::require(none || o.modulus == k, "the proposal has the modulus asked for");
+    return;
+  }
+  fuzz::require(design::compare(o.vdiv, setup.min_pitch) >= 0,
+                "the vernier division meets the pitch");
+  const bool single = n == 1 && want == design::Direction::kDirect;
+  if (o.modulus > (single ? 2 : 1)) {
+    const design::Proposal less = design::propose(o.mdiv, n, static_cast<int>(o.modulus - 1), want);
+    fuzz::require(design::compare(less.vdiv, setup.min_pitch) < 0,
+                  "no smaller modulus meets the pitch");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::Console console(data, size);
-  design::run();
+  const design::Outcome outcome = design::run();
   const char* t = console.text();
   fuzz::require(std::strncmp(t, "QUORVEL\n", 8) == 0, "the title comes first");
   const char* at = t;
@@ -134,6 +206,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require_working_vernier(v);
     fuzz::require(!v.warned, "the proposed span is never warned about");
   }
+#if QUORVEL_GMP
+  dialogue_oracle::check(data, size, t, outcome);
+#else
+  (void)outcome;
+#endif
   require_rounded_span_accepted(data, size);
+  require_chosen_proposal_works(data, size);
   return 0;
 }

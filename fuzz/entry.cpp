@@ -1,9 +1,14 @@
-// Length entries: the prompt's parsing and trim on arbitrary text.
+// Length entries: the prompt's parsing and trim on arbitrary text; where GMP
+// links, the value and the exact value against fuzz/entry_oracle.h.
 #include <cmath>
 #include <cstring>
 
 #include "design/design.h"
+#include "design/rational.h"
 #include "fuzz/harness.h"
+#if QUORVEL_GMP
+#include "fuzz/entry_oracle.h"
+#endif
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // As the prompt holds a line: at most 79 characters, cut at a NUL.
@@ -15,6 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(copy, line, sizeof copy);
   const double v = design::entry_value(copy);
   fuzz::require(!std::isnan(v), "an entry is never NaN");
+#if QUORVEL_GMP
+  std::memcpy(copy, line, sizeof copy);
+  design::Rational exact;
+  const double with_exact = design::entry_value(copy, &exact);
+  fuzz::require(with_exact == v, "the value is the same with its exact value asked for");
+  entry_oracle::check(line, v, exact);
+#endif
 
   std::memcpy(copy, line, sizeof copy);
   const std::size_t before = std::strlen(copy);

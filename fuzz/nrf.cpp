@@ -1,9 +1,13 @@
 // The fraction readout with arbitrary 64-bit patterns: one sound line,
-// quickly, for every value.
+// quickly, for every value; where GMP links, the fraction itself against
+// the value's exact continued fraction (fuzz/nrf_oracle.h).
 #include <cstring>
 
 #include "design/design.h"
 #include "fuzz/harness.h"
+#if QUORVEL_GMP
+#include "fuzz/nrf_oracle.h"
+#endif
 
 namespace {
 
@@ -25,6 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const char* head = "Nearest Rational Fraction = ";
   fuzz::require(std::strncmp(t, head, std::strlen(head)) == 0, "the line starts with its words");
   const char* p = t + std::strlen(head);
+#if QUORVEL_GMP
+  nrf_oracle::check(x, p);
+#endif
   if (std::strcmp(p, "none\n") == 0) return 0;
   if (*p == '-') ++p;
   p = digits(p);

@@ -8,6 +8,7 @@
 // mode, or done by hand on that expansion where printf ignores the mode.
 // The decimal finder formats each trial and reads it back with strtod; the
 // engineering form and the grouping follow their rules step by step.
+// Conversion texts are read by a parser of its own, not the kit's.
 // An integer is printf's text of the value as the small machine the kit's
 // conversion texts come from passes it, then grouped.
 #ifndef FUZZ_REFERENCE_H
@@ -23,10 +24,79 @@
 #include <cstring>
 #include <string>
 
-#include "typed/format.h"
 #include "typed/typed.h"
 
 namespace reference {
+
+// The one conversion of a printf format, read by a parser of the
+// reference's own, so that a fault in the kit's reader cannot hide in the
+// check as well. The kit's rules: exactly one conversion ("%%" is a percent
+// sign), flags "-+ #0", a width and a precision of 999 at most, no '*', a
+// length hh, h, ll, l or L, a letter of "diuoxXcseEfFgG"; no '#' on d, i, u,
+// c, s, no '0' on c, s, no precision on c.
+//   "%8.3lf mm" -> width 8, prec 3, 'f', "l"    "%d%d", "%*d", "%ln", "%" -> false
+struct Conv {
+  const char* begin = nullptr;  // the '%'
+  const char* end = nullptr;    // one past the letter
+  bool minus = false, plus = false, space = false, hash = false, zero = false;
+  int width = -1;
+  int prec = -1;
+  char letter = '\0';
+  std::string length;
+};
+
+// A run of digits as a number, 1000 for any beyond 999.
+inline int field_of(const char** p) {
+  long v = 0;
+  while (**p >= '0' && **p <= '9') {
+    v = std::min(v * 10 + (**p - '0'), 1000L);
+    ++*p;
+  }
+  return static_cast<int>(v);
+}
+
+// The conversion whose '%' is at p; false when the kit would refuse it.
+inline bool conversion_at(const char* p, Conv* c) {
+  c->begin = p++;
+  for (const char* f; *p != '\0' && (f = std::strchr("-+ #0", *p)) != nullptr; ++p) {
+    bool* flags[] = {&c->minus, &c->plus, &c->space, &c->hash, &c->zero};
+    *flags[f - "-+ #0"] = true;
+  }
+  if (*p >= '1' && *p <= '9') c->width = field_of(&p);
+  if (*p == '.') {
+    ++p;
+    c->prec = field_of(&p);
+  }
+  if (c->width > 999 || c->prec > 999) return false;
+  for (const char* l : {"hh", "ll", "h", "l", "L"}) {
+    if (std::strncmp(p, l, std::strlen(l)) == 0) {
+      c->length = l;
+      p += std::strlen(l);
+      break;
+    }
+  }
+  if (*p == '\0' || std::strchr("diuoxXcseEfFgG", *p) == nullptr) return false;
+  c->letter = *p;
+  c->end = p + 1;
+  if (c->hash && std::strchr("diucs", c->letter) != nullptr) return false;
+  if (c->zero && (c->letter == 'c' || c->letter == 's')) return false;
+  return !(c->prec >= 0 && c->letter == 'c');
+}
+
+// The single conversion of fmt, as the kit must find it.
+inline bool single_conversion(const char* fmt, Conv* c) {
+  int found = 0;
+  for (const char* p = fmt; *p != '\0'; ++p) {
+    if (*p != '%') continue;
+    if (p[1] == '%') {
+      ++p;
+      continue;
+    }
+    if (++found > 1 || !conversion_at(p, c)) return false;
+    p = c->end - 1;
+  }
+  return found == 1;
+}
 
 // Whether |v| lies exactly halfway at the rounding place of the conversion
 // letter (any of "eEfFgG") at precision prec (-1: the default 6).
@@ -73,8 +143,8 @@ inline bool printf_follows_rounding() {
 // place kept, then laid out as printf lays out e, f and g with their flags.
 //   ("%.2f", 180216894546414.125) -> "180216894546414.13"   ("%.1g", 9.5) -> "1e+01"
 inline std::string tie_by_hand(const char* conv, double v) {
-  typed::Conversion c;
-  if (!typed::one_conversion(conv, &c)) return "(not one conversion)";
+  Conv c;
+  if (!single_conversion(conv, &c)) return "(not one conversion)";
   const char lower = static_cast<char>(c.letter | 0x20);
   const int prec = c.prec < 0 ? 6 : c.prec;
   // One up at the last digit of a run of digits (a point passed over);
@@ -260,8 +330,8 @@ inline std::string vpr_real(bool is_float, double v, const char* conv) {
 inline bool vpr_integer(typed::Kind kind, const void* value, const char* conv, std::string* text) {
   if (kind < typed::CF_HINT || kind > typed::CF_ULONG) return false;
   const std::string fmt = std::strchr(conv, '%') != nullptr ? conv : std::string("%") + conv;
-  typed::Conversion c;
-  if (!typed::one_conversion(fmt.c_str(), &c) || std::strchr("diuoxX", c.letter) == nullptr) {
+  Conv c;
+  if (!single_conversion(fmt.c_str(), &c) || std::strchr("diuoxX", c.letter) == nullptr) {
     return false;
   }
   std::int8_t i8;

@@ -15,8 +15,11 @@ mkdir -p "$build/findings"
 status=0
 for h in "${harnesses[@]}"; do
   scratch=$(mktemp -d)
+  # The harnesses that take conversion texts get their pieces to splice in.
+  dict=()
+  case $h in vin | vpr) dict=(-dict="$here/conversion.dict") ;; esac
   echo "== fuzz_$h for ${seconds}s"
-  if ! "$build/fuzz/fuzz_$h" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
+  if ! "$build/fuzz/fuzz_$h" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 "${dict[@]}" \
       -artifact_prefix="$build/findings/$h-" -print_final_stats=1 \
       "$scratch" "$here/corpus/$h" >"$build/findings/$h.log" 2>&1; then
     echo "fuzz_$h FAILED; see $build/findings/$h.log"

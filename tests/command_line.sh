@@ -73,13 +73,19 @@ refused=(
   "1|8|1/32|0.875|x|quorvel: 5 answers given: give MAJOR SUBDIVISIONS READING [SPAN] (try --help)"
   "|quorvel: 1 answer given: give MAJOR SUBDIVISIONS READING [SPAN] (try --help)"
   "--unit|ft|quorvel: unknown unit 'ft' for --unit (mm, cm, in or deg)"
-  $'--unit|\e[2J\377|quorvel: unknown unit \'\\033[2J\\377\' for --unit (mm, cm, in or deg)'
   "--line-width|0|quorvel: --line-width needs a positive length, not '0'"
   "--line-width|-0.1|quorvel: --line-width needs a positive length, not '-0.1'"
   "--line-width|0.1mm|quorvel: --line-width needs a positive length, not '0.1mm'"
   "-1|8|-1/32|quorvel: unknown option '-1' (try --help)"
   "--json|--table|-|quorvel: --json and a file '-' would both be standard output: give one"
 )
+# Bytes that are not text reach a program's argv as they are on Linux; a
+# Windows command line is text in the code page, and wine turns such bytes
+# into others before the program sees them.
+bytes=${QUORVEL_WINDOWS:+no}
+if [ -z "$bytes" ]; then
+  refused+=($'--unit|\e[2J\377|quorvel: unknown unit \'\\033[2J\\377\' for --unit (mm, cm, in or deg)')
+fi
 for row in "${refused[@]}"; do
   IFS='|' read -r -a fields <<<"$row"
   want=${fields[-1]}
@@ -125,6 +131,8 @@ for answers in "$dialogues"/*.in; do
   n=${#lines[@]}
   { [ "$n" = 3 ] || [ "$n" = 4 ]; } || continue
   LC_ALL=C grep -q $'[\r\x01-\x08]' "$answers" && continue
+  # No argument holds a NUL byte.
+  [ "$(tr -d '\000' <"$answers" | wc -c)" = "$(wc -c <"$answers")" ] || continue
   [ "$(tail -c 1 "$answers" | od -An -c | tr -d ' ')" = '\n' ] || continue
   "${bin[@]}" -- "${lines[@]}" </dev/null 2>"$tmp/err" | tr -d '\r' >"$tmp/got"
   echoed "${answers%.in}.out" "${lines[@]}" | sed 's/ ? \n$/ ? /' >"$tmp/want"
@@ -162,7 +170,9 @@ json_check 'd["count"] is None and not d["works"] and
 json_check 'd["works"] is False and d["warning"] ==
   "with this span, one division on vernier scale does not measure 0.001" and
   d["span"]["exact"] == "39/40" and d["proposed_span"]["exact"] == "3/5"' 1 40 0.001 0.975
-json_check 'd["answers"]["major"]["typed"] == "a\"\\\u00ff\u00e9\n"[:-1]' $'a"\\\377\xc3\xa9' 8 1/32
+if [ -z "$bytes" ]; then
+  json_check 'd["answers"]["major"]["typed"] == "a\"\\\u00ff\u00e9\n"[:-1]' $'a"\\\377\xc3\xa9' 8 1/32
+fi
 printf '1\n6\n1/24\n\n' | "${bin[@]}" --json | tr -d '\r' >"$tmp/json"
 /usr/bin/env python3 -c '
 import json, sys

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "design/design.h"
+#include "design/rational.h"
 #include "tests/screen.h"
 
 namespace {
@@ -34,8 +35,9 @@ TEST(EntryValue, ReadsDecimalsAndMixedFractions) {
       {"1/2/3", 0.5},
       {"--1/2", 0.5},
       {"1--5/1", -4.0},
-      {"-1/2-3", 1.5},  // the whole part's token ends the fraction text at the second '-'
-      {"1-0/2", 1.0},   // a zero numerator is a plain zero fraction
+      {"3-\xc3\xa9/2", 3.0},  // "3-é/2": a numerator of no digits is 0, whatever its bytes
+      {"-1/2-3", 1.5},        // the whole part's token ends the fraction text at the second '-'
+      {"1-0/2", 1.0},         // a zero numerator is a plain zero fraction
       {"0.5/0.25", 2.0},
       // With no '-', digits and blanks before a fraction make a mixed number.
       {"1 1/2", 1.5},
@@ -125,3 +127,52 @@ TEST(Trim, CutsWhiteSpaceAtBothEnds) {
 }
 
 }  // namespace
+
+// For angles the prompt also reads degrees, minutes and seconds, exactly;
+// plain entries read as lengths do, and the plain prompt reads no marks.
+TEST(FrinAngles, ReadsDegreesMinutesAndSecondsOnlyWhenAsked) {
+  const struct {
+    const char* scenario;
+    const char* entry;
+    double angle;       // the value for angles
+    const char* exact;  // its exact value, as a fraction
+    double length;      // the value the plain prompt gives
+  } cases[] = {
+      {"degrees", "1\xC2\xB0", 1.0, "1", 1.0},
+      {"minutes", "30'", 0.5, "1/2", 30.0},
+      {"seconds", "20\"", 1.0 / 180, "1/180", 20.0},
+      {"degrees and minutes",
+       "19\xC2\xB0"
+       "40'",
+       59.0 / 3, "59/3", 19.0},
+      {"letters", "19d40m20s", 1.0 * 70820 / 3600, "3541/180", 19.0},
+      {"negative", "-9'50\"", -59.0 / 360, "-59/360", -9.0},
+      {"a fraction of a degree", "1/180", 1.0 / 180, "1/180", 1.0 / 180},
+      {"a decimal", "0.5", 0.5, "1/2", 0.5},
+      {"malformed: no mark on the minutes",
+       "19\xC2\xB0"
+       "40",
+       0.0, "0", 19.0},
+      {"malformed: sixty minutes",
+       "1\xC2\xB0"
+       "60'",
+       0.0, "0", 1.0},
+  };
+  for (const auto& c : cases) {
+    {
+      Screen screen(std::string(c.entry) + "\n");
+      design::Rational exact;
+      EXPECT_EQ(design::frin("x", 1.0, &exact, true), c.angle) << c.scenario;
+      char text[64];
+      design::fraction_text(exact, text, sizeof text);
+      EXPECT_STREQ(text, c.exact) << c.scenario;
+      EXPECT_NE(screen.text().find("{or degrees, minutes and seconds (e.g. 19\xC2\xB0"
+                                   "40' or 19d40m20s)}\nx ? "),
+                std::string::npos)
+          << c.scenario;
+    }
+    Screen plain(std::string(c.entry) + "\n");
+    EXPECT_EQ(design::frin("x", 1.0), c.length) << c.scenario;
+    EXPECT_EQ(plain.text().find("degrees"), std::string::npos) << c.scenario;
+  }
+}

@@ -127,6 +127,9 @@ TEST(VprIntegers, LayOutTheFieldAsPrintfDoes) {
       {"%lu", -1, "4,294,967,295"},
       {"%u", -1, "65,535"},  // a 16-bit kind
       {"%d%%", -5, "-5%"},
+      {"%99x u", 255,  // blanks to 99 characters, never grouped
+       "                                                                      "
+       "                           ff u"},
   };
   Printer printed;
   for (const auto& c : cases) {

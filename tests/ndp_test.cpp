@@ -44,6 +44,8 @@ TEST(Ndp, ReadsNothingForAKindThatIsNotReal) {
   const char one = 'x';  // a one-byte location: reading a double here would overrun
   Screen screen;
   EXPECT_EQ(ndp(&one, "d"), 0);
+  const double real = 1.5;  // one decimal as a real; under "d" not a real at all
+  EXPECT_EQ(ndp(&real, "d"), 0);
   EXPECT_EQ(ndp(nullptr, "lf"), 0);
   EXPECT_EQ(screen.text(), "");
 }

@@ -11,6 +11,7 @@
 #include "design/rational.h"
 #include "design/vernier.h"
 #include "tests/screen.h"
+#include "typed/number.h"
 
 namespace {
 

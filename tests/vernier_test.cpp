@@ -113,6 +113,11 @@ const Design kDesigns[] = {
     {"negative, typed: the proposal", "-10\n10\n-0.02\n-9\n", "50", "-9.0000", "[-9]", "-0.1800",
      "-0.02"},
     {"negative count, typed span", "1\n-8\n\n0.8\n", "-4", "1.1250", "[1.125]", "-0.2000", nullptr},
+    // A span of no divisions, and one backwards, work no vernier.
+    {"typed span of 0", "1\n8\n\n0\n", "4", "0.8750", "[0.875]", "0.0000", "0.03125"},
+    {"typed span backwards", "1\n8\n\n-0.875\n", "4", "0.8750", "[0.875]", "-0.2188", "0.03125"},
+    // The whole part before the first '-', the fraction after it: 1 + -3/8.
+    {"a dash doubled", "1--3/8\n8\n5/64\n\n", "1", "0.5469", "[0.546875]", "0.5469", nullptr},
     // Exact while the terms are below 2^63; beyond, the 64-bit quotient.
     {"18 decimals: exact", "1.000000000000000001\n1\n1\n", nullptr, nullptr, nullptr, nullptr,
      nullptr},

@@ -107,6 +107,14 @@ TEST(Vpr, RefusesAStringTooLongToHold) {
   EXPECT_EQ(printed_text(s.c_str(), "s"), "vpr ERROR\n");
   const std::string t(4000, 'x');
   EXPECT_EQ(printed_text(t.c_str(), "s"), t);
+  // Any other kind whose text does not fit: words (no letter that names a
+  // kind) around a character in a wide field.
+  for (const std::size_t before : {3500u, 3097u, 3096u}) {
+    const std::string words = std::string(before, 'w') + "%999c";
+    const std::string shown = std::string(before, 'w') + std::string(998, ' ') + "x";
+    EXPECT_EQ(printed<char>('x', words.c_str()), before + 999 <= 4095 ? shown : "vpr ERROR\n")
+        << before << " characters before the conversion";
+  }
 }
 
 // An integer kind's value holding the low bits of `bits`, printed.
