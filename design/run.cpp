@@ -235,9 +235,11 @@ constexpr Rational kLeastExact{true, false, 1, 32};
 void asked(const Setup& setup) {
   if (setup.screen) scrinit();
   typed::put("QUORVEL\n");
-  major = frin("distance spanned by one major division on main scale", 1.0, kMajorExact, &xmajor, degrees);
+  major = frin("distance spanned by one major division on main scale", 1.0, kMajorExact, &xmajor,
+               degrees);
   typed::vin("number of subdivisions of one major division on main scale", &nsub, "d", 8.0, "");
-  least = frin("distance measured by one division on vernier scale", 0.03125, kLeastExact, &xleast, degrees);
+  least = frin("distance measured by one division on vernier scale", 0.03125, kLeastExact, &xleast,
+               degrees);
   nrf(least);
   if (degrees) report("distance measured by one division on vernier scale = ", least, xleast);
   reading_text(outcome.reading, sizeof outcome.reading);
