@@ -36,6 +36,10 @@ struct Number {
   bool far = false;  // an exponent beyond kFarExponent
   bool negative = false;
   bool nonzero = false;  // a digit other than 0
+  // Its digits, less leading and trailing zeros, reach 2^128: the program
+  // gathers them in 128 bits, and such a number has no exact value there
+  // even when its lowest terms would fit.
+  bool wide_digits = false;
 };
 
 inline bool space(char c) { return c != '\0' && std::strchr(" \t\n\v\f\r", c) != nullptr; }
@@ -75,6 +79,14 @@ inline Number number(const char* p, mpq_ptr exact) {
   n.nonzero = digits.find_first_not_of('0') != std::string::npos;
   n.far = exponent > kFarExponent || exponent < -kFarExponent;
   if (n.far || !n.nonzero) return n;
+  {
+    const std::size_t first = digits.find_first_not_of('0');
+    const std::size_t last = digits.find_last_not_of('0');
+    mpz_t k;
+    mpz_init_set_str(k, digits.substr(first, last - first + 1).c_str(), 10);
+    n.wide_digits = mpz_sizeinbase(k, 2) > 128;
+    mpz_clear(k);
+  }
   mpz_set_str(mpq_numref(exact), digits.c_str(), 10);
   mpz_set_ui(mpq_denref(exact), 1);
   oracle::scale_by_ten(exact, exponent - places);
@@ -105,7 +117,9 @@ inline bool agrees(const design::Rational& r, mpq_srcptr q, bool far) {
 inline void decimal_entry(const char* line, double v, const design::Rational& exact) {
   Q x;
   const Number n = number(line, x.get());
-  fuzz::require(agrees(exact, x.get(), n.far && n.nonzero), "oracle: a decimal's exact value");
+  if (!(n.wide_digits && !exact.known)) {
+    fuzz::require(agrees(exact, x.get(), n.far && n.nonzero), "oracle: a decimal's exact value");
+  }
   if (n.far && n.nonzero) {
     fuzz::require(v == value(n), "oracle: a decimal far out is 0 or infinite");
     return;
@@ -155,6 +169,7 @@ inline void fraction_entry(const char* text, double v, const design::Rational& e
   Q whole;
   double whole_value = 0.0;
   bool whole_far = false;
+  bool whole_wide = false;
   char* fraction = line;
   const bool dash = std::strchr(line, '-') != nullptr;
   if (char* m = dash ? nullptr : mixed_at(line)) {
@@ -162,6 +177,7 @@ inline void fraction_entry(const char* text, double v, const design::Rational& e
     const Number w = number(line, whole.get());
     whole_value = value(w);
     whole_far = w.far && w.nonzero;
+    whole_wide = w.wide_digits;
   } else if (dash) {
     fraction = std::strchr(line, '-') + 1;
     char* cursor = line;
@@ -169,6 +185,7 @@ inline void fraction_entry(const char* text, double v, const design::Rational& e
       const Number n = number(w, whole.get());
       whole_value = value(n);
       whole_far = n.far && n.nonzero;
+      whole_wide = n.wide_digits;
     }
   }
   char* cursor = fraction;
@@ -193,8 +210,9 @@ inline void fraction_entry(const char* text, double v, const design::Rational& e
   }
   fuzz::require(v == want || (std::isnan(v) && std::isnan(want)),
                 "oracle: a fraction's value is the quotient plus the whole part");
+  const bool wide = nn.wide_digits || dd.wide_digits || whole_wide;
   if (whole_far || (nn.far && nn.nonzero) || (dd.far && dd.nonzero) || mpq_sgn(d.get()) == 0 ||
-      too_wide(n.get()) || too_wide(d.get()) || too_wide(whole.get())) {
+      (wide && !exact.known) || too_wide(n.get()) || too_wide(d.get()) || too_wide(whole.get())) {
     return;  // nothing exact to form
   }
   Q x;
