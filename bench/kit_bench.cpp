@@ -22,10 +22,10 @@ class Sink {
  public:
   Sink() : out_(std::fopen("/dev/null", "w")) {
     std::setvbuf(out_, buf_, _IOFBF, sizeof buf_);
-    typed::bind(nullptr, out_);
+    quorvel::bind(nullptr, out_);
   }
   ~Sink() {
-    typed::bind(nullptr, nullptr);
+    quorvel::bind(nullptr, nullptr);
     std::fclose(out_);
   }
   Sink(const Sink&) = delete;
@@ -55,7 +55,7 @@ void BM_realfmt_4f(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(
-        typed::realfmt(out, sizeof out, "%.4f", kLengths[i++ % std::size(kLengths)]));
+        quorvel::realfmt(out, sizeof out, "%.4f", kLengths[i++ % std::size(kLengths)]));
   }
 }
 BENCHMARK(BM_realfmt_4f);
@@ -75,7 +75,7 @@ void BM_realfmt_2e(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(
-        typed::realfmt(out, sizeof out, "%.2e", kLengths[i++ % std::size(kLengths)]));
+        quorvel::realfmt(out, sizeof out, "%.2e", kLengths[i++ % std::size(kLengths)]));
   }
 }
 BENCHMARK(BM_realfmt_2e);

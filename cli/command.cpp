@@ -63,19 +63,19 @@ int command(int argc, char** argv) {
 
   design::Setup setup = setup_of(c);
   if (c.answer_count > 0) {
-    typed::script(c.answers, c.answer_count);
+    quorvel::script(c.answers, c.answer_count);
     setup.screen = false;
   }
   if (c.json) {
-    typed::mute(true);
+    quorvel::mute(true);
     setup.screen = false;
   }
-  typed::forget_answers();
+  quorvel::forget_answers();
   // Angles are marked in UTF-8, which a Windows console shows as such only
   // in its UTF-8 page: set for the run, put back after.
   const unsigned page = setup.degrees ? console::utf8_output() : 0;
   const design::Outcome o = design::run(setup);
-  typed::mute(false);
+  quorvel::mute(false);
   if (o.beyond) {
     const int status = beyond(c);
     console::restore_output(page);
@@ -84,7 +84,7 @@ int command(int argc, char** argv) {
   if (c.json) {
     Arc arc{0, nullptr};
     const bool circular = arc_pitch(c, o, &arc.length, &arc.unit);
-    write_json(typed::out_stream(), o, circular ? &arc : nullptr);
+    write_json(quorvel::out_stream(), o, circular ? &arc : nullptr);
   }
   const int drawn = drawings(c, o);
   const int finished = design::finish();

@@ -67,7 +67,7 @@ bool scale_of(const design::Outcome& o, char* warning, std::size_t size, draw::S
 int write_file(const char* path, Writer write, const draw::Scale& scale, const draw::Sheet& sheet) {
   if (path == nullptr) return 0;
   const bool to_stdout = std::strcmp(path, "-") == 0;
-  std::FILE* out = to_stdout ? typed::out_stream() : std::fopen(path, "wb");
+  std::FILE* out = to_stdout ? quorvel::out_stream() : std::fopen(path, "wb");
   char q[512];
   if (out == nullptr) {
     quote(path, q, sizeof q);
@@ -108,8 +108,8 @@ int drawings(const Command& c, const design::Outcome& o) {
     char digits[80];
     char shown[400];
     radius_digits(c.radius, digits, sizeof digits);
-    typed::realfmt(shown, sizeof shown, "%.4lf", arc);
-    std::fprintf(typed::out_stream(), "arc length of the finer pitch at radius %s %s = %s %s\n",
+    quorvel::realfmt(shown, sizeof shown, "%.4lf", arc);
+    std::fprintf(quorvel::out_stream(), "arc length of the finer pitch at radius %s %s = %s %s\n",
                  digits, arc_unit, shown, arc_unit);
   }
   if (c.table == nullptr && c.svg == nullptr && c.dxf == nullptr) return 0;
@@ -134,7 +134,7 @@ int drawings(const Command& c, const design::Outcome& o) {
     const double pitch =
         c.radius != nullptr ? draw::arc_pitch(scale, sheet) : (v.mdiv < v.vdiv ? v.mdiv : v.vdiv);
     char shown[400];
-    typed::realfmt(shown, sizeof shown, "%.4lf", pitch);
+    quorvel::realfmt(shown, sizeof shown, "%.4lf", pitch);
     std::fprintf(stderr,
                  "quorvel: the lines would run together: a line width of %s %s is half the "
                  "finer pitch%s (%s %s) or more\n",

@@ -35,12 +35,12 @@ void answer(std::FILE* out, const char* key, int i, double value, const design::
             bool last) {
   // Without an exact value it is the count, a whole number of 16 bits.
   std::fprintf(out, "    \"%s\": ", key);
-  const char* typed = typed::given_answer(i, nullptr);
+  const char* typed = quorvel::given_answer(i, nullptr);
   if (typed == nullptr) {
     std::fprintf(out, "null%s\n", last ? "" : ",");
     return;
   }
-  char text[6 * typed::kKeptText + 3];
+  char text[6 * quorvel::kKeptText + 3];
   char number[40];
   json_string(typed, text, sizeof text);
   if (exact != nullptr) {
@@ -133,21 +133,21 @@ void json_number(double x, char* out, std::size_t size) {
   }
   // The fewest significant digits that read back as x, in exponent form;
   // then the plain form with as many digits where it is not much longer.
-  typed::Conversion e;
+  quorvel::Conversion e;
   e.letter = 'e';
   for (e.prec = 0; e.prec < 16; ++e.prec) {
-    typed::realfmt(out, size, e, x);
+    quorvel::realfmt(out, size, e, x);
     double back = 0.0;
-    if (typed::decval(out, &back) != nullptr && back == x) break;
+    if (quorvel::decval(out, &back) != nullptr && back == x) break;
   }
-  typed::realfmt(out, size, e, x);
+  quorvel::realfmt(out, size, e, x);
   const char* mark = std::strchr(out, 'e');
   const long exponent = mark ? std::strtol(mark + 1, nullptr, 10) : 0;
   if (exponent < -5 || exponent >= 17) return;
-  typed::Conversion f;
+  quorvel::Conversion f;
   f.letter = 'f';
   f.prec = e.prec > exponent ? static_cast<int>(e.prec - exponent) : 0;
-  typed::realfmt(out, size, f, x);
+  quorvel::realfmt(out, size, f, x);
 }
 
 void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc) {
@@ -167,7 +167,7 @@ void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc) {
   }
   const bool proposed = o.counted && std::isfinite(v.proposal);
   quantity(out, "proposed_span", proposed, v.proposal, o.proposal);
-  quantity(out, "span", typed::given_answer(3, nullptr) != nullptr, v.vspan, o.span);
+  quantity(out, "span", quorvel::given_answer(3, nullptr) != nullptr, v.vspan, o.span);
   quantity(out, "vernier_division", v.reported, v.vdiv, o.vdiv);
   if (arc != nullptr) arc_member(out, *arc);
   const bool works = design::works(o);

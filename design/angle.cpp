@@ -31,7 +31,7 @@ constexpr std::uint32_t kPerDegree[] = {1, 60, 3600};
 constexpr std::uint32_t kMicro = 1000000;  // the printer's unit: a millionth of a second
 
 const char* skip_space(const char* p) {
-  while (typed::is_space(*p)) ++p;
+  while (quorvel::is_space(*p)) ++p;
   return p;
 }
 
@@ -39,12 +39,12 @@ const char* skip_space(const char* p) {
 // side of it. Null when there is no number at p.
 const char* scan_number(const char* p, bool* point) {
   const char* q = p;
-  while (typed::is_digit(*q)) ++q;
+  while (quorvel::is_digit(*q)) ++q;
   *point = false;
-  if (*q == '.' && (q != p || typed::is_digit(q[1]))) {
+  if (*q == '.' && (q != p || quorvel::is_digit(q[1]))) {
     *point = true;
     ++q;
-    while (typed::is_digit(*q)) ++q;
+    while (quorvel::is_digit(*q)) ++q;
   }
   return q == p ? nullptr : q;
 }
@@ -79,7 +79,7 @@ bool whole_under_sixty(const char* p) {
   while (*p == '0') ++p;
   int v = 0;
   int digits = 0;
-  for (; typed::is_digit(*p); ++p) {
+  for (; quorvel::is_digit(*p); ++p) {
     if (++digits > 2) return false;
     v = v * 10 + (*p - '0');
   }
@@ -119,7 +119,7 @@ Angle value_of(const Part* parts, int count, bool negative) {
     Rational v;
     read_exact(parts[i].number, &v);
     a.degrees = sum(a.degrees, quotient(v, whole(per)));
-    parts_sum += typed::decimal(parts[i].number) / per;
+    parts_sum += quorvel::decimal(parts[i].number) / per;
   }
   if (negative && a.degrees.num != 0) a.degrees.negative = !a.degrees.negative;
   a.real = a.degrees.known ? design::real(a.degrees) : (negative ? -parts_sum : parts_sum);
@@ -175,18 +175,18 @@ Dms dms(char* out, std::size_t size, const Rational& degrees) {
   if (!degrees.known) return Dms::kNone;
   // The angle in millionths of a second, rounded: halves up, on the magnitude.
   // (Below 2^64 degrees, that is below 2^96: 128 bits hold it.)
-  typed::U128 u = typed::product(degrees.num, std::uint64_t{kPerDegree[kSeconds]} * kMicro);
+  quorvel::U128 u = quorvel::product(degrees.num, std::uint64_t{kPerDegree[kSeconds]} * kMicro);
   std::uint64_t rem = 0;
-  typed::U128 q = typed::divide(u, degrees.den, &rem);
+  quorvel::U128 q = quorvel::divide(u, degrees.den, &rem);
   const bool exact = rem == 0;
   // rem is half den or more exactly when rem >= den - rem
-  if (!exact && rem >= degrees.den - rem) typed::plus(&q, typed::U128{0, 1});
+  if (!exact && rem >= degrees.den - rem) quorvel::plus(&q, quorvel::U128{0, 1});
   std::uint64_t part = 0;
-  q = typed::divide(q, kMicro, &part);
+  q = quorvel::divide(q, kMicro, &part);
   auto micro = static_cast<std::uint32_t>(part);
-  q = typed::divide(q, 60, &part);
+  q = quorvel::divide(q, 60, &part);
   const auto s = static_cast<std::uint32_t>(part);
-  q = typed::divide(q, 60, &part);
+  q = quorvel::divide(q, 60, &part);
   const auto m = static_cast<std::uint32_t>(part);
   const std::uint64_t degrees_part = q.lo;  // below 2^64, as the degrees were
   const bool d = degrees_part != 0;

@@ -4,14 +4,14 @@
 
 namespace design {
 
-using typed::U128;
+using quorvel::U128;
 
 Rational decimal_value(bool negative, U128 k, long scale) {
   Rational r;
   r.negative = negative;
   if (scale >= 0) {
     if (k.hi != 0 || scale >= kTensHeld) return unknown_value();
-    const U128 n = typed::product(k.lo, kTens[scale]);
+    const U128 n = quorvel::product(k.lo, kTens[scale]);
     if (n.hi != 0) return unknown_value();
     r.num = n.lo;
     return r;
@@ -20,19 +20,19 @@ Rational decimal_value(bool negative, U128 k, long scale) {
   const long s = -scale;
   long twos = s;
   while (twos > 0 && (k.lo & 1) == 0) {
-    k = typed::shifted_right(k, 1);
+    k = quorvel::shifted_right(k, 1);
     --twos;
   }
   long fives = s;
   while (fives > 0) {
     std::uint64_t rem = 0;
-    const U128 q = typed::divide(k, 5, &rem);
+    const U128 q = quorvel::divide(k, 5, &rem);
     if (rem != 0) break;
     k = q;
     --fives;
   }
   if (k.hi != 0 || twos >= 64 || fives >= kFivesHeld) return unknown_value();
-  const U128 den = typed::product(std::uint64_t{1} << twos, kFives.of[fives]);
+  const U128 den = quorvel::product(std::uint64_t{1} << twos, kFives.of[fives]);
   if (den.hi != 0) return unknown_value();
   r.num = k.lo;
   r.den = den.lo;
@@ -47,16 +47,16 @@ void DecimalDigits::take(char digit, bool after_point) {
   }
   // The zeros held back, then this digit.
   for (long z = zeros_ + 1; z > 0 && fits_; z -= kTensHeld - 1) {
-    fits_ = typed::times(&digits_, kTens[z < kTensHeld - 1 ? z : kTensHeld - 1]);
+    fits_ = quorvel::times(&digits_, kTens[z < kTensHeld - 1 ? z : kTensHeld - 1]);
   }
   zeros_ = 0;
-  if (fits_) fits_ = typed::plus(&digits_, U128{0, static_cast<std::uint64_t>(digit - '0')});
+  if (fits_) fits_ = quorvel::plus(&digits_, U128{0, static_cast<std::uint64_t>(digit - '0')});
 }
 
 Rational DecimalDigits::value(bool negative, long exponent) const {
   if (fits_ && digits_.hi == 0 && digits_.lo == 0) return Rational{};  // nought times any power
   // Beyond the reader's limit either way, the value is far beyond 64 bits.
-  if (!fits_ || exponent >= typed::kExpLimit || exponent <= -typed::kExpLimit) {
+  if (!fits_ || exponent >= quorvel::kExpLimit || exponent <= -quorvel::kExpLimit) {
     return unknown_value();
   }
   return decimal_value(negative, digits_, exponent - places_ + zeros_);

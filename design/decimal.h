@@ -56,7 +56,7 @@ Rational unknown_value();
 // k * 10^scale, negated when negative, in lowest terms; not known when a
 // term would pass 64 bits.
 //   (3, -1) -> 3/10    (250, -2) -> 5/2    (7, 19) -> not known
-Rational decimal_value(bool negative, typed::U128 k, long scale);
+Rational decimal_value(bool negative, quorvel::U128 k, long scale);
 
 // The digits of a typed decimal, one at a time, most significant first.
 //   "1.50": take('1', false), take('5', true), take('0', true) -> 15 / 10^1
@@ -68,7 +68,7 @@ class DecimalDigits {
   Rational value(bool negative, long exponent) const;
 
  private:
-  typed::U128 digits_{0, 0};  // without the zeros that end them so far
+  quorvel::U128 digits_{0, 0};  // without the zeros that end them so far
   bool fits_ = true;
   long zeros_ = 0;   // zeros taken since the last other digit
   long places_ = 0;  // digits taken after the point

@@ -42,13 +42,13 @@ bool blank(char c) { return c == ' ' || c == '\t'; }
 // begins with a digit, or with a point and a digit. Null for any other text.
 char* mixed_fraction(char* line) {
   char* p = line;
-  while (typed::is_space(*p)) ++p;
+  while (quorvel::is_space(*p)) ++p;
   char* digits = p;
-  while (typed::is_digit(*p)) ++p;
+  while (quorvel::is_digit(*p)) ++p;
   char* blanks = p;
   while (blank(*p)) ++p;
   if (digits == blanks || blanks == p) return nullptr;
-  const bool numerator = typed::is_digit(*p) || (*p == '.' && typed::is_digit(p[1]));
+  const bool numerator = quorvel::is_digit(*p) || (*p == '.' && quorvel::is_digit(p[1]));
   return numerator ? p : nullptr;
 }
 
@@ -58,7 +58,7 @@ double entry_value(char* line, Rational* exact) {
   *exact = Rational{};  // what is not a number is 0, exactly
   if (std::strchr(line, '/') == nullptr) {
     read_exact(line, exact);
-    return typed::decimal(line);
+    return quorvel::decimal(line);
   }
   double whole = 0.0;
   Rational xwhole;
@@ -66,7 +66,7 @@ double entry_value(char* line, Rational* exact) {
   char* mixed = std::strchr(line, '-') ? nullptr : mixed_fraction(line);
   if (mixed != nullptr) {
     fraction = mixed;  // the whole part's digits end at the first blank
-    whole = typed::decimal(line);
+    whole = quorvel::decimal(line);
     read_exact(line, &xwhole);
   } else if (char* dash = std::strchr(line, '-')) {
     fraction = dash + 1;
@@ -74,7 +74,7 @@ double entry_value(char* line, Rational* exact) {
     // skipped) and so end the fraction text early.
     char* cursor = line;
     if (char* w = token(&cursor, '-')) {
-      whole = typed::decimal(w);
+      whole = quorvel::decimal(w);
       read_exact(w, &xwhole);
     }
   }
@@ -83,10 +83,10 @@ double entry_value(char* line, Rational* exact) {
   char* den = num ? token(&cursor, '/') : nullptr;
   if (den == nullptr) return 0.0;  // no denominator: not a number
   den = trim(den);
-  const double d = typed::decimal(den);
+  const double d = quorvel::decimal(den);
   if (d == 0.0) return 0.0;  // nothing to divide by: not a number either
   num = trim(num);
-  const double v = typed::decimal(num) / d + whole;
+  const double v = quorvel::decimal(num) / d + whole;
   if (std::isnan(v)) return 0.0;  // inf/inf and the like have no value
   Rational xnum;
   Rational xden;
@@ -108,18 +108,18 @@ double frin(const char* prompt, double def, Rational* exact, bool angles) {
 double frin(const char* prompt, double def, const Rational& def_exact, Rational* exact,
             bool angles) {
   char text[400];  // "%.6lf" of the largest double takes 316
-  typed::realfmt(text, sizeof text, "%.6lf", def);
-  typed::put("\ndefault = ");
-  typed::put(text);
-  typed::put("\n{[d].dd or [d-]d/d (e.g. 1.5 or 1-1/2)}\n");
+  quorvel::realfmt(text, sizeof text, "%.6lf", def);
+  quorvel::put("\ndefault = ");
+  quorvel::put(text);
+  quorvel::put("\n{[d].dd or [d-]d/d (e.g. 1.5 or 1-1/2)}\n");
   if (angles)
-    typed::put(
+    quorvel::put(
         "{or degrees, minutes and seconds (e.g. 19\xC2\xB0"
         "40' or 19d40m20s)}\n");
-  typed::put(prompt);
-  typed::put(" ? ");
+  quorvel::put(prompt);
+  quorvel::put(" ? ");
   char line[kLine];
-  const int n = typed::answer(line, sizeof line);
+  const int n = quorvel::answer(line, sizeof line);
   if (n == 0) {
     *exact = def_exact;
     return def;

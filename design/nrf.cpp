@@ -30,7 +30,7 @@ double denominator(double x, int* steps) {
   int step = 0;
   while (std::fabs(r) > kTolerance && step < kMaxSteps) {
     const double t = 1.0 / r;
-    const double a = typed::floor_exact(t);
+    const double a = quorvel::floor_exact(t);
     const double next = a * q + p;
     if (!(next <= kMaxDenominator)) break;
     ++step;
@@ -38,7 +38,7 @@ double denominator(double x, int* steps) {
     d = next;
     p = q;
     q = d;
-    if (d != 0.0 && typed::round_exact(x * d) / d == x) break;
+    if (d != 0.0 && quorvel::round_exact(x * d) / d == x) break;
   }
   *steps = step;
   return d;
@@ -49,12 +49,12 @@ double denominator(double x, int* steps) {
 void put_whole(double v) {
   char text[400];  // "%.0lf" of the largest double takes 309
   std::uint64_t k;
-  if (typed::scaled_whole(std::fabs(v), 0, &k)) {
-    typed::fixed_text(std::signbit(v), k, 0, text, sizeof text);
+  if (quorvel::scaled_whole(std::fabs(v), 0, &k)) {
+    quorvel::fixed_text(std::signbit(v), k, 0, text, sizeof text);
   } else {
-    typed::realfmt(text, sizeof text, "%.0lf", v);
+    quorvel::realfmt(text, sizeof text, "%.0lf", v);
   }
-  typed::put(text);
+  quorvel::put(text);
 }
 
 }  // namespace
@@ -76,8 +76,8 @@ Fraction nearest(double x) {
   // The whole part is taken while the numerator exceeds the denominator,
   // one denominator at a time; done at once here, then settled exactly.
   if (f.numerator > f.denominator) {
-    double w = typed::floor_exact(f.numerator / f.denominator);
-    double n = typed::mul_sub(w, f.denominator, f.numerator);
+    double w = quorvel::floor_exact(f.numerator / f.denominator);
+    double n = quorvel::mul_sub(w, f.denominator, f.numerator);
     if (n <= 0.0) {
       w -= 1.0;
       n += f.denominator;
@@ -93,20 +93,20 @@ Fraction nearest(double x) {
 
 void nrf(double x) {
   const Fraction f = nearest(x);
-  typed::put("Nearest Rational Fraction = ");
+  quorvel::put("Nearest Rational Fraction = ");
   if (!f.finite) {
-    typed::put("none\n");
+    quorvel::put("none\n");
     return;
   }
-  if (f.negative) typed::put("-");
+  if (f.negative) quorvel::put("-");
   if (f.whole != 0.0) {
     put_whole(f.whole);
-    typed::put("-");
+    quorvel::put("-");
   }
   put_whole(f.numerator);
-  typed::put("/");
+  quorvel::put("/");
   put_whole(f.denominator);
-  typed::put("\n");
+  quorvel::put("\n");
 }
 
 }  // namespace design

@@ -17,15 +17,15 @@ char out_buffer[BUFSIZ];
 // never chose is no success either. Says why on standard error, after the
 // report, and gives the status.
 int input_status() {
-  const typed::InputCut cut = typed::input_cut();
+  const quorvel::InputCut cut = quorvel::input_cut();
   switch (cut.why) {
-    case typed::Cutoff::kNone:
+    case quorvel::Cutoff::kNone:
       return 0;
-    case typed::Cutoff::kReadError:
+    case quorvel::Cutoff::kReadError:
       std::fprintf(stderr, "quorvel: cannot read standard input%s%s\n", cut.error ? ": " : "",
                    cut.error ? std::strerror(cut.error) : "");
       return 1;
-    case typed::Cutoff::kLongLine:
+    case quorvel::Cutoff::kLongLine:
       std::fputs("quorvel: an answer line is longer than 1 MiB\n", stderr);
       return 1;
   }
@@ -52,7 +52,7 @@ int delivered(std::FILE* out, const char* what) {
 }
 
 int finish() {
-  const int written = delivered(typed::out_stream(), "the report");
+  const int written = delivered(quorvel::out_stream(), "the report");
   const int read = input_status();
   return written != 0 || read != 0 ? 1 : 0;
 }

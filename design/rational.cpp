@@ -10,7 +10,7 @@
 
 namespace design {
 
-using typed::U128;
+using quorvel::U128;
 
 Rational unknown_value() {
   Rational r;
@@ -24,7 +24,7 @@ namespace {
 
 // A product of two terms, known only when it fits 64 bits.
 bool term(std::uint64_t a, std::uint64_t b, std::uint64_t* out) {
-  const U128 p = typed::product(a, b);
+  const U128 p = quorvel::product(a, b);
   *out = p.lo;
   return p.hi == 0;
 }
@@ -43,8 +43,8 @@ Rational lowest(bool negative, std::uint64_t n, std::uint64_t d) {
 Rational cancelled_product(bool negative, std::uint64_t a, std::uint64_t b, std::uint64_t c,
                            std::uint64_t d) {
   if (a == 0 || c == 0) return Rational{};
-  const std::uint64_t g = typed::gcd(a, d);
-  const std::uint64_t h = typed::gcd(c, b);
+  const std::uint64_t g = quorvel::gcd(a, d);
+  const std::uint64_t h = quorvel::gcd(c, b);
   std::uint64_t num = 0;
   std::uint64_t den = 0;
   if (!term(a / g, c / h, &num) || !term(b / h, d / g, &den)) return unknown_value();
@@ -54,8 +54,8 @@ Rational cancelled_product(bool negative, std::uint64_t a, std::uint64_t b, std:
 }  // namespace
 
 const char* read_exact(const char* text, Rational* value) {
-  typed::NumberText number;
-  const char* p = typed::number_text(text, &number);
+  quorvel::NumberText number;
+  const char* p = quorvel::number_text(text, &number);
   if (p == nullptr) return nullptr;
   DecimalDigits d;
   for (const char* q = number.whole; q != number.whole_end; ++q) d.take(*q, false);
@@ -78,24 +78,24 @@ Rational sum(const Rational& a, const Rational& b) {
   if (!a.known || !b.known) return unknown_value();
   // a.num / a.den + b.num / b.den over the least common denominator
   // (a.den / g) b.den; what is left to cancel divides g.
-  const std::uint64_t g = typed::gcd(a.den, b.den);
-  const U128 x = typed::product(a.num, b.den / g);
-  const U128 y = typed::product(b.num, a.den / g);
+  const std::uint64_t g = quorvel::gcd(a.den, b.den);
+  const U128 x = quorvel::product(a.num, b.den / g);
+  const U128 y = quorvel::product(b.num, a.den / g);
   U128 t = x;
   bool negative = a.negative;
   if (a.negative == b.negative) {
-    if (!typed::plus(&t, y)) return unknown_value();  // the sum is 2^128 / g or more
-  } else if (typed::compare(x, y) >= 0) {
-    t = typed::minus(x, y);
+    if (!quorvel::plus(&t, y)) return unknown_value();  // the sum is 2^128 / g or more
+  } else if (quorvel::compare(x, y) >= 0) {
+    t = quorvel::minus(x, y);
   } else {
-    t = typed::minus(y, x);
+    t = quorvel::minus(y, x);
     negative = b.negative;
   }
   if (t.hi == 0 && t.lo == 0) return Rational{};
   std::uint64_t rem = 0;
-  typed::divide(t, g, &rem);
-  const std::uint64_t h = typed::gcd(g, rem);
-  const U128 num = typed::divide(t, h, &rem);
+  quorvel::divide(t, g, &rem);
+  const std::uint64_t h = quorvel::gcd(g, rem);
+  const U128 num = quorvel::divide(t, h, &rem);
   std::uint64_t den = 0;
   if (num.hi != 0 || !term(a.den / g, b.den / h, &den)) return unknown_value();
   return lowest(negative, num.lo, den);
@@ -138,7 +138,7 @@ Rational decimal_unit(int d) {
 int compare(const Rational& a, const Rational& b) {
   if (!a.known || !b.known) return 0;
   if (a.negative != b.negative) return a.negative ? -1 : 1;  // zero is never negative
-  const int c = typed::compare(typed::product(a.num, b.den), typed::product(b.num, a.den));
+  const int c = quorvel::compare(quorvel::product(a.num, b.den), quorvel::product(b.num, a.den));
   return a.negative ? -c : c;
 }
 
@@ -181,18 +181,18 @@ double real(const Rational& r) {
   // r lies in [2^(span-1), 2^(span+1)), span from -63 to 64: well inside
   // the normal range. q = floor(r 2^s) has 55 or 56 bits, two or three
   // below the 53 kept, and whatever is left over only breaks ties.
-  const int span = typed::bit_length(r.num) - typed::bit_length(r.den);
+  const int span = quorvel::bit_length(r.num) - quorvel::bit_length(r.den);
   const int s = 55 - span;
   std::uint64_t q = 0;
   std::uint64_t rem = 0;
   if (s >= 0) {
-    q = typed::divide(typed::shifted_left(U128{0, r.num}, s), r.den, &rem).lo;
+    q = quorvel::divide(quorvel::shifted_left(U128{0, r.num}, s), r.den, &rem).lo;
   } else {
     const std::uint64_t whole_part = r.num / r.den;
     q = whole_part >> -s;
     rem = (r.num % r.den) | (whole_part & ((std::uint64_t{1} << -s) - 1));
   }
-  const int drop = typed::bit_length(q) - 53;  // 2 or 3
+  const int drop = quorvel::bit_length(q) - 53;  // 2 or 3
   const std::uint64_t low = q & ((std::uint64_t{1} << drop) - 1);
   const std::uint64_t half = std::uint64_t{1} << (drop - 1);
   std::uint64_t m = q >> drop;

@@ -30,7 +30,7 @@ struct Rational {
 };
 
 // Reads the number at the start of text exactly, with the syntax and the
-// end that typed::decval gives it (white space, a sign, digits with an
+// end that quorvel::decval gives it (white space, a sign, digits with an
 // optional point, an optional exponent). Null when text does not begin with
 // a number (value then untouched).
 // The digits are taken as one whole number of up to 128 bits (trailing

@@ -52,24 +52,24 @@ void put_angle(const Rational& exact, double value) {
   char text[kDmsSize];
   const Dms d = exact.known ? dms(text, sizeof text, exact) : dms(text, sizeof text, value);
   if (d == Dms::kNone) return;
-  typed::put(d == Dms::kExact ? kExactly : kRoundly);
-  typed::put(text);
+  quorvel::put(d == Dms::kExact ? kExactly : kRoundly);
+  quorvel::put(text);
 }
 
 // A length to four places.
 void put_length(double length) {
   char text[400];  // "%.4lf" of the largest double takes 314
-  typed::realfmt(text, sizeof text, "%.4lf", length);
-  typed::put(text);
+  quorvel::realfmt(text, sizeof text, "%.4lf", length);
+  quorvel::put(text);
 }
 
 // A report line: the words, the length to four places (and as an angle), a
 // line feed.
 void report(const char* words, double length, const Rational& exact) {
-  typed::put(words);
+  quorvel::put(words);
   put_length(length);
   put_angle(exact, length);
-  typed::put("\n");
+  quorvel::put("\n");
 }
 
 // floor(r) truncated to an integer and cut to its low 16 bits, read as
@@ -79,7 +79,7 @@ void report(const char* words, double length, const Rational& exact) {
 // being whole.
 std::int16_t low16(double r) {
   return static_cast<std::int16_t>(
-      static_cast<std::uint16_t>(typed::low_bits(typed::floor_exact(r))));
+      static_cast<std::uint16_t>(quorvel::low_bits(quorvel::floor_exact(r))));
 }
 
 // Whether the count of vernier divisions is whole: on the answers' exact
@@ -109,9 +109,9 @@ double proposed_span() {
 // Ends the run with one line that names what stops the design.
 void refuse(const char* why) {
   outcome.refusal = why;
-  typed::put("\n");
-  typed::put(why);
-  typed::put("\n");
+  quorvel::put("\n");
+  quorvel::put(why);
+  quorvel::put("\n");
 }
 
 // The exact proposal: the same main divisions as proposed_span() takes.
@@ -163,21 +163,21 @@ void list_choices() {
     bool again = false;
     for (int i = 0; i < count; ++i) again = again || listed[i] == p.divisions;
     if (!p.works || again) continue;
-    if (count == 0) typed::put("\nworking vernier scales of modulus K = 1, 2 and 3:\n");
+    if (count == 0) quorvel::put("\nworking vernier scales of modulus K = 1, 2 and 3:\n");
     listed[count++] = p.divisions;
     char k[16];
     std::snprintf(k, sizeof k, "K = %d ", p.modulus);
-    typed::put(k);
-    typed::put(p.direction == Direction::kDirect ? "direct" : "retrograde");
-    typed::put(": span ");
+    quorvel::put(k);
+    quorvel::put(p.direction == Direction::kDirect ? "direct" : "retrograde");
+    quorvel::put(": span ");
     const double span = real(p.span);
     put_length(span);
     put_angle(p.span, span);
-    typed::put(", vernier division ");
+    quorvel::put(", vernier division ");
     const double division = real(p.vdiv);
     put_length(division);
     put_angle(p.vdiv, division);
-    typed::put("\n");
+    quorvel::put("\n");
   }
 }
 
@@ -185,11 +185,11 @@ void list_choices() {
 // also degrees, minutes and seconds. True when the answer gave the span (and
 // its exact value); an empty answer, or one that is no number, keeps it.
 bool angle_span_answered() {
-  typed::put("distance spanned by vernier scale [");
-  typed::vpr("", &vspan, "lf");
-  typed::put("] ? ");
+  quorvel::put("distance spanned by vernier scale [");
+  quorvel::vpr("", &vspan, "lf");
+  quorvel::put("] ? ");
   char line[40];  // as vin reads an answer
-  if (typed::answer(line, sizeof line) <= 0) return false;
+  if (quorvel::answer(line, sizeof line) <= 0) return false;
   Angle a;
   double d = 0.0;
   switch (read_angle(line, &a)) {
@@ -202,7 +202,7 @@ bool angle_span_answered() {
     case AngleEntry::kNotAngle:
       break;
   }
-  if (typed::decval(line, &d) == nullptr) return false;
+  if (quorvel::decval(line, &d) == nullptr) return false;
   vspan = d;
   outcome.span = shortest(d);
   return true;
@@ -222,9 +222,9 @@ void fit_span(const Setup& setup, Direction proposed) {
 // The reading as "lf" shows it: just the decimals it needs, grouped.
 void reading_text(char* out, std::size_t size) {
   char conv[16];
-  std::snprintf(conv, sizeof conv, "%%.%dlf", typed::ndp(&least, "lf"));
-  typed::realfmt(out, size, conv, least);
-  typed::group(out, size);
+  std::snprintf(conv, sizeof conv, "%%.%dlf", quorvel::ndp(&least, "lf"));
+  quorvel::realfmt(out, size, conv, least);
+  quorvel::group(out, size);
 }
 
 // The defaults' exact values, 1 and 1/32: what shortest() gives for them.
@@ -234,10 +234,10 @@ constexpr Rational kLeastExact{true, false, 1, 32};
 // The dialogue itself; it ends early where the design is refused.
 void asked(const Setup& setup) {
   if (setup.screen) scrinit();
-  typed::put("QUORVEL\n");
+  quorvel::put("QUORVEL\n");
   major = frin("distance spanned by one major division on main scale", 1.0, kMajorExact, &xmajor,
                degrees);
-  typed::vin("number of subdivisions of one major division on main scale", &nsub, "d", 8.0, "");
+  quorvel::vin("number of subdivisions of one major division on main scale", &nsub, "d", 8.0, "");
   least = frin("distance measured by one division on vernier scale", 0.03125, kLeastExact, &xleast,
                degrees);
   nrf(least);
@@ -256,9 +256,9 @@ void asked(const Setup& setup) {
   nrf(mdiv);
   char count[8];
   std::snprintf(count, sizeof count, "%d", nvern);
-  typed::put("number of subdivisions required on vernier scale = ");
-  typed::put(count);
-  typed::put("\n");
+  quorvel::put("number of subdivisions required on vernier scale = ");
+  quorvel::put(count);
+  quorvel::put("\n");
   // A count of zero (a major division of 0, or a reading beyond any real)
   // leaves no vernier to span: nothing more to ask.
   if (nvern == 0)
@@ -284,7 +284,7 @@ void asked(const Setup& setup) {
   if (degrees) {
     typed_span = angle_span_answered();
   } else {
-    typed_span = typed::vin_answered("distance spanned by vernier scale", &vspan, "lf", vspan, "");
+    typed_span = quorvel::vin_answered("distance spanned by vernier scale", &vspan, "lf", vspan, "");
     if (typed_span) outcome.span = shortest(vspan);
   }
   if (!typed_span) outcome.span = outcome.proposal;
@@ -301,9 +301,9 @@ void asked(const Setup& setup) {
   // not work); the proposal taken with an empty answer stands as it is.
   if (typed_span && nsub >= 1 && nvern >= 1 && !span_reads(vspan, xmajor, nsub, nvern)) {
     warned = true;
-    typed::put("\nwith this span, one division on vernier scale does not measure ");
-    typed::vpr("", &least, "lf");
-    typed::put("\n");
+    quorvel::put("\nwith this span, one division on vernier scale does not measure ");
+    quorvel::vpr("", &least, "lf");
+    quorvel::put("\n");
   }
 }
 

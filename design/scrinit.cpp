@@ -8,7 +8,7 @@ namespace design {
 void scrinit() {
   constexpr int kGreen = 2;
   constexpr int kYellow = 14;
-  std::FILE* f = typed::out_stream();
+  std::FILE* f = quorvel::out_stream();
   if (!console::is_screen(f) || !console::codes_allowed()) return;
   console::textmode(f);
   console::background(f, kGreen);

@@ -14,7 +14,7 @@
 namespace design {
 namespace {
 
-using typed::U128;
+using quorvel::U128;
 
 constexpr std::uint64_t kHidden = std::uint64_t{1} << 52;
 
@@ -33,7 +33,7 @@ struct Trial {
 // Whether the half-gap to x's neighbour, scaled to gap, admits a distance
 // of diff: within it, or on it when a tie goes to x (an even m).
 bool within(U128 diff, U128 gap, const Binary& b) {
-  const int c = typed::compare(diff, gap);
+  const int c = quorvel::compare(diff, gap);
   return c < 0 || (c == 0 && (b.m & 1) == 0);
 }
 
@@ -49,26 +49,26 @@ bool at_least_ten_to(const Binary& b, int n) {
   if (n >= 0) return floor_of(b) >= kTens[n];
   const int t = b.q - n;  // |x| 10^-n = m 5^-n 2^t
   if (t >= 0) return true;
-  const U128 whole = typed::shifted_right(typed::product(b.m, kFives.of[-n]), -t);
+  const U128 whole = quorvel::shifted_right(quorvel::product(b.m, kFives.of[-n]), -t);
   return whole.hi != 0 || whole.lo != 0;
 }
 
 // Rounding to p >= 0 places: k = round(m 5^p 2^t), t = q + p.
 Trial places(const Binary& b, int p) {
-  const U128 a = typed::product(b.m, kFives.of[p]);
+  const U128 a = quorvel::product(b.m, kFives.of[p]);
   const int t = b.q + p;
-  if (t >= 0) return Trial{typed::shifted_left(a, t), true};  // x 10^p is whole: k is x
+  if (t >= 0) return Trial{quorvel::shifted_left(a, t), true};  // x 10^p is whole: k is x
   const int s = -t;
   U128 up = a;
-  typed::plus(&up, typed::shifted_left(U128{0, 1}, s - 1));  // a half, rounded away from zero
-  const U128 k = typed::shifted_right(up, s);
+  quorvel::plus(&up, quorvel::shifted_left(U128{0, 1}, s - 1));  // a half, rounded away from zero
+  const U128 k = quorvel::shifted_right(up, s);
   // In units of 2^-s: k lies at k 2^s, x at a, the half-gap above x is
   // 5^p / 2 (twice the distance against 5^p), and below a power of two half that.
-  const U128 at = typed::shifted_left(k, s);
-  const bool below = typed::compare(at, a) < 0;
-  const U128 diff = below ? typed::minus(a, at) : typed::minus(at, a);
+  const U128 at = quorvel::shifted_left(k, s);
+  const bool below = quorvel::compare(at, a) < 0;
+  const U128 diff = below ? quorvel::minus(a, at) : quorvel::minus(at, a);
   const int scale = below && b.m == kHidden ? 2 : 1;
-  return Trial{k, within(typed::shifted_left(diff, scale), U128{0, kFives.of[p]}, b)};
+  return Trial{k, within(quorvel::shifted_left(diff, scale), U128{0, kFives.of[p]}, b)};
 }
 
 // Rounding to tens: k = round(|x| / 10^j), j from 1 to 19, for |x| >= 10.
@@ -77,7 +77,7 @@ Trial tens(const Binary& b, int j) {
   const std::uint64_t ten = kTens[j];
   // The fraction of |x| never decides: u % ten is whole, and ten / 2 too.
   const std::uint64_t k = u / ten + (u % ten >= ten / 2 ? 1 : 0);
-  const U128 at = typed::product(k, ten);
+  const U128 at = quorvel::product(k, ten);
   U128 x{0, b.m};
   int unit = 0;  // the distances are counted in units of 2^unit
   U128 place{0, k};
@@ -87,12 +87,12 @@ Trial tens(const Binary& b, int j) {
     unit = b.q - 2;
   } else {
     x = U128{0, b.m << 2};
-    place = typed::shifted_left(at, 2 - b.q);
+    place = quorvel::shifted_left(at, 2 - b.q);
   }
-  const bool below = typed::compare(place, x) < 0;
-  const U128 diff = below ? typed::minus(x, place) : typed::minus(place, x);
+  const bool below = quorvel::compare(place, x) < 0;
+  const U128 diff = below ? quorvel::minus(x, place) : quorvel::minus(place, x);
   const int gap = below && b.m == kHidden ? unit : unit + 1;  // 2^(q-2) or 2^(q-1)
-  return Trial{U128{0, k}, within(diff, typed::shifted_left(U128{0, 1}, gap), b)};
+  return Trial{U128{0, k}, within(diff, quorvel::shifted_left(U128{0, 1}, gap), b)};
 }
 
 }  // namespace

@@ -7,9 +7,9 @@ namespace design {
 
 char* trim(char* text) {
   std::size_t n = std::strlen(text);
-  while (n > 0 && typed::is_space(text[n - 1])) text[--n] = '\0';
+  while (n > 0 && quorvel::is_space(text[n - 1])) text[--n] = '\0';
   char* p = text;
-  while (typed::is_space(*p)) ++p;
+  while (quorvel::is_space(*p)) ++p;
   return p;
 }
 

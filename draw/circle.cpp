@@ -7,9 +7,9 @@
 namespace draw {
 namespace {
 
-using typed::divide;
-using typed::product;
-using typed::U128;
+using quorvel::divide;
+using quorvel::product;
+using quorvel::U128;
 
 // An angle of whole degrees and a rest of rest / den, 0 <= rest < den.
 struct Angle {

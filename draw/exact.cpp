@@ -8,12 +8,12 @@
 namespace draw {
 namespace {
 
-using typed::compare;
-using typed::divide;
-using typed::gcd;
-using typed::product;
-using typed::times;
-using typed::U128;
+using quorvel::compare;
+using quorvel::divide;
+using quorvel::gcd;
+using quorvel::product;
+using quorvel::times;
+using quorvel::U128;
 
 constexpr std::uint64_t kBelow62 = std::uint64_t{1} << 62;
 

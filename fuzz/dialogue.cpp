@@ -47,13 +47,13 @@ void require_working_vernier(const design::Values& v) {
   // Below the normal range a difference such as major - mdiv loses the
   // relative precision the ulp bound speaks of.
   if (!(magnitude(v.mdiv) >= 0x1p-1000)) return;
-  const double m = typed::round_exact(v.vspan / v.mdiv);
+  const double m = quorvel::round_exact(v.vspan / v.mdiv);
   const double n = v.nvern;
   fuzz::require(m >= 1.0, "the proposed span covers main divisions");
   const double k_minus = (m + 1.0) / n;  // m = k n - 1
   const double k_plus = (m - 1.0) / n;   // m = k n + 1
-  const bool direct = k_minus >= 1.0 && typed::trunc_exact(k_minus) == k_minus;
-  const bool retrograde = k_plus >= 1.0 && typed::trunc_exact(k_plus) == k_plus;
+  const bool direct = k_minus >= 1.0 && quorvel::trunc_exact(k_minus) == k_minus;
+  const bool retrograde = k_plus >= 1.0 && quorvel::trunc_exact(k_plus) == k_plus;
   fuzz::require(direct || retrograde, "the proposed span is k n - 1 or k n + 1 main divisions");
   const double want = m * v.mdiv / n;
   fuzz::require(magnitude(v.vdiv - want) <= 4 * 0x1p-52 * magnitude(want),

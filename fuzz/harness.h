@@ -42,10 +42,10 @@ class Console {
     out_ = fmemopen(out_buf_, sizeof out_buf_ - 1, "w");
     require(in_ != nullptr && out_ != nullptr, "memory streams open");
 #endif
-    typed::bind(in_, out_);
+    quorvel::bind(in_, out_);
   }
   ~Console() {
-    typed::bind(nullptr, nullptr);
+    quorvel::bind(nullptr, nullptr);
     std::fclose(in_);
     std::fclose(out_);
   }

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   double v;
   std::memcpy(&v, data, sizeof v);
   if (!std::isfinite(v)) return 0;
-  typed::Conversion c;
+  quorvel::Conversion c;
   c.letter = "eEfFgG"[data[8] % 6];
   c.prec = data[9] % 41 == 40 ? -1 : data[9] % 41;
   c.minus = data[10] & 1;
@@ -24,10 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   c.zero = data[10] & 16;
   c.width = data[11] % 40 == 39 ? -1 : data[11] % 40;
   char conv_text[32];
-  typed::conversion_text(c, "", conv_text, sizeof conv_text);
+  quorvel::conversion_text(c, "", conv_text, sizeof conv_text);
 
   static char got[4096];
-  const int n = typed::realfmt(got, sizeof got, c, v);
+  const int n = quorvel::realfmt(got, sizeof got, c, v);
   const std::string want = reference::format(conv_text, c.letter, c.prec, v);
   fuzz::require(want == got, reference::is_tie(v, c.letter, c.prec) ? "a tie rounds away from zero"
                                                                     : "printf's text");

@@ -327,8 +327,8 @@ inline std::string vpr_real(bool is_float, double v, const char* conv) {
 // length as the argument's own type; d and i signed, o, u, x and X not. The
 // number is grouped unless it is octal or hexadecimal or the kind 8-bit;
 // the text around it is copied, each "%%" made one '%'.
-inline bool vpr_integer(typed::Kind kind, const void* value, const char* conv, std::string* text) {
-  if (kind < typed::CF_HINT || kind > typed::CF_ULONG) return false;
+inline bool vpr_integer(quorvel::Kind kind, const void* value, const char* conv, std::string* text) {
+  if (kind < quorvel::CF_HINT || kind > quorvel::CF_ULONG) return false;
   const std::string fmt = std::strchr(conv, '%') != nullptr ? conv : std::string("%") + conv;
   Conv c;
   if (!single_conversion(fmt.c_str(), &c) || std::strchr("diuoxX", c.letter) == nullptr) {
@@ -346,12 +346,12 @@ inline bool vpr_integer(typed::Kind kind, const void* value, const char* conv, s
   std::memcpy(&u16, value, 2);
   std::memcpy(&i32, value, 4);
   std::memcpy(&u32, value, 4);
-  const bool is_long = kind == typed::CF_LONG || kind == typed::CF_ULONG;
-  const std::int32_t arg = kind == typed::CF_HINT    ? std::int16_t{i8}
-                           : kind == typed::CF_HUINT ? std::int16_t{u8}
-                           : kind == typed::CF_INT   ? i16
-                           : kind == typed::CF_UINT  ? static_cast<std::int16_t>(u16)
-                           : kind == typed::CF_LONG  ? i32
+  const bool is_long = kind == quorvel::CF_LONG || kind == quorvel::CF_ULONG;
+  const std::int32_t arg = kind == quorvel::CF_HINT    ? std::int16_t{i8}
+                           : kind == quorvel::CF_HUINT ? std::int16_t{u8}
+                           : kind == quorvel::CF_INT   ? i16
+                           : kind == quorvel::CF_UINT  ? static_cast<std::int16_t>(u16)
+                           : kind == quorvel::CF_LONG  ? i32
                                                      : static_cast<std::int32_t>(u32);
   const std::string length = c.length;
   const bool is_signed = c.letter == 'd' || c.letter == 'i';
@@ -392,7 +392,7 @@ inline bool vpr_integer(typed::Kind kind, const void* value, const char* conv, s
     }
     return t;
   };
-  const bool grouped = kind > typed::CF_HUINT && std::strchr("oxX", c.letter) == nullptr;
+  const bool grouped = kind > quorvel::CF_HUINT && std::strchr("oxX", c.letter) == nullptr;
   *text = literal(fmt.c_str(), c.begin) + (grouped ? group(number) : std::string(number)) +
           literal(c.end, c.end + std::strlen(c.end));
   if (std::strchr(conv, '\n') != nullptr && text->find('\n') == std::string::npos) *text += '\n';

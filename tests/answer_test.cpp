@@ -32,7 +32,7 @@ Read read_answer(const std::string& input) {
   Screen screen(input);
   char line[40];
   std::memset(line, '#', sizeof line);
-  const int n = typed::answer(line, sizeof line);
+  const int n = quorvel::answer(line, sizeof line);
   const void* end = std::memchr(line, '\0', sizeof line);
   const std::size_t length =
       end ? static_cast<std::size_t>(static_cast<const char*>(end) - line) : sizeof line;
@@ -189,30 +189,30 @@ TEST(Answer, KeepsTheDefaultCountForAnyOtherMarkBeforeTheDigits) {
 // one is empty and nothing more is read, so an endless line ends too. Up to
 // 1 MiB a line is an answer (one too long for the buffer, but an answer).
 TEST(Answer, EndsTheInputAtALineLongerThanOneMebibyte) {
-  const std::size_t mib = typed::kLongestLine;
+  const std::size_t mib = quorvel::kLongestLine;
   const struct {
     const char* scenario;
     std::string input;
     int first;                // the first answer's result
-    typed::Cutoff cut;        // what input_cut() says after it
+    quorvel::Cutoff cut;        // what input_cut() says after it
     int second;               // the next answer's result
     std::size_t left_unread;  // bytes of the input never read
   } cases[] = {
-      {"one byte over", std::string(mib + 1, 'x') + "\n12\n", 0, typed::Cutoff::kLongLine, 0, 4},
-      {"NUL bytes count", std::string(mib + 1, '\0') + "\n12\n", 0, typed::Cutoff::kLongLine, 0, 4},
-      {"a CR inside counts", std::string(mib, 'x') + "\rx\n12\n", 0, typed::Cutoff::kLongLine, 0,
+      {"one byte over", std::string(mib + 1, 'x') + "\n12\n", 0, quorvel::Cutoff::kLongLine, 0, 4},
+      {"NUL bytes count", std::string(mib + 1, '\0') + "\n12\n", 0, quorvel::Cutoff::kLongLine, 0, 4},
+      {"a CR inside counts", std::string(mib, 'x') + "\rx\n12\n", 0, quorvel::Cutoff::kLongLine, 0,
        4},
-      {"exactly 1 MiB", std::string(mib, 'x') + "\n12\n", -1, typed::Cutoff::kNone, 2, 0},
-      {"1 MiB and a CR LF end", std::string(mib, 'x') + "\r\n12\n", -1, typed::Cutoff::kNone, 2, 0},
-      {"1 MiB at the end of input", std::string(mib, 'x'), -1, typed::Cutoff::kNone, 0, 0},
+      {"exactly 1 MiB", std::string(mib, 'x') + "\n12\n", -1, quorvel::Cutoff::kNone, 2, 0},
+      {"1 MiB and a CR LF end", std::string(mib, 'x') + "\r\n12\n", -1, quorvel::Cutoff::kNone, 2, 0},
+      {"1 MiB at the end of input", std::string(mib, 'x'), -1, quorvel::Cutoff::kNone, 0, 0},
   };
   for (const auto& c : cases) {
     Screen screen(c.input);
     char line[40] = "#";
-    EXPECT_EQ(typed::answer(line, sizeof line), c.first) << c.scenario;
+    EXPECT_EQ(quorvel::answer(line, sizeof line), c.first) << c.scenario;
     EXPECT_STREQ(line, "") << c.scenario;
-    EXPECT_EQ(typed::input_cut().why, c.cut) << c.scenario;
-    EXPECT_EQ(typed::answer(line, sizeof line), c.second) << c.scenario;
+    EXPECT_EQ(quorvel::input_cut().why, c.cut) << c.scenario;
+    EXPECT_EQ(quorvel::answer(line, sizeof line), c.second) << c.scenario;
     EXPECT_EQ(screen.unread().size(), c.left_unread) << c.scenario;
     EXPECT_EQ(screen.text(), "") << c.scenario;  // a file: no line feed for Ctrl-D
   }
@@ -264,24 +264,24 @@ TEST(Answer, EndsTheInputAtAReadError) {
   char line[40] = "#";
   {
     const Unreadable unreadable(in);
-    typed::bind(unreadable.stream(), out);
-    EXPECT_EQ(typed::answer(line, sizeof line), 0);
+    quorvel::bind(unreadable.stream(), out);
+    EXPECT_EQ(quorvel::answer(line, sizeof line), 0);
     EXPECT_STREQ(line, "");
-    const typed::InputCut cut = typed::input_cut();
-    EXPECT_EQ(cut.why, typed::Cutoff::kReadError);
+    const quorvel::InputCut cut = quorvel::input_cut();
+    EXPECT_EQ(cut.why, quorvel::Cutoff::kReadError);
     EXPECT_EQ(cut.error, EBADF);
   }
   std::clearerr(in);
   std::int16_t n = 5;
   vin("n", &n, "d", 8.0, "");  // the default, and "12" never read
   EXPECT_EQ(n, 8);
-  EXPECT_EQ(typed::input_cut().why, typed::Cutoff::kReadError);
-  typed::bind(nullptr, nullptr);
+  EXPECT_EQ(quorvel::input_cut().why, quorvel::Cutoff::kReadError);
+  quorvel::bind(nullptr, nullptr);
   std::fclose(in);
   std::fclose(out);
   Screen screen("12\n");
-  EXPECT_EQ(typed::input_cut().why, typed::Cutoff::kNone);
-  EXPECT_EQ(typed::answer(line, sizeof line), 2);
+  EXPECT_EQ(quorvel::input_cut().why, quorvel::Cutoff::kNone);
+  EXPECT_EQ(quorvel::answer(line, sizeof line), 2);
 }
 
 }  // namespace

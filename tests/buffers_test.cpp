@@ -51,40 +51,40 @@ struct Row {
 };
 
 long realfmt_of(const char* conv, double v, char* out, std::size_t size) {
-  return typed::realfmt(out, size, conv, v);
+  return quorvel::realfmt(out, size, conv, v);
 }
 
 long intfmt_of(const char* conv, long v, char* out, std::size_t size) {
-  typed::Conversion c;
-  if (!typed::one_conversion(conv, &c)) return -2;
+  quorvel::Conversion c;
+  if (!quorvel::one_conversion(conv, &c)) return -2;
   const auto magnitude = static_cast<std::uint32_t>(v < 0 ? -v : v);
-  return typed::intfmt(out, size, c, v < 0, magnitude, true);
+  return quorvel::intfmt(out, size, c, v < 0, magnitude, true);
 }
 
 long engineering_of(double v, char* out, std::size_t size) {
-  return typed::engineering(typed::CF_DOUBLE, &v, out, size) ? 1 : 0;
+  return quorvel::engineering(quorvel::CF_DOUBLE, &v, out, size) ? 1 : 0;
 }
 
 long grouped(const char* text, char* out, std::size_t size) {
   const std::size_t n = std::strlen(text);
   if (n >= size) return -2;  // the text itself does not fit
   std::memcpy(out, text, n + 1);
-  return typed::group(out, size);
+  return quorvel::group(out, size);
 }
 
 long rebuilt(const char* fmt, const char* length, char* out, std::size_t size) {
-  typed::Conversion c;
-  if (!typed::one_conversion(fmt, &c)) return -2;
-  return typed::conversion_text(c, length, out, size);
+  quorvel::Conversion c;
+  if (!quorvel::one_conversion(fmt, &c)) return -2;
+  return quorvel::conversion_text(c, length, out, size);
 }
 
 long copied_literal(const char* text, char* out, std::size_t size) {
-  return static_cast<long>(typed::literal(text, text + std::strlen(text), out, size));
+  return static_cast<long>(quorvel::literal(text, text + std::strlen(text), out, size));
 }
 
 long answered(const char* input, char* out, std::size_t size) {
   Screen screen(input);
-  return typed::answer(out, size);
+  return quorvel::answer(out, size);
 }
 
 TEST(Buffers, NoRoutineWritesPastTheBufferItIsGiven) {
@@ -161,7 +161,7 @@ TEST(Buffers, ATextThatNeedsNoMoreRoomFitsExactly) {
 
 TEST(Buffers, ABufferOfNothingIsNeverWritten) {
   char sentinel = '#';
-  EXPECT_EQ(typed::realfmt(&sentinel, 0, "%.4lf", 0.03125), 6);
+  EXPECT_EQ(quorvel::realfmt(&sentinel, 0, "%.4lf", 0.03125), 6);
   EXPECT_EQ(copied_literal("a%%b", &sentinel, 0), 3);
   EXPECT_EQ(rebuilt("%5d", "l", &sentinel, 0), 4);
   EXPECT_EQ(answered("12\n", &sentinel, 0), -1);

@@ -54,7 +54,7 @@ TEST(Cf, KindIsASignedEightBitValue) {
 
 TEST(Cf, LeavesTheNameKindToTheCaller) {
   const Kind mine = kCallersKind;
-  const typed::Kind kits = cf("d");
+  const quorvel::Kind kits = cf("d");
   EXPECT_EQ(mine, 42);
   EXPECT_EQ(kits, CF_INT);
 }

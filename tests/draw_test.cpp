@@ -55,20 +55,20 @@ draw::Frac frac(const char* text) {
 
 TEST(Muldiv, ProductsAndQuotientsAreExact) {
   const std::uint64_t big = ~std::uint64_t{0};
-  const typed::U128 p = typed::product(big, big);  // (2^64 - 1)^2 = 2^128 - 2^65 + 1
+  const quorvel::U128 p = quorvel::product(big, big);  // (2^64 - 1)^2 = 2^128 - 2^65 + 1
   EXPECT_EQ(p.hi, big - 1);
   EXPECT_EQ(p.lo, 1u);
   std::uint64_t rem = 0;
-  const typed::U128 q = typed::divide(p, big, &rem);
+  const quorvel::U128 q = quorvel::divide(p, big, &rem);
   EXPECT_EQ(q.hi, 0u);
   EXPECT_EQ(q.lo, big);
   EXPECT_EQ(rem, 0u);
-  typed::U128 t{0, 17};
-  const typed::U128 d = typed::divide(t, 5, &rem);
+  quorvel::U128 t{0, 17};
+  const quorvel::U128 d = quorvel::divide(t, 5, &rem);
   EXPECT_EQ(d.lo, 3u);
   EXPECT_EQ(rem, 2u);
-  t = typed::U128{std::uint64_t{1} << 63, 0};
-  EXPECT_FALSE(typed::times(&t, 2));
+  t = quorvel::U128{std::uint64_t{1} << 63, 0};
+  EXPECT_FALSE(quorvel::times(&t, 2));
   EXPECT_EQ(t.hi, std::uint64_t{1} << 63);  // unchanged
 }
 

@@ -48,13 +48,13 @@ TEST(Exact, TruncFloorAndRoundAgreeWithTheLibraryToTheBit) {
   std::mt19937_64 rng(1);
   for (int i = 0; i < 200000; ++i) {
     const double v = i % 2 ? any_double(rng) : near_whole(rng);
-    ASSERT_TRUE(same(typed::trunc_exact(v), std::trunc(v))) << std::hexfloat << v;
-    ASSERT_TRUE(same(typed::floor_exact(v), std::floor(v))) << std::hexfloat << v;
-    ASSERT_TRUE(same(typed::round_exact(v), std::round(v))) << std::hexfloat << v;
+    ASSERT_TRUE(same(quorvel::trunc_exact(v), std::trunc(v))) << std::hexfloat << v;
+    ASSERT_TRUE(same(quorvel::floor_exact(v), std::floor(v))) << std::hexfloat << v;
+    ASSERT_TRUE(same(quorvel::round_exact(v), std::round(v))) << std::hexfloat << v;
   }
-  EXPECT_EQ(typed::round_exact(2.5), 3.0);
-  EXPECT_EQ(typed::round_exact(-2.5), -3.0);
-  EXPECT_EQ(typed::round_exact(0.49999999999999994), 0.0);  // no x + 0.5 rounding up
+  EXPECT_EQ(quorvel::round_exact(2.5), 3.0);
+  EXPECT_EQ(quorvel::round_exact(-2.5), -3.0);
+  EXPECT_EQ(quorvel::round_exact(0.49999999999999994), 0.0);  // no x + 0.5 rounding up
 }
 
 TEST(Exact, ModPow2IsFmodForWholeNumbers) {
@@ -64,12 +64,12 @@ TEST(Exact, ModPow2IsFmodForWholeNumbers) {
     if (!std::isfinite(v)) continue;
     if (i % 2) v = std::trunc(near_whole(rng) * 1e6);
     for (int k : {8, 16, 32}) {
-      ASSERT_TRUE(same(typed::mod_pow2(v, k), std::fmod(v, std::ldexp(1.0, k)))) << v << " " << k;
+      ASSERT_TRUE(same(quorvel::mod_pow2(v, k), std::fmod(v, std::ldexp(1.0, k)))) << v << " " << k;
     }
   }
-  EXPECT_EQ(typed::mod_pow2(40000, 16), 40000.0);
-  EXPECT_EQ(typed::mod_pow2(-1, 16), -1.0);
-  EXPECT_EQ(typed::mod_pow2(1e300, 16), 0.0);
+  EXPECT_EQ(quorvel::mod_pow2(40000, 16), 40000.0);
+  EXPECT_EQ(quorvel::mod_pow2(-1, 16), -1.0);
+  EXPECT_EQ(quorvel::mod_pow2(1e300, 16), 0.0);
 }
 
 TEST(Exact, MulSubIsAFusedMultiplySubtract) {
@@ -84,7 +84,7 @@ TEST(Exact, MulSubIsAFusedMultiplySubtract) {
     const double c = x * b;
     const double a = std::floor(c / b);
     if (a < 1) continue;
-    ASSERT_TRUE(same(typed::mul_sub(a, b, c), std::fma(-a, b, c))) << a << " " << b << " " << c;
+    ASSERT_TRUE(same(quorvel::mul_sub(a, b, c), std::fma(-a, b, c))) << a << " " << b << " " << c;
   }
 }
 
@@ -92,15 +92,15 @@ TEST(Exact, PowersOfTenAreTheNearestDoubles) {
   for (int k = -340; k <= 320; ++k) {
     char text[16];
     std::snprintf(text, sizeof text, "1e%d", k);
-    ASSERT_EQ(typed::pow10_exact(k), std::strtod(text, nullptr)) << k;
+    ASSERT_EQ(quorvel::pow10_exact(k), std::strtod(text, nullptr)) << k;
   }
-  EXPECT_EQ(typed::pow10_exact(22), 1e22);
-  EXPECT_EQ(typed::pow10_exact(-999), 0.0);
-  EXPECT_EQ(typed::pow10_exact(-1000), 0.0);
-  EXPECT_EQ(typed::pow10_exact(999), INFINITY);
-  EXPECT_EQ(typed::pow10_exact(1000), INFINITY);
-  EXPECT_EQ(typed::pow10_exact(-5000), 0.0);
-  EXPECT_EQ(typed::pow10_exact(5000), INFINITY);
+  EXPECT_EQ(quorvel::pow10_exact(22), 1e22);
+  EXPECT_EQ(quorvel::pow10_exact(-999), 0.0);
+  EXPECT_EQ(quorvel::pow10_exact(-1000), 0.0);
+  EXPECT_EQ(quorvel::pow10_exact(999), INFINITY);
+  EXPECT_EQ(quorvel::pow10_exact(1000), INFINITY);
+  EXPECT_EQ(quorvel::pow10_exact(-5000), 0.0);
+  EXPECT_EQ(quorvel::pow10_exact(5000), INFINITY);
 }
 
 TEST(Exact, DecimalExponentIsTheExponentFormsOwn) {
@@ -109,20 +109,20 @@ TEST(Exact, DecimalExponentIsTheExponentFormsOwn) {
     double v = std::fabs(any_double(rng));
     if (!std::isfinite(v) || v == 0.0) continue;
     if (i % 3 == 0) {  // next to a power of ten, where log10 slips
-      v = typed::pow10_exact(static_cast<int>(rng() % 600) - 300);
+      v = quorvel::pow10_exact(static_cast<int>(rng() % 600) - 300);
       v = rng() % 2 ? std::nextafter(v, 0.0) : std::nextafter(v, INFINITY);
     }
     char text[64];
     std::snprintf(text, sizeof text, "%.40e", v);
-    ASSERT_EQ(typed::dec_exponent(v),
+    ASSERT_EQ(quorvel::dec_exponent(v),
               static_cast<int>(std::strtol(std::strchr(text, 'e') + 1, nullptr, 10)))
         << std::hexfloat << v;
   }
-  EXPECT_EQ(typed::dec_exponent(999.9999999999999), 2);
-  EXPECT_EQ(typed::dec_exponent(1000.0), 3);
-  EXPECT_EQ(typed::dec_exponent(1e23), 23);  // the double nearest, just below 10^23
-  EXPECT_EQ(typed::dec_exponent(5e-324), -324);
-  EXPECT_EQ(typed::dec_exponent(DBL_MAX), 308);
+  EXPECT_EQ(quorvel::dec_exponent(999.9999999999999), 2);
+  EXPECT_EQ(quorvel::dec_exponent(1000.0), 3);
+  EXPECT_EQ(quorvel::dec_exponent(1e23), 23);  // the double nearest, just below 10^23
+  EXPECT_EQ(quorvel::dec_exponent(5e-324), -324);
+  EXPECT_EQ(quorvel::dec_exponent(DBL_MAX), 308);
 }
 
 }  // namespace

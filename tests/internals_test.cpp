@@ -36,12 +36,12 @@ TEST(LongNumbers, ReadsNumberTextsOfHundredsOfDigits) {
   };
   for (const auto& c : cases) {
     double d = 0.0;
-    const char* end = typed::decval(c.text.c_str(), &d);
+    const char* end = quorvel::decval(c.text.c_str(), &d);
     ASSERT_NE(end, nullptr) << c.scenario;
     EXPECT_EQ(end, c.text.c_str() + c.text.size()) << c.scenario;
     EXPECT_EQ(d, c.value) << c.scenario;
     float f = 0.0f;
-    typed::decval(c.text.c_str(), &f);
+    quorvel::decval(c.text.c_str(), &f);
     EXPECT_EQ(f, static_cast<float>(c.value)) << c.scenario;
   }
 }
@@ -74,17 +74,17 @@ TEST(MulSub, RoundsOnceWithAFractionalFirstFactor) {
   };
   for (const auto& c : cases) {
     const double p = c.a * c.b;  // the product rounded: mul_sub gives its error back
-    EXPECT_TRUE(same_bits(typed::mul_sub(c.a, c.b, p), c.error)) << c.a << " " << c.b;
-    EXPECT_TRUE(same_bits(typed::mul_sub(c.a, c.b, p * 1.5), c.less)) << c.a << " " << c.b;
+    EXPECT_TRUE(same_bits(quorvel::mul_sub(c.a, c.b, p), c.error)) << c.a << " " << c.b;
+    EXPECT_TRUE(same_bits(quorvel::mul_sub(c.a, c.b, p * 1.5), c.less)) << c.a << " " << c.b;
   }
 }
 
 TEST(LowBits, KeepsTheLow32BitsOfARatioAbove2To32) {
-  EXPECT_EQ(typed::low_bits(4294967301.0), 5u);
-  EXPECT_EQ(typed::low_bits(-4294967301.0), 0xfffffffbu);
-  EXPECT_EQ(typed::low_bits(0x1p32), 0u);
-  EXPECT_EQ(typed::low_bits(2147483653.0), 2147483653u);  // bit 31 is kept
-  EXPECT_EQ(typed::low_bits(-2147483653.0), 2147483643u);
+  EXPECT_EQ(quorvel::low_bits(4294967301.0), 5u);
+  EXPECT_EQ(quorvel::low_bits(-4294967301.0), 0xfffffffbu);
+  EXPECT_EQ(quorvel::low_bits(0x1p32), 0u);
+  EXPECT_EQ(quorvel::low_bits(2147483653.0), 2147483653u);  // bit 31 is kept
+  EXPECT_EQ(quorvel::low_bits(-2147483653.0), 2147483643u);
 }
 
 // trim on a buffer of exactly the text's size: a step before its first
@@ -122,11 +122,11 @@ TEST(Finish, FailsAfterAnEarlierWriteError) {
   ASSERT_NE(out, nullptr);
   EXPECT_EQ(std::fputc('x', out), EOF);
   ASSERT_TRUE(std::ferror(out));
-  typed::bind(nullptr, out);
+  quorvel::bind(nullptr, out);
   testing::internal::CaptureStderr();
   const int status = design::finish();
   const std::string said = testing::internal::GetCapturedStderr();
-  typed::bind(nullptr, nullptr);
+  quorvel::bind(nullptr, nullptr);
   std::fclose(out);
   EXPECT_EQ(status, 1);
   EXPECT_EQ(said, "quorvel: cannot write the report\n");
@@ -148,10 +148,10 @@ TEST(Rebuilt, KeepsEveryPartOfTheConversionAndTheLengthItIsGiven) {
       {"%10.10s", "", "%10.10s"},
   };
   for (const auto& c : cases) {
-    typed::Conversion conv;
-    ASSERT_TRUE(typed::one_conversion(c.fmt, &conv)) << c.fmt;
+    quorvel::Conversion conv;
+    ASSERT_TRUE(quorvel::one_conversion(c.fmt, &conv)) << c.fmt;
     char out[32];
-    EXPECT_EQ(typed::conversion_text(conv, c.length, out, sizeof out),
+    EXPECT_EQ(quorvel::conversion_text(conv, c.length, out, sizeof out),
               static_cast<int>(std::strlen(c.rebuilt)))
         << c.fmt;
     EXPECT_STREQ(out, c.rebuilt) << c.fmt;

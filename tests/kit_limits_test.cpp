@@ -204,7 +204,7 @@ TEST(KitLimits, RoundsATieAtTheDefaultSixPlaces) {
   EXPECT_EQ(printed<double>(1000.125, "%lg"), "1,000.13");   // six digits
   EXPECT_EQ(printed<float>(0.0078125f, "%f"), "0.007813");
   char text[32];
-  EXPECT_EQ(typed::realfmt(text, sizeof text, "%e", 1.0078125), 12);  // 1 + 2^-7
+  EXPECT_EQ(quorvel::realfmt(text, sizeof text, "%e", 1.0078125), 12);  // 1 + 2^-7
   EXPECT_STREQ(text, "1.007813e+00");
 }
 
@@ -223,7 +223,7 @@ TEST(KitLimits, RoundsAGeneralTieToAWholeNumber) {
   };
   for (const auto& c : cases) {
     char text[32];
-    typed::realfmt(text, sizeof text, c.conv, c.v);
+    quorvel::realfmt(text, sizeof text, c.conv, c.v);
     EXPECT_STREQ(text, c.text) << c.conv << " " << c.v;
   }
 }
@@ -240,7 +240,7 @@ TEST(KitLimits, RoundsATieOfTheSmallestSubnormal) {
   ASSERT_EQ((digits.back() - '0') % 2, 0);  // printf would keep it
   digits.back() = static_cast<char>(digits.back() + 1);
   char text[800];
-  typed::realfmt(text, sizeof text, "%.749e", tiny);
+  quorvel::realfmt(text, sizeof text, "%.749e", tiny);
   EXPECT_EQ(std::string(text), digits + "e-324");
 }
 

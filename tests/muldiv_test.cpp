@@ -8,13 +8,13 @@
 
 namespace {
 
-using typed::U128;
+using quorvel::U128;
 
 // q * d + rem, as 128 bits; false when it does not fit.
 bool multiplied_back(U128 q, std::uint64_t d, std::uint64_t rem, U128* out) {
   U128 t = q;
-  if (!typed::times(&t, d)) return false;
-  if (!typed::plus(&t, U128{0, rem})) return false;
+  if (!quorvel::times(&t, d)) return false;
+  if (!quorvel::plus(&t, U128{0, rem})) return false;
   *out = t;
   return true;
 }
@@ -32,10 +32,10 @@ TEST(Muldiv, QuotientsMultiplyBack) {
     if (d == 0) d = 1;
     if (i % 97 == 0) d = ~std::uint64_t{0};
     std::uint64_t rem = 0;
-    const U128 q = typed::divide(a, d, &rem);
+    const U128 q = quorvel::divide(a, d, &rem);
     U128 back{0, 0};
     ASSERT_TRUE(multiplied_back(q, d, rem, &back)) << i;
-    ASSERT_EQ(typed::compare(back, a), 0) << i;
+    ASSERT_EQ(quorvel::compare(back, a), 0) << i;
     ASSERT_LT(rem, d) << i;
   }
 }
@@ -49,22 +49,22 @@ TEST(Muldiv, SumsDifferencesAndShifts) {
       {"carry into the high half",
        [] {
          U128 t{0, ~std::uint64_t{0}};
-         typed::plus(&t, U128{0, 1});
+         quorvel::plus(&t, U128{0, 1});
          return t;
        }(),
        U128{1, 0}},
-      {"borrow from the high half", typed::minus(U128{1, 0}, U128{0, 1}), U128{0, top}},
-      {"left by 64", typed::shifted_left(U128{0, 1}, 64), U128{1, 0}},
-      {"left by 3", typed::shifted_left(U128{0, top}, 3), U128{7, top - 7}},
-      {"right by 1", typed::shifted_right(U128{1, 0}, 1), U128{0, std::uint64_t{1} << 63}},
-      {"right by 100", typed::shifted_right(U128{top, 0}, 100), U128{0, top >> 36}},
-      {"nothing", typed::shifted_right(U128{5, 6}, 0), U128{5, 6}},
+      {"borrow from the high half", quorvel::minus(U128{1, 0}, U128{0, 1}), U128{0, top}},
+      {"left by 64", quorvel::shifted_left(U128{0, 1}, 64), U128{1, 0}},
+      {"left by 3", quorvel::shifted_left(U128{0, top}, 3), U128{7, top - 7}},
+      {"right by 1", quorvel::shifted_right(U128{1, 0}, 1), U128{0, std::uint64_t{1} << 63}},
+      {"right by 100", quorvel::shifted_right(U128{top, 0}, 100), U128{0, top >> 36}},
+      {"nothing", quorvel::shifted_right(U128{5, 6}, 0), U128{5, 6}},
   };
-  for (const auto& c : cases) EXPECT_EQ(typed::compare(c.got, c.want), 0) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(quorvel::compare(c.got, c.want), 0) << c.what;
   U128 full{top, top};
-  EXPECT_FALSE(typed::plus(&full, U128{0, 1}));
+  EXPECT_FALSE(quorvel::plus(&full, U128{0, 1}));
   EXPECT_EQ(full.lo, top);  // unchanged
-  EXPECT_FALSE(typed::plus(&full, U128{1, 0}));
+  EXPECT_FALSE(quorvel::plus(&full, U128{1, 0}));
 }
 
 TEST(Muldiv, BitLengthAndCommonDivisor) {
@@ -72,10 +72,10 @@ TEST(Muldiv, BitLengthAndCommonDivisor) {
     std::uint64_t v;
     int bits;
   } cases[] = {{0, 0}, {1, 1}, {2, 2}, {255, 8}, {256, 9}, {std::uint64_t{1} << 63, 64}};
-  for (const auto& c : cases) EXPECT_EQ(typed::bit_length(c.v), c.bits) << c.v;
-  EXPECT_EQ(typed::gcd(12, 18), 6u);
-  EXPECT_EQ(typed::gcd(0, 5), 5u);
-  EXPECT_EQ(typed::gcd(7, 0), 7u);
+  for (const auto& c : cases) EXPECT_EQ(quorvel::bit_length(c.v), c.bits) << c.v;
+  EXPECT_EQ(quorvel::gcd(12, 18), 6u);
+  EXPECT_EQ(quorvel::gcd(0, 5), 5u);
+  EXPECT_EQ(quorvel::gcd(7, 0), 7u);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST(Decval, ReadsPlainDecimalAndExponentNotation) {
   };
   for (const auto& c : cases) {
     double v = 12345.0;
-    const char* end = typed::decval(c.text, &v);
+    const char* end = quorvel::decval(c.text, &v);
     if (c.length < 0) {
       EXPECT_EQ(end, nullptr) << c.text;
       EXPECT_EQ(v, 12345.0) << c.text;
@@ -52,7 +52,7 @@ TEST(Decval, ReadsPlainDecimalAndExponentNotation) {
       EXPECT_EQ(std::signbit(v), std::signbit(c.value)) << c.text;
     }
   }
-  EXPECT_EQ(typed::decval(nullptr, static_cast<double*>(nullptr)), nullptr);
+  EXPECT_EQ(quorvel::decval(nullptr, static_cast<double*>(nullptr)), nullptr);
 }
 
 // The syntax every real reader shares, taken apart.
@@ -75,8 +75,8 @@ TEST(NumberText, TakesANumberApart) {
       {"-", "", "", 0, -1, false},
   };
   for (const auto& c : cases) {
-    typed::NumberText t;
-    const char* end = typed::number_text(c.text, &t);
+    quorvel::NumberText t;
+    const char* end = quorvel::number_text(c.text, &t);
     if (c.length < 0) {
       EXPECT_EQ(end, nullptr) << c.text;
       continue;
@@ -88,8 +88,8 @@ TEST(NumberText, TakesANumberApart) {
     EXPECT_EQ(std::string(t.fraction, t.fraction_end), c.fraction) << c.text;
     EXPECT_EQ(t.exponent, c.exponent) << c.text;
   }
-  typed::NumberText t;
-  EXPECT_EQ(typed::number_text(nullptr, &t), nullptr);
+  quorvel::NumberText t;
+  EXPECT_EQ(quorvel::number_text(nullptr, &t), nullptr);
 }
 
 TEST(Decval, RoundsLikeStrtodForEveryPlainNumber) {
@@ -102,10 +102,10 @@ TEST(Decval, RoundsLikeStrtodForEveryPlainNumber) {
     if (rng() % 2) t.insert(t.size() - static_cast<std::size_t>(rng() % digits), ".");
     if (rng() % 2) t += "e" + std::to_string(static_cast<int>(rng() % 700) - 350);
     double v;
-    ASSERT_NE(typed::decval(t.c_str(), &v), nullptr) << t;
+    ASSERT_NE(quorvel::decval(t.c_str(), &v), nullptr) << t;
     ASSERT_EQ(v, std::strtod(t.c_str(), nullptr)) << t;
     float f;
-    typed::decval(t.c_str(), &f);
+    quorvel::decval(t.c_str(), &f);
     ASSERT_EQ(f, std::strtof(t.c_str(), nullptr)) << t;
   }
 }
@@ -115,13 +115,13 @@ TEST(Decval, KeepsEveryDigitThatDecidesTheRounding) {
   // kept verbatim: only the last digit makes it round up.
   const std::string half = "1.00000000000000011102230246251565404236316680908203125";
   double v;
-  typed::decval((half + std::string(2000, '0')).c_str(), &v);
+  quorvel::decval((half + std::string(2000, '0')).c_str(), &v);
   EXPECT_EQ(v, 1.0);
-  typed::decval((half + std::string(2000, '0') + "1").c_str(), &v);
+  quorvel::decval((half + std::string(2000, '0') + "1").c_str(), &v);
   EXPECT_EQ(v, std::nextafter(1.0, 2.0));
-  typed::decval(("1" + std::string(400, '0')).c_str(), &v);
+  quorvel::decval(("1" + std::string(400, '0')).c_str(), &v);
   EXPECT_EQ(v, INFINITY);
-  typed::decval(("0." + std::string(400, '0') + "1").c_str(), &v);
+  quorvel::decval(("0." + std::string(400, '0') + "1").c_str(), &v);
   EXPECT_EQ(v, 0.0);
 }
 
@@ -143,7 +143,7 @@ TEST(Intval, ReadsAsPercentDReadsWithoutOverflow) {
   };
   for (const auto& c : cases) {
     std::uint64_t bits = 99;
-    const char* end = typed::intval(c.text, &bits);
+    const char* end = quorvel::intval(c.text, &bits);
     if (c.length < 0) {
       EXPECT_EQ(end, nullptr) << c.text;
     } else {
@@ -180,20 +180,20 @@ TEST(Ungrouped, TakesOutTheCommasOfThePrintersGroups) {
   };
   for (const auto& c : cases) {
     char out[40];
-    EXPECT_TRUE(typed::ungrouped(c.text, out, sizeof out)) << c.scenario;
+    EXPECT_TRUE(quorvel::ungrouped(c.text, out, sizeof out)) << c.scenario;
     EXPECT_STREQ(out, c.copy) << c.scenario;
   }
 }
 
 TEST(Ungrouped, KeepsToItsBuffer) {
   char out[6] = "#####";
-  EXPECT_FALSE(typed::ungrouped("1,234,567", out, sizeof out));
+  EXPECT_FALSE(quorvel::ungrouped("1,234,567", out, sizeof out));
   EXPECT_STREQ(out, "");
-  EXPECT_TRUE(typed::ungrouped("1,234", out, sizeof out));
+  EXPECT_TRUE(quorvel::ungrouped("1,234", out, sizeof out));
   EXPECT_STREQ(out, "1234");
-  EXPECT_TRUE(typed::ungrouped(nullptr, out, sizeof out));
+  EXPECT_TRUE(quorvel::ungrouped(nullptr, out, sizeof out));
   EXPECT_STREQ(out, "");
-  EXPECT_FALSE(typed::ungrouped("1", out, 0));
+  EXPECT_FALSE(quorvel::ungrouped("1", out, 0));
 }
 
 }  // namespace

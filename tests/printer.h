@@ -15,12 +15,12 @@
 class Printer {
  public:
 #ifdef _WIN32
-  Printer() : out_(temp_file()) { typed::bind(nullptr, out_); }
+  Printer() : out_(temp_file()) { quorvel::bind(nullptr, out_); }
 #else
-  Printer() : out_(fmemopen(buf_, sizeof buf_, "w")) { typed::bind(nullptr, out_); }
+  Printer() : out_(fmemopen(buf_, sizeof buf_, "w")) { quorvel::bind(nullptr, out_); }
 #endif
   ~Printer() {
-    typed::bind(nullptr, nullptr);
+    quorvel::bind(nullptr, nullptr);
     std::fclose(out_);
   }
   Printer(const Printer&) = delete;

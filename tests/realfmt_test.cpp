@@ -19,7 +19,7 @@ namespace {
 
 std::string fmt(const char* conv, double v) {
   char out[4096];
-  const int n = typed::realfmt(out, sizeof out, conv, v);
+  const int n = quorvel::realfmt(out, sizeof out, conv, v);
   EXPECT_EQ(n, static_cast<int>(std::strlen(out))) << conv;
   return out;
 }
@@ -132,7 +132,7 @@ TEST(Realfmt, NeverCutsTheLargestDoubleShort) {
 TEST(Realfmt, RefusesTextsThatAreNotOneRealConversion) {
   char out[16] = "x";
   for (const char* conv : {"%d", "%.2f cm", "%f%f", "4f", "%*f", ""}) {
-    EXPECT_EQ(typed::realfmt(out, sizeof out, conv, 1.0), -1) << conv;
+    EXPECT_EQ(quorvel::realfmt(out, sizeof out, conv, 1.0), -1) << conv;
     EXPECT_STREQ(out, "") << conv;
   }
 }
@@ -250,7 +250,7 @@ TEST(Realfmt, MatchesTheReferenceOverALargeSample) {
   int ties = 0, fixed = 0;
   for (int i = 0; i < 100000; ++i) {
     double v = interesting_real(rng);
-    typed::Conversion c;
+    quorvel::Conversion c;
     c.letter = "eEfFgGff"[rng() % 8];  // the fixed form more often: it has the new code
     c.prec = static_cast<int>(rng() % 33) - 1;
     if ((c.letter == 'f' || c.letter == 'F') && rng() % 3 == 0) {
@@ -265,9 +265,9 @@ TEST(Realfmt, MatchesTheReferenceOverALargeSample) {
     c.zero = rng() % 8 == 0;
     c.width = rng() % 4 == 0 ? static_cast<int>(rng() % 30) : -1;
     char conv[32];
-    typed::conversion_text(c, "", conv, sizeof conv);
+    quorvel::conversion_text(c, "", conv, sizeof conv);
     char got[4096];
-    const int n = typed::realfmt(got, sizeof got, c, v);
+    const int n = quorvel::realfmt(got, sizeof got, c, v);
     const std::string want = reference::format(conv, c.letter, c.prec, v);
     ASSERT_EQ(got, want) << conv << " of " << std::hexfloat << v;
     ASSERT_EQ(n, static_cast<int>(want.size())) << conv;
@@ -313,7 +313,7 @@ TEST(Realfmt, FixedFormOfEveryFloat) {
   const long long asked = env != nullptr ? std::strtoll(env, nullptr, 10) : 0;
   // By default a prime stride: every exponent, varied mantissas.
   const std::uint64_t stride = asked > 0 ? static_cast<std::uint64_t>(asked) : 16411;
-  typed::Conversion c;
+  quorvel::Conversion c;
   c.letter = 'f';
   for (std::uint64_t bits = 0; bits <= 0xffffffffULL; bits += stride) {
     const std::uint32_t b = static_cast<std::uint32_t>(bits);
@@ -323,7 +323,7 @@ TEST(Realfmt, FixedFormOfEveryFloat) {
     for (int places : {0, 1, 4, 6, 9}) {
       c.prec = places;
       char got[512], want[512];
-      typed::realfmt(got, sizeof got, c, f);
+      quorvel::realfmt(got, sizeof got, c, f);
       fixed_by_printf(f, places, want, sizeof want);
       if (std::strcmp(got, want) != 0) {
         FAIL() << places << " places of " << std::hexfloat << f << ": " << got << " for " << want;
@@ -355,7 +355,7 @@ TEST(Realfmt, GivesTheFixedDigitsAsAWholeNumber) {
   };
   for (const auto& c : cases) {
     std::uint64_t k = 77;
-    EXPECT_EQ(typed::scaled_whole(c.value, c.places, &k), c.fits) << c.value << " " << c.places;
+    EXPECT_EQ(quorvel::scaled_whole(c.value, c.places, &k), c.fits) << c.value << " " << c.places;
     EXPECT_EQ(k, c.fits ? c.whole : 77) << c.value << " " << c.places;
   }
   const struct {
@@ -370,7 +370,7 @@ TEST(Realfmt, GivesTheFixedDigitsAsAWholeNumber) {
   };
   for (const auto& t : texts) {
     char out[64];
-    EXPECT_EQ(typed::fixed_text(t.negative, t.whole, t.places, out, sizeof out),
+    EXPECT_EQ(quorvel::fixed_text(t.negative, t.whole, t.places, out, sizeof out),
               static_cast<int>(std::strlen(t.text)));
     EXPECT_STREQ(out, t.text);
   }

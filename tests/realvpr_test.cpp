@@ -88,7 +88,7 @@ TEST(Group, FollowsTheRuleOnAnyText) {
     const std::string want = reference::group(t);
     char buf[64];
     std::memcpy(buf, t.c_str(), t.size() + 1);
-    ASSERT_EQ(typed::group(buf, sizeof buf), static_cast<int>(want.size())) << t;
+    ASSERT_EQ(quorvel::group(buf, sizeof buf), static_cast<int>(want.size())) << t;
     ASSERT_EQ(buf, want) << t;
   }
 }

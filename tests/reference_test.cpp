@@ -46,8 +46,8 @@ TEST(Reference, RoundsTiesAwayFromZero) {
       {"%013.5e", -0.0009765625, "-09.76563e-04"},
   };
   for (const auto& c : cases) {
-    typed::Conversion k;
-    ASSERT_TRUE(typed::one_conversion(c.conv, &k)) << c.conv;
+    quorvel::Conversion k;
+    ASSERT_TRUE(quorvel::one_conversion(c.conv, &k)) << c.conv;
     ASSERT_TRUE(reference::is_tie(c.v, k.letter, k.prec)) << c.conv << " of " << c.v;
     EXPECT_EQ(reference::tie_by_hand(c.conv, c.v), c.text) << c.conv << " of " << c.v;
     EXPECT_EQ(reference::format(c.conv, k.letter, k.prec, c.v), c.text) << c.conv << " of " << c.v;
@@ -75,7 +75,7 @@ TEST(Reference, RoundsTiesByHandAsPrintfDoesUnderADirectedMode) {
     // a tie one digit before its last, in each form.
     const double odd = static_cast<double>((rng() >> (11 + rng() % 50)) | 1);
     const double v = std::ldexp(odd, -static_cast<int>(1 + rng() % 30)) * (rng() % 2 ? 1 : -1);
-    typed::Conversion c;
+    quorvel::Conversion c;
     c.letter = "eEfFgG"[rng() % 6];
     const int sig = significant_digits(v);
     switch (c.letter | 0x20) {
@@ -102,7 +102,7 @@ TEST(Reference, RoundsTiesByHandAsPrintfDoesUnderADirectedMode) {
     c.zero = rng() % 6 == 0;
     c.width = rng() % 3 == 0 ? static_cast<int>(rng() % 30) : -1;
     char conv[32];
-    typed::conversion_text(c, "", conv, sizeof conv);
+    quorvel::conversion_text(c, "", conv, sizeof conv);
     if (!reference::is_tie(v, c.letter, c.prec)) continue;
     ++ties;
     ASSERT_EQ(reference::tie_by_hand(conv, v), reference::format(conv, c.letter, c.prec, v))

@@ -15,10 +15,10 @@ class Screen {
   explicit Screen(const std::string& answers = "") : in_(temp_file()), out_(temp_file()) {
     std::fwrite(answers.data(), 1, answers.size(), in_);
     std::rewind(in_);
-    typed::bind(in_, out_);
+    quorvel::bind(in_, out_);
   }
   ~Screen() {
-    typed::bind(nullptr, nullptr);
+    quorvel::bind(nullptr, nullptr);
     std::fclose(in_);
     std::fclose(out_);
   }

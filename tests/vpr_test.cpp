@@ -119,7 +119,7 @@ TEST(Vpr, RefusesAStringTooLongToHold) {
 
 // An integer kind's value holding the low bits of `bits`, printed.
 std::string printed_bits(std::uint64_t bits, const char* conv) {
-  const typed::Value v = typed::from_bits(cf(conv), bits);
+  const quorvel::Value v = quorvel::from_bits(cf(conv), bits);
   Screen screen;
   vpr("", v.bytes, conv);
   return screen.text();
@@ -301,11 +301,11 @@ TEST(Group, InsertsSeparatorsInPlace) {
   for (const auto& c : cases) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%s", c.text);
-    EXPECT_EQ(typed::group(buf, sizeof buf), static_cast<int>(std::strlen(c.grouped))) << c.text;
+    EXPECT_EQ(quorvel::group(buf, sizeof buf), static_cast<int>(std::strlen(c.grouped))) << c.text;
     EXPECT_STREQ(buf, c.grouped) << c.text;
   }
   char tight[8] = "1234567";  // needs 10 with its separators
-  EXPECT_EQ(typed::group(tight, sizeof tight), -1);
+  EXPECT_EQ(quorvel::group(tight, sizeof tight), -1);
   EXPECT_STREQ(tight, "1234567");
 }
 

@@ -1,7 +1,7 @@
 #include "typed/tio.h"
 #include "typed/typed.h"
 
-namespace typed {
+namespace quorvel {
 
 Kind cf(const char* conv) {
   // One pass over the text notes which letters it holds; the rules then
@@ -54,4 +54,4 @@ Kind cf(const char* conv) {
   return static_cast<Kind>(kind);
 }
 
-}  // namespace typed
+}  // namespace quorvel

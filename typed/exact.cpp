@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace typed {
+namespace quorvel {
 namespace {
 
 constexpr double kTwo52 = 4503599627370496.0;  // from here every double is whole
@@ -102,4 +102,4 @@ int dec_exponent(double a) {
   return x;
 }
 
-}  // namespace typed
+}  // namespace quorvel

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-namespace typed {
+namespace quorvel {
 
 // Toward zero and toward minus infinity; infinities and NaN come back.
 //   trunc_exact(-2.5) -> -2     floor_exact(-2.5) -> -3     floor_exact(1e300) -> 1e300
@@ -47,6 +47,6 @@ double pow10_exact(int k);
 //   dec_exponent(1e23) -> 23   dec_exponent(5e-324) -> -324
 int dec_exponent(double a);
 
-}  // namespace typed
+}  // namespace quorvel
 
 #endif  // TYPED_EXACT_H

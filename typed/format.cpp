@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace typed {
+namespace quorvel {
 namespace {
 
 // Letter classes, by hand: this runs before every number printed.
@@ -175,4 +175,4 @@ std::size_t literal(const char* from, const char* to, char* out, std::size_t siz
   return n;
 }
 
-}  // namespace typed
+}  // namespace quorvel

@@ -12,7 +12,7 @@
 
 #include "typed/typed.h"
 
-namespace typed {
+namespace quorvel {
 
 // Widths and precisions above this are refused: no console value needs one,
 // and every accepted number then fits a formatted text whole.
@@ -62,6 +62,6 @@ int conversion_text(const Conversion& c, const char* length, char* out, std::siz
 // '%'. Returns the number of characters it stands for (which may exceed size).
 std::size_t literal(const char* from, const char* to, char* out, std::size_t size);
 
-}  // namespace typed
+}  // namespace quorvel
 
 #endif  // TYPED_FORMAT_H

@@ -1,6 +1,6 @@
 #include "typed/intfmt.h"
 
-namespace typed {
+namespace quorvel {
 namespace {
 
 // The digits of every remainder by a thousand, "000" to "999": the run is
@@ -92,4 +92,4 @@ int intfmt(char* out, std::size_t size, const Conversion& c, bool negative, std:
   return total;
 }
 
-}  // namespace typed
+}  // namespace quorvel

@@ -12,7 +12,7 @@
 
 #include "typed/format.h"
 
-namespace typed {
+namespace quorvel {
 
 // Formats the number -magnitude (negative) or magnitude under the decimal
 // conversion c (letter d, i or u; its length modifier is ignored: the caller
@@ -33,6 +33,6 @@ namespace typed {
 int intfmt(char* out, std::size_t size, const Conversion& c, bool negative, std::uint32_t magnitude,
            bool grouped);
 
-}  // namespace typed
+}  // namespace quorvel
 
 #endif  // TYPED_INTFMT_H

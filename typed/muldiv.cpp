@@ -1,6 +1,6 @@
 #include "typed/muldiv.h"
 
-namespace typed {
+namespace quorvel {
 namespace {
 
 constexpr std::uint64_t kLow = 0xffffffffu;
@@ -133,4 +133,4 @@ int bit_length(std::uint64_t v) {
   return v == 0 ? n : n + 1;
 }
 
-}  // namespace typed
+}  // namespace quorvel

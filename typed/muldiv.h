@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-namespace typed {
+namespace quorvel {
 
 struct U128 {
   std::uint64_t hi;
@@ -54,6 +54,6 @@ std::uint64_t gcd(std::uint64_t a, std::uint64_t b);
 //   bit_length(1) -> 1    bit_length(2^63) -> 64
 int bit_length(std::uint64_t v);
 
-}  // namespace typed
+}  // namespace quorvel
 
 #endif  // TYPED_MULDIV_H

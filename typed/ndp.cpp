@@ -9,7 +9,7 @@
 #include "typed/typed.h"
 #include "typed/value.h"
 
-namespace typed {
+namespace quorvel {
 namespace {
 
 constexpr double kTolerance = 1e-9;
@@ -64,4 +64,4 @@ int ndp(const void* value, const char* conv) {
   return decimals(kind, real_at(kind, value), real_letter(conv), text, sizeof text, &len);
 }
 
-}  // namespace typed
+}  // namespace quorvel

@@ -7,7 +7,7 @@
 
 #include "typed/typed.h"
 
-namespace typed {
+namespace quorvel {
 
 // The fewest places n, 0 to 9, with which v formatted under the real
 // conversion letter ("%.<n>f" for 'f') reads back within 1e-9 (at float
@@ -18,6 +18,6 @@ namespace typed {
 //   1/3.0, 'f' -> 9, "0.333333333"      12345.678, 'e' -> 7, "1.2345678e+04"
 int decimals(Kind kind, double v, char letter, char* out, std::size_t size, int* len);
 
-}  // namespace typed
+}  // namespace quorvel
 
 #endif  // TYPED_NDP_H

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace typed {
+namespace quorvel {
 namespace {
 
 // 767 significant digits decide any double; beyond that only whether some
@@ -167,4 +167,4 @@ double decimal(const char* text) {
   return v;
 }
 
-}  // namespace typed
+}  // namespace quorvel

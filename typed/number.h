@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace typed {
+namespace quorvel {
 
 // Exponents count only while below this: far beyond any finite real and any
 // exact value worth holding, far inside a long.
@@ -75,6 +75,6 @@ bool is_space(char c);
 // character they pass.
 inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-}  // namespace typed
+}  // namespace quorvel
 
 #endif  // TYPED_NUMBER_H

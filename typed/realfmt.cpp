@@ -8,7 +8,7 @@
 
 #include "typed/muldiv.h"
 
-namespace typed {
+namespace quorvel {
 namespace {
 
 // Room for any real at any accepted precision: 309 integer digits, a point,
@@ -378,4 +378,4 @@ int realfmt(char* out, std::size_t size, const char* conv, double v) {
   return realfmt(out, size, c, v);
 }
 
-}  // namespace typed
+}  // namespace quorvel

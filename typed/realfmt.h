@@ -13,7 +13,7 @@
 
 #include "typed/format.h"
 
-namespace typed {
+namespace quorvel {
 
 // Formats v under the real conversion c (letter one of "eEfFgG"; its length
 // modifier is ignored) into out[size], as snprintf does: the result is the
@@ -42,6 +42,6 @@ bool scaled_whole(double a, int places, std::uint64_t* k);
 //   fixed_text(false, 313, 4) -> "0.0313"     fixed_text(true, 0, 1) -> "-0.0"
 int fixed_text(bool negative, std::uint64_t k, int places, char* out, std::size_t size);
 
-}  // namespace typed
+}  // namespace quorvel
 
 #endif  // TYPED_REALFMT_H

@@ -10,7 +10,7 @@
 #include "typed/realfmt.h"
 #include "typed/value.h"
 
-namespace typed {
+namespace quorvel {
 namespace {
 
 // The mantissa at the kind's precision.
@@ -92,4 +92,4 @@ int group(char* text, std::size_t size) {
   return static_cast<int>(len + commas);
 }
 
-}  // namespace typed
+}  // namespace quorvel

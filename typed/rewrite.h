@@ -6,7 +6,7 @@
 
 #include "typed/typed.h"
 
-namespace typed {
+namespace quorvel {
 
 // The real at value (a float for CF_FLOAT, a double for CF_DOUBLE) in
 // engineering form, written to out[size]: a mantissa from 1 up to 1000 with
@@ -26,6 +26,6 @@ bool engineering(Kind kind, const void* value, char* out, std::size_t size);
 //   "    1234" -> "    1,234"  "1234567.891" -> "1,234,567.891"   "inf" -> "inf"
 int group(char* text, std::size_t size);
 
-}  // namespace typed
+}  // namespace quorvel
 
 #endif  // TYPED_REWRITE_H

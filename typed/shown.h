@@ -11,7 +11,7 @@
 
 #include "typed/typed.h"
 
-namespace typed {
+namespace quorvel {
 
 // The printer's text buffer, its terminator included.
 constexpr std::size_t kShownSize = 4096;
@@ -29,6 +29,6 @@ int shown(Kind kind, const void* value, const char* conv, char* text, std::size_
 // and the text does not.
 void put_shown(const char* text, int n, const char* conv);
 
-}  // namespace typed
+}  // namespace quorvel
 
 #endif  // TYPED_SHOWN_H

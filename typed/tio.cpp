@@ -6,7 +6,7 @@
 #include "terminal/interactive.h"
 #include "typed/typed.h"
 
-namespace typed {
+namespace quorvel {
 namespace {
 
 std::FILE* in_ = nullptr;
@@ -172,4 +172,4 @@ int answer(char* line, std::size_t size) {
 
 InputCut input_cut() { return cut_; }
 
-}  // namespace typed
+}  // namespace quorvel

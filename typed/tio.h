@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdio>
 
-namespace typed {
+namespace quorvel {
 
 // Rebinds input and output; a null stream means the standard one. The new
 // input has not ended early (input_cut below).
@@ -79,6 +79,6 @@ struct InputCut {
 // What ended the input early, since it was last bound. Prints nothing.
 InputCut input_cut();
 
-}  // namespace typed
+}  // namespace quorvel
 
 #endif  // TYPED_TIO_H

@@ -16,7 +16,7 @@
 //
 // The header is C (C99 and later) as well as C++: the five routines have C
 // linkage, so a C program calls them by the same names. C++ finds them in
-// namespace typed too.
+// namespace quorvel too.
 #ifndef TYPED_TYPED_H
 #define TYPED_TYPED_H
 
@@ -29,7 +29,7 @@
 #endif
 
 #ifdef __cplusplus
-namespace typed {
+namespace quorvel {
 #endif
 
 // A conversion kind, a small signed number. It is a plain 8-bit integer and
@@ -207,30 +207,30 @@ void cf_bind(FILE* in, FILE* out);
 
 #ifdef __cplusplus
 }  // extern "C"
-}  // namespace typed
+}  // namespace quorvel
 
 // The kit's routines have always been called by their bare names; keep that
 // working for callers that include this header. Only the kit's own prefixed
 // names are taken: a caller's own Kind is its own. Define
 // TYPED_NO_GLOBAL_NAMES to keep them in the namespace only.
 #ifndef TYPED_NO_GLOBAL_NAMES
-using typed::cf;
-using typed::CF_BAD;
-using typed::cf_bind;
-using typed::CF_CHAR;
-using typed::CF_DOUBLE;
-using typed::CF_FLOAT;
-using typed::CF_HINT;
-using typed::CF_HUINT;
-using typed::CF_INT;
-using typed::cf_kind;
-using typed::CF_LONG;
-using typed::CF_STRING;
-using typed::CF_UINT;
-using typed::CF_ULONG;
-using typed::ndp;
-using typed::vin;
-using typed::vpr;
+using quorvel::cf;
+using quorvel::CF_BAD;
+using quorvel::cf_bind;
+using quorvel::CF_CHAR;
+using quorvel::CF_DOUBLE;
+using quorvel::CF_FLOAT;
+using quorvel::CF_HINT;
+using quorvel::CF_HUINT;
+using quorvel::CF_INT;
+using quorvel::cf_kind;
+using quorvel::CF_LONG;
+using quorvel::CF_STRING;
+using quorvel::CF_UINT;
+using quorvel::CF_ULONG;
+using quorvel::ndp;
+using quorvel::vin;
+using quorvel::vpr;
 #endif
 #endif  // __cplusplus
 

@@ -6,7 +6,7 @@
 
 #include "typed/exact.h"
 
-namespace typed {
+namespace quorvel {
 
 std::size_t value_size(Kind kind) {
   switch (kind) {
@@ -89,4 +89,4 @@ char real_letter(const char* text) {
   return p ? *p : '\0';
 }
 
-}  // namespace typed
+}  // namespace quorvel

@@ -7,7 +7,7 @@
 
 #include "typed/typed.h"
 
-namespace typed {
+namespace quorvel {
 
 // Big enough and aligned for the widest kind's value.
 struct Value {
@@ -36,6 +36,6 @@ float to_float(double v);
 // The first of "eEfFgG" in text, or '\0'.
 char real_letter(const char* text);
 
-}  // namespace typed
+}  // namespace quorvel
 
 #endif  // TYPED_VALUE_H

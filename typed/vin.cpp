@@ -8,7 +8,7 @@
 #include "typed/value.h"
 #include "typed/vin.h"
 
-namespace typed {
+namespace quorvel {
 namespace {
 
 // Answers are read into 40 characters: 39 and the terminator.
@@ -91,4 +91,4 @@ void vin(const char* label, void* dest, const char* conv, double def, const char
   vin_answered(label, dest, conv, def, units);
 }
 
-}  // namespace typed
+}  // namespace quorvel

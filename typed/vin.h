@@ -2,7 +2,7 @@
 #ifndef TYPED_VIN_H
 #define TYPED_VIN_H
 
-namespace typed {
+namespace quorvel {
 
 // vin, which it is, and whether the answer gave the value stored at dest:
 // false when the default was stored (an empty or unreadable answer) and when
@@ -11,6 +11,6 @@ namespace typed {
 //   "0.6" -> true     "" -> false     "abc" -> false (the default is stored)
 bool vin_answered(const char* label, void* dest, const char* conv, double def, const char* units);
 
-}  // namespace typed
+}  // namespace quorvel
 
 #endif  // TYPED_VIN_H

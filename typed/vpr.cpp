@@ -13,7 +13,7 @@
 #include "typed/typed.h"
 #include "typed/value.h"
 
-namespace typed {
+namespace quorvel {
 namespace {
 
 // Every number fits whole: the widest, the largest double with kMaxField
@@ -200,4 +200,4 @@ void vpr(const char* label, const void* value, const char* conv) {
   put_shown(text, n, conv);
 }
 
-}  // namespace typed
+}  // namespace quorvel
