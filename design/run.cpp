@@ -284,7 +284,8 @@ void asked(const Setup& setup) {
   if (degrees) {
     typed_span = angle_span_answered();
   } else {
-    typed_span = quorvel::vin_answered("distance spanned by vernier scale", &vspan, "lf", vspan, "");
+    typed_span =
+        quorvel::vin_answered("distance spanned by vernier scale", &vspan, "lf", vspan, "");
     if (typed_span) outcome.span = shortest(vspan);
   }
   if (!typed_span) outcome.span = outcome.proposal;

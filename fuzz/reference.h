@@ -327,7 +327,8 @@ inline std::string vpr_real(bool is_float, double v, const char* conv) {
 // length as the argument's own type; d and i signed, o, u, x and X not. The
 // number is grouped unless it is octal or hexadecimal or the kind 8-bit;
 // the text around it is copied, each "%%" made one '%'.
-inline bool vpr_integer(quorvel::Kind kind, const void* value, const char* conv, std::string* text) {
+inline bool vpr_integer(quorvel::Kind kind, const void* value, const char* conv,
+                        std::string* text) {
   if (kind < quorvel::CF_HINT || kind > quorvel::CF_ULONG) return false;
   const std::string fmt = std::strchr(conv, '%') != nullptr ? conv : std::string("%") + conv;
   Conv c;
@@ -352,7 +353,7 @@ inline bool vpr_integer(quorvel::Kind kind, const void* value, const char* conv,
                            : kind == quorvel::CF_INT   ? i16
                            : kind == quorvel::CF_UINT  ? static_cast<std::int16_t>(u16)
                            : kind == quorvel::CF_LONG  ? i32
-                                                     : static_cast<std::int32_t>(u32);
+                                                       : static_cast<std::int32_t>(u32);
   const std::string length = c.length;
   const bool is_signed = c.letter == 'd' || c.letter == 'i';
   long s = arg;

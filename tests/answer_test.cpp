@@ -194,16 +194,18 @@ TEST(Answer, EndsTheInputAtALineLongerThanOneMebibyte) {
     const char* scenario;
     std::string input;
     int first;                // the first answer's result
-    quorvel::Cutoff cut;        // what input_cut() says after it
+    quorvel::Cutoff cut;      // what input_cut() says after it
     int second;               // the next answer's result
     std::size_t left_unread;  // bytes of the input never read
   } cases[] = {
       {"one byte over", std::string(mib + 1, 'x') + "\n12\n", 0, quorvel::Cutoff::kLongLine, 0, 4},
-      {"NUL bytes count", std::string(mib + 1, '\0') + "\n12\n", 0, quorvel::Cutoff::kLongLine, 0, 4},
+      {"NUL bytes count", std::string(mib + 1, '\0') + "\n12\n", 0, quorvel::Cutoff::kLongLine, 0,
+       4},
       {"a CR inside counts", std::string(mib, 'x') + "\rx\n12\n", 0, quorvel::Cutoff::kLongLine, 0,
        4},
       {"exactly 1 MiB", std::string(mib, 'x') + "\n12\n", -1, quorvel::Cutoff::kNone, 2, 0},
-      {"1 MiB and a CR LF end", std::string(mib, 'x') + "\r\n12\n", -1, quorvel::Cutoff::kNone, 2, 0},
+      {"1 MiB and a CR LF end", std::string(mib, 'x') + "\r\n12\n", -1, quorvel::Cutoff::kNone, 2,
+       0},
       {"1 MiB at the end of input", std::string(mib, 'x'), -1, quorvel::Cutoff::kNone, 0, 0},
   };
   for (const auto& c : cases) {
