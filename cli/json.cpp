@@ -106,7 +106,7 @@ void json_string(const char* text, char* out, std::size_t size) {
       n = std::snprintf(piece, sizeof piece, "\\n");
     } else if (c == '\t') {
       n = std::snprintf(piece, sizeof piece, "\\t");
-    } else if (c < 0x20) {
+    } else if (c < 0x20 || c == 0x7f) {
       n = std::snprintf(piece, sizeof piece, "\\u%04x", static_cast<unsigned>(c));
     } else if (c < 0x80) {
       piece[n++] = static_cast<char>(c);

@@ -38,7 +38,7 @@ struct Arc {
 void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc = nullptr);
 
 // Text as a JSON string, quotes included, into out[size] (cut short, still
-// closed, when it does not fit): '"', '\\' and control bytes escaped, and a
+// closed, when it does not fit): '"', '\\' and control bytes (DEL too) escaped, and a
 // byte that is not part of well-formed UTF-8 written as the character of
 // that number (\u00ff), so the document is always valid UTF-8.
 //   a"b -> "a\"b"     "\n" -> "\n" escaped     "\xff" -> "\u00ff"

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "cli/quote.h"
 #include "design/rational.h"
@@ -148,6 +149,18 @@ bool standard_output(const Command* c) {
   return false;
 }
 
+// A file named by two of --table, --svg and --dxf ("-" included: standard
+// output would mix them), or null.
+const char* named_twice(const Command* c) {
+  const char* const files[] = {c->table, c->svg, c->dxf};
+  for (std::size_t i = 0; i < std::size(files); ++i) {
+    for (std::size_t j = i + 1; j < std::size(files); ++j) {
+      if (files[i] && files[j] && std::strcmp(files[i], files[j]) == 0) return files[i];
+    }
+  }
+  return nullptr;
+}
+
 // K of --modulus, 1 to 1000; 0 for anything else.
 int modulus(const char* text) {
   int k = 0;
@@ -234,6 +247,9 @@ int parse(int argc, char** argv, Command* c) {
     std::fprintf(stderr,
                  "quorvel: --json and a file '-' would both be standard output: give one\n");
     return 2;
+  }
+  if (const char* twice = named_twice(c)) {
+    return wrong("one file for two outputs: ", twice, " (give each its own)");
   }
   if (c->modulus != 0 && c->min_pitch != nullptr) {
     std::fprintf(stderr, "quorvel: --modulus and --min-pitch each choose the modulus: give one\n");

@@ -38,8 +38,9 @@ char* token(char** cursor, char delim) {
 bool blank(char c) { return c == ' ' || c == '\t'; }
 
 // Where the fraction of a mixed number such as "2  3/8" begins: after
-// leading white space, digits (the whole part), blanks, then a numerator that
-// begins with a digit, or with a point and a digit. Null for any other text.
+// leading white space, digits (the whole part), blanks, then a numerator of
+// digits with an optional point (a digit on one side of it at least), blanks
+// and the slash. Null for any other text: "1 8 1/32" is no mixed number.
 char* mixed_fraction(char* line) {
   char* p = line;
   while (quorvel::is_space(*p)) ++p;
@@ -48,8 +49,14 @@ char* mixed_fraction(char* line) {
   char* blanks = p;
   while (blank(*p)) ++p;
   if (digits == blanks || blanks == p) return nullptr;
-  const bool numerator = quorvel::is_digit(*p) || (*p == '.' && quorvel::is_digit(p[1]));
-  return numerator ? p : nullptr;
+  char* numerator = p;
+  while (quorvel::is_digit(*p)) ++p;
+  const bool whole_digits = p != numerator;
+  if (*p == '.') ++p;
+  while (quorvel::is_digit(*p)) ++p;
+  const bool any_digit = whole_digits || (p - numerator > 1);
+  while (blank(*p)) ++p;
+  return any_digit && *p == '/' ? numerator : nullptr;
 }
 
 }  // namespace

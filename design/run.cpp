@@ -210,8 +210,20 @@ bool angle_span_answered() {
 
 // The modulus and direction of the span used; where both directions read
 // it, the one asked for (the proposal's own, when it was kept).
-void fit_span(const Setup& setup, Direction proposed) {
-  const SpanFit f = span_fit(outcome.span, outcome.mdiv, nvern);
+// The whole number of main divisions nearest span / mdiv (the lower at a
+// tie), for a span accepted as a working one up to its rounding.
+Rational nearest_working(const Rational& span, const Rational& mdiv) {
+  const Rational q = quotient(span, mdiv);
+  std::int64_t f = 0;
+  if (!floor_of(q, &f) || f == INT64_MAX) return span;
+  const Rational low = whole(f);
+  const Rational high = whole(f + 1);
+  const bool up = compare(difference(high, q), difference(q, low)) < 0;
+  return product(up ? high : low, mdiv);
+}
+
+void fit_span(const Setup& setup, Direction proposed, const Rational& span) {
+  const SpanFit f = span_fit(span, outcome.mdiv, nvern);
   if (f.fit != Fit::kWorks) return;
   const Direction want = typed_span ? direction_of(setup) : proposed;
   const bool retro = f.direct == 0 || (f.retrograde != 0 && want == Direction::kRetrograde);
@@ -261,9 +273,9 @@ void asked(const Setup& setup) {
   quorvel::put("\n");
   // A count of zero (a major division of 0, or a reading beyond any real)
   // leaves no vernier to span: nothing more to ask.
+  outcome.counted = true;
   if (nvern == 0)
     return refuse("number of subdivisions required on vernier scale must not be zero");
-  outcome.counted = true;
 
   Proposal chosen;
   const Chosen how = chosen_proposal(setup, &chosen);
@@ -296,7 +308,8 @@ void asked(const Setup& setup) {
   report("\ndistance spanned by one division on vernier scale = ", vdiv, outcome.vdiv);
   nrf(vdiv);
   reported = true;
-  fit_span(setup, how == Chosen::kChosen ? chosen.direction : Direction::kDirect);
+  const Direction proposed = how == Chosen::kChosen ? chosen.direction : Direction::kDirect;
+  fit_span(setup, proposed, outcome.span);
   // A typed span is held to the rule the proposal keeps, even one typed to
   // the proposal's own value (a negative design keeps a proposal that need
   // not work); the proposal taken with an empty answer stands as it is.
@@ -305,6 +318,10 @@ void asked(const Setup& setup) {
     quorvel::put("\nwith this span, one division on vernier scale does not measure ");
     quorvel::vpr("", &least, "lf");
     quorvel::put("\n");
+  }
+  // A span typed to the places shown works as the span it rounds: say which.
+  if (typed_span && !warned && outcome.modulus == 0) {
+    fit_span(setup, proposed, nearest_working(outcome.span, outcome.mdiv));
   }
 }
 

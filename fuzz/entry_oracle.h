@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <regex>
 #include <string>
 
 #include "design/rational.h"
@@ -146,14 +147,13 @@ inline char* next_token(char** cursor, char delim) {
 
 // Where the fraction of a mixed number begins ("2  3/8": at the 3), or null.
 inline char* mixed_at(char* line) {
-  char* p = line;
-  while (space(*p)) ++p;
-  char* w = p;
-  while (digit(*p)) ++p;
-  char* b = p;
-  while (*p == ' ' || *p == '\t') ++p;
-  if (w == b || b == p) return nullptr;
-  return digit(*p) || (*p == '.' && digit(p[1])) ? p : nullptr;
+  // Digits, blanks, then a numerator (digits with an optional point, a digit
+  // on one side of it) and the slash, blanks allowed before it.
+  static const std::regex kMixed(
+      "^[ \\t\\n\\v\\f\\r]*[0-9]+[ \\t]+(([0-9]+\\.?[0-9]*)|(\\.[0-9]+))[ \\t]*/");
+  std::cmatch m;
+  if (!std::regex_search(line, m, kMixed)) return nullptr;
+  return line + m.position(1);
 }
 
 inline void cut_trailing_space(char* t) {

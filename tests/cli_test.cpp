@@ -71,7 +71,7 @@ struct JsonText {
 constexpr JsonText kStrings[] = {
     {"plain", "49/50", "\"49/50\""},
     {"quote and backslash", "a\"b\\", "\"a\\\"b\\\\\""},
-    {"control bytes", "\n\t\x01", "\"\\n\\t\\u0001\""},
+    {"control bytes", "\n\t\x01\x7f", "\"\\n\\t\\u0001\\u007f\""},
     {"UTF-8 kept", "19\xc2\xb0", "\"19\xc2\xb0\""},
     {"byte that is not UTF-8", "\xff", "\"\\u00ff\""},
 };

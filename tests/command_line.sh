@@ -78,6 +78,8 @@ refused=(
   "--line-width|0.1mm|quorvel: --line-width needs a positive length, not '0.1mm'"
   "-1|8|-1/32|quorvel: unknown option '-1' (try --help)"
   "--json|--table|-|quorvel: --json and a file '-' would both be standard output: give one"
+  "--svg|-|--table|-|quorvel: one file for two outputs: '-' (give each its own)"
+  "--svg|s|--dxf|s|quorvel: one file for two outputs: 's' (give each its own)"
 )
 # Bytes that are not text reach a program's argv as they are on Linux; a
 # Windows command line is text in the code page, and wine turns such bytes
@@ -144,6 +146,13 @@ for answers in "$dialogues"/*.in; do
   checked=$((checked + 1))
 done
 [ "$checked" -ge 10 ] || fail "only $checked dialogues were given as arguments"
+
+# An answer's control bytes are echoed as a terminal shows them, never sent
+# to it: ESC as ^[, DEL as ^?.
+"${bin[@]}" $'\e]0;title\a1' $'8\x7f' 1/32 </dev/null | tr -d '\r' >"$tmp/got"
+grep -qxF 'distance spanned by one major division on main scale ? ^[]0;title^G1' "$tmp/got" \
+  && grep -qxF 'number of subdivisions of one major division on main scale [8] ? 8^?' "$tmp/got" \
+  && ! LC_ALL=C grep -q $'\e' "$tmp/got" || fail "control bytes echoed raw: $(cat -v "$tmp/got" | head -6)"
 
 # The caliper: its last lines, and nothing read from standard input.
 printf 'junk\n' | "${bin[@]}" 10 10 0.02 | tr -d '\r' >"$tmp/got"

@@ -54,6 +54,9 @@ TEST(EntryValue, ReadsDecimalsAndMixedFractions) {
       {"3 / 8", 0.375},
       {"1 /2", 0.5},
       {"1 ./2", 0.5},
+      {"1 8 1/32", 0.03125},  // two numbers before the fraction: no mixed number
+      {"1 2 1/2", 0.5},
+      {"1 1 x/2", 0.5},
       {"1 x1/2", 0.5},
       {"1e0 1/2", 0.5},
       {"1 -1/2", 1.5},
