@@ -103,15 +103,6 @@ double entry_value(char* line, Rational* exact) {
   return v;
 }
 
-double entry_value(char* line) {
-  Rational exact;
-  return entry_value(line, &exact);
-}
-
-double frin(const char* prompt, double def, Rational* exact, bool angles) {
-  return frin(prompt, def, shortest(def), exact, angles);
-}
-
 double frin(const char* prompt, double def, const Rational& def_exact, Rational* exact,
             bool angles) {
   char text[400];  // "%.6lf" of the largest double takes 316
@@ -146,15 +137,6 @@ double frin(const char* prompt, double def, const Rational& def_exact, Rational*
     }
   }
   return entry_value(line, exact);
-}
-
-double frin(const char* prompt, double def, Rational* exact) {
-  return frin(prompt, def, exact, false);
-}
-
-double frin(const char* prompt, double def) {
-  Rational exact;
-  return frin(prompt, def, &exact);
 }
 
 }  // namespace design

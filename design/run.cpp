@@ -325,6 +325,12 @@ void asked(const Setup& setup) {
   }
 }
 
+// The run's 64-bit values, as the Outcome gives them.
+Values collected() {
+  return Values{major, nsub,       least, mdiv,     nvern, proposal,
+                vspan, typed_span, vdiv,  reported, warned};
+}
+
 }  // namespace
 
 Outcome run(const Setup& setup) {
@@ -334,7 +340,7 @@ Outcome run(const Setup& setup) {
   typed_span = reported = warned = false;
   degrees = setup.degrees;
   asked(setup);
-  outcome.values = values();
+  outcome.values = collected();
   return outcome;
 }
 
@@ -342,11 +348,6 @@ bool works(const Outcome& o) {
   const Values& v = o.values;
   return v.reported && !v.warned && v.major > 0.0 && v.nsub >= 1 && v.least > 0.0 && v.nvern >= 1 &&
          (v.typed_span || o.proposal.known);
-}
-
-Values values() {
-  return Values{major, nsub,       least, mdiv,     nvern, proposal,
-                vspan, typed_span, vdiv,  reported, warned};
 }
 
 }  // namespace design

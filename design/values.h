@@ -1,5 +1,6 @@
-// values: the design run's values after it returns, for tests and
-// harnesses that hold the run to properties its printed text rounds away.
+// values: the design run's 64-bit values, as it leaves them (design::run
+// returns them in its Outcome), for callers that hold the run to properties
+// its printed text rounds away.
 #ifndef DESIGN_VALUES_H
 #define DESIGN_VALUES_H
 
@@ -20,9 +21,6 @@ struct Values {
   bool reported;  // the run reached its last report line
   bool warned;    // and said the span does not make a working vernier
 };
-
-// The last run's values; all zero before the first.
-Values values();
 
 }  // namespace design
 

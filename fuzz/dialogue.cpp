@@ -106,8 +106,7 @@ void require_rounded_span_accepted(const std::uint8_t* data, std::size_t size) {
   fuzz::require(len > 0 && static_cast<std::size_t>(len) < sizeof answers, "the answers fit");
   fuzz::Console console(reinterpret_cast<const std::uint8_t*>(answers),
                         static_cast<std::size_t>(len));
-  design::run();
-  const design::Values v = design::values();
+  const design::Values v = design::run().values;
   fuzz::require(v.reported && v.nvern == n && v.typed_span, "the written design is reported");
   if (v.warned) std::fprintf(stderr, "answers: %s", answers);
   fuzz::require(!v.warned, "a working span rounded to 4 places or more is accepted");
@@ -201,15 +200,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::require(std::strstr(t, "inf") == nullptr && std::strstr(t, "nan") == nullptr,
                 "no infinity or NaN is shown");
   fuzz::require(std::strlen(t) > 0 && t[std::strlen(t) - 1] == '\n', "the run ends its last line");
-  const design::Values v = design::values();
+  const design::Values& v = outcome.values;
   if (v.reported && v.nsub >= 1 && v.nvern >= 1 && v.least > 0.0 && !v.typed_span) {
     require_working_vernier(v);
     fuzz::require(!v.warned, "the proposed span is never warned about");
   }
 #if QUORVEL_GMP
   dialogue_oracle::check(data, size, t, outcome);
-#else
-  (void)outcome;
 #endif
   require_rounded_span_accepted(data, size);
   require_chosen_proposal_works(data, size);

@@ -149,16 +149,25 @@ inline void decimal_unit(mpq_ptr q, long d) {
   oracle::scale_by_ten(q, -d);
 }
 
+inline bool wider_than_64(mpq_srcptr q) {
+  return mpz_sizeinbase(mpq_numref(q), 2) > 64 || mpz_sizeinbase(mpq_denref(q), 2) > 64;
+}
+
 // Whether a typed span makes a working vernier, exactly or up to rounding
 // (a span typed to the places shown, or the proposal typed in full).
 inline bool span_works(double vspan, mpq_srcptr major, long nsub, long n) {
   if (!oracle::small(major) || mpq_sgn(major) == 0) return true;  // nothing exact to hold to
   Q s, mdiv, q;
   oracle::set_shortest(s.get(), vspan);
+  // The program's exact values hold 64-bit terms: a span whose shortest
+  // decimal, or whose count of main divisions, needs more has nothing exact
+  // to be held to, and stands.
+  if (wider_than_64(s.get())) return true;
   if (mpq_sgn(s.get()) == 0 || mpq_sgn(s.get()) != mpq_sgn(major)) return false;
   mpq_set_si(mdiv.get(), nsub, 1);
   mpq_div(mdiv.get(), major, mdiv.get());
   mpq_div(q.get(), s.get(), mdiv.get());
+  if (wider_than_64(q.get())) return true;
   if (mpz_cmp_ui(mpq_denref(q.get()), 1) == 0) {
     if (mpz_sizeinbase(mpq_numref(q.get()), 2) < 62 && works(mpz_get_si(mpq_numref(q.get())), n)) {
       return true;

@@ -8,6 +8,7 @@
 #include "fuzz/harness.h"
 #if QUORVEL_GMP
 #include "fuzz/entry_oracle.h"
+#include "tests/shorthand.h"
 #endif
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -18,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   line[n] = '\0';
   char copy[80];
   std::memcpy(copy, line, sizeof copy);
-  const double v = design::entry_value(copy);
+  const double v = shorthand::entry_value(copy);
   fuzz::require(!std::isnan(v), "an entry is never NaN");
 #if QUORVEL_GMP
   std::memcpy(copy, line, sizeof copy);
@@ -39,6 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // And the prompt itself, reading the bytes as its answer.
   fuzz::Console console(data, size);
-  design::frin("length", 1.0);
+  shorthand::frin("length", 1.0);
   return 0;
 }

@@ -218,7 +218,9 @@ inline void fraction_entry(const char* text, double v, const design::Rational& e
   Q x;
   mpq_div(x.get(), n.get(), d.get());
   // The program cancels before it forms a quotient or a sum: only a result
-  // whose own terms pass 64 bits is lost.
+  // whose own terms pass 64 bits is lost, the quotient on its way to the
+  // sum among them.
+  if (too_wide(x.get()) && !exact.known) return;
   mpq_add(x.get(), x.get(), whole.get());
   fuzz::require(agrees(exact, x.get(), false),
                 "oracle: a fraction's exact value is the quotient plus the whole part");

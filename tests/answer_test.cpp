@@ -16,6 +16,7 @@
 
 #include "design/design.h"
 #include "tests/screen.h"
+#include "tests/shorthand.h"
 #include "tests/tempfile.h"
 #include "typed/tio.h"
 #include "typed/typed.h"
@@ -82,9 +83,9 @@ TEST(Answer, EndsTheLastLineAtTheEndOfInput) {
 TEST(Answer, ReadsALineOneLongerThanItsBufferAsNotANumber) {
   {
     Screen screen(std::string(78, ' ') + "5\n" + std::string(79, ' ') + "5\n3/8\n");
-    EXPECT_EQ(design::frin("x", 1.0), 5.0);
-    EXPECT_EQ(design::frin("x", 1.0), 0.0);
-    EXPECT_EQ(design::frin("x", 1.0), 0.375);
+    EXPECT_EQ(shorthand::frin("x", 1.0), 5.0);
+    EXPECT_EQ(shorthand::frin("x", 1.0), 0.0);
+    EXPECT_EQ(shorthand::frin("x", 1.0), 0.375);
   }
   {
     Screen screen(std::string(38, ' ') + "5\n" + std::string(39, ' ') + "5\n7\n");

@@ -8,13 +8,14 @@
 #include "design/design.h"
 #include "design/rational.h"
 #include "tests/screen.h"
+#include "tests/shorthand.h"
 
 namespace {
 
 double value_of(const char* entry) {
   char line[80];
   std::snprintf(line, sizeof line, "%s", entry);
-  return design::entry_value(line);
+  return shorthand::entry_value(line);
 }
 
 TEST(EntryValue, ReadsDecimalsAndMixedFractions) {
@@ -75,7 +76,8 @@ TEST(EntryValue, GivesZeroForWhatIsNotANumber) {
 
 TEST(Frin, PrintsTheDefaultTheHelpAndThePrompt) {
   Screen screen("\n");
-  EXPECT_EQ(design::frin("distance measured by one division on vernier scale", 0.03125), 0.03125);
+  EXPECT_EQ(shorthand::frin("distance measured by one division on vernier scale", 0.03125),
+            0.03125);
   EXPECT_EQ(screen.text(),
             "\ndefault = 0.031250\n"
             "{[d].dd or [d-]d/d (e.g. 1.5 or 1-1/2)}\n"
@@ -84,35 +86,35 @@ TEST(Frin, PrintsTheDefaultTheHelpAndThePrompt) {
 
 TEST(Frin, RoundsTheDefaultLineAwayFromZeroOnATie) {
   Screen screen("\n");
-  design::frin("x", 0.0078125);  // 2^-7: exactly halfway at six places
+  shorthand::frin("x", 0.0078125);  // 2^-7: exactly halfway at six places
   EXPECT_EQ(screen.text().substr(0, 20), "\ndefault = 0.007813\n");
 }
 
 TEST(Frin, TakesAnEmptyLineOrTheEndOfInputAsTheDefault) {
   {
     Screen screen("\n");
-    EXPECT_EQ(design::frin("x", 1.0), 1.0);
+    EXPECT_EQ(shorthand::frin("x", 1.0), 1.0);
   }
   {
     Screen screen("");
-    EXPECT_EQ(design::frin("x", 1.0), 1.0);
+    EXPECT_EQ(shorthand::frin("x", 1.0), 1.0);
   }
   {
     Screen screen("\r\n");
-    EXPECT_EQ(design::frin("x", 1.0), 1.0);
+    EXPECT_EQ(shorthand::frin("x", 1.0), 1.0);
   }
   {
     Screen screen("   \n");
-    EXPECT_EQ(design::frin("x", 1.0), 0.0);  // blanks are an answer, and not a number
+    EXPECT_EQ(shorthand::frin("x", 1.0), 0.0);  // blanks are an answer, and not a number
   }
 }
 
 TEST(Frin, ReadsAnOverlongLineWholeAsNotANumber) {
   Screen screen("1" + std::string(100, '0') + "\n3/8\n");
-  EXPECT_EQ(design::frin("x", 1.0), 0.0);
-  EXPECT_EQ(design::frin("x", 1.0), 0.375);
+  EXPECT_EQ(shorthand::frin("x", 1.0), 0.0);
+  EXPECT_EQ(shorthand::frin("x", 1.0), 0.375);
   Screen fits(std::string(78, ' ') + "5\n");
-  EXPECT_EQ(design::frin("x", 1.0), 5.0);  // 79 characters still fit
+  EXPECT_EQ(shorthand::frin("x", 1.0), 5.0);  // 79 characters still fit
 }
 
 TEST(Trim, CutsWhiteSpaceAtBothEnds) {
@@ -165,7 +167,8 @@ TEST(FrinAngles, ReadsDegreesMinutesAndSecondsOnlyWhenAsked) {
     {
       Screen screen(std::string(c.entry) + "\n");
       design::Rational exact;
-      EXPECT_EQ(design::frin("x", 1.0, &exact, true), c.angle) << c.scenario;
+      EXPECT_EQ(design::frin("x", 1.0, design::Rational{true, false, 1, 1}, &exact, true), c.angle)
+          << c.scenario;
       char text[64];
       design::fraction_text(exact, text, sizeof text);
       EXPECT_STREQ(text, c.exact) << c.scenario;
@@ -175,7 +178,7 @@ TEST(FrinAngles, ReadsDegreesMinutesAndSecondsOnlyWhenAsked) {
           << c.scenario;
     }
     Screen plain(std::string(c.entry) + "\n");
-    EXPECT_EQ(design::frin("x", 1.0), c.length) << c.scenario;
+    EXPECT_EQ(shorthand::frin("x", 1.0), c.length) << c.scenario;
     EXPECT_EQ(plain.text().find("degrees"), std::string::npos) << c.scenario;
   }
 }

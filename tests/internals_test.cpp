@@ -13,6 +13,7 @@
 #include <string>
 
 #include "design/design.h"
+#include "tests/shorthand.h"
 #include "typed/exact.h"
 #include "typed/format.h"
 #include "typed/number.h"
@@ -110,7 +111,7 @@ TEST(TrimInPlace, LeavesAnEmptyTextWhereTheBlanksWere) {
 // "2e-1/2" is "2e" (2), not the start of the number 2e-1.
 TEST(EntryTokens, EndTheWholePartAtTheDash) {
   char line[] = "2e-1/2";
-  EXPECT_EQ(design::entry_value(line), 2.5);
+  EXPECT_EQ(shorthand::entry_value(line), 2.5);
 }
 
 // An error the output met at an earlier write fails the run even when the

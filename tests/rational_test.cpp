@@ -11,6 +11,7 @@
 #include "design/rational.h"
 #include "design/vernier.h"
 #include "tests/screen.h"
+#include "tests/shorthand.h"
 #include "typed/number.h"
 
 namespace {
@@ -324,11 +325,11 @@ TEST(VernierCount, IsWholeOnExactValuesOnly) {
 TEST(FrinExact, GivesTheDefaultsDigitsForAnEmptyLine) {
   Screen screen("\n\n0.1\n");
   design::Rational r;
-  EXPECT_EQ(design::frin("x", 0.03125, &r), 0.03125);
+  EXPECT_EQ(shorthand::frin("x", 0.03125, &r), 0.03125);
   expect_terms(r, {true, 1, 32}, "default 0.03125");
-  EXPECT_EQ(design::frin("x", 1.0, &r), 1.0);
+  EXPECT_EQ(shorthand::frin("x", 1.0, &r), 1.0);
   expect_terms(r, {true, 1, 1}, "default 1");
-  EXPECT_EQ(design::frin("x", 1.0, &r), 0.1);
+  EXPECT_EQ(shorthand::frin("x", 1.0, &r), 0.1);
   expect_terms(r, {true, 1, 10}, "0.1");
 }
 

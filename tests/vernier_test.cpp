@@ -185,12 +185,12 @@ TEST(ZeroCount, StopsRightAfterTheCountLine) {
       "\nnumber of subdivisions required on vernier scale must not be zero\n";
   for (const auto& c : cases) {
     Screen screen(c.answers);
-    design::run();
+    const design::Outcome o = design::run();
     const std::string out = screen.text();
     ASSERT_GE(out.size(), tail.size()) << c.scenario;
     EXPECT_EQ(out.substr(out.size() - tail.size()), tail) << c.scenario;
     EXPECT_EQ(out.find("distance spanned by vernier scale"), std::string::npos) << c.scenario;
-    EXPECT_FALSE(design::values().reported) << c.scenario;
+    EXPECT_FALSE(o.values.reported) << c.scenario;
   }
 }
 
