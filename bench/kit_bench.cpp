@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "design/design.h"
+#include "design/nrf.h"
 #include "typed/realfmt.h"
 #include "typed/tio.h"
 #include "typed/typed.h"

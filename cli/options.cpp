@@ -125,7 +125,7 @@ bool positive_at(const char* text, const char** end) {
   *end = design::read_exact(text, &r);
   std::int64_t num = 0;
   std::uint64_t den = 0;
-  return *end != nullptr && design::small(r, &num, &den) && num > 0;
+  return *end != nullptr && design::int64_terms(r, &num, &den) && num > 0;
 }
 
 // The same, all of the text.

@@ -69,7 +69,7 @@ SpanFit span_fit(const Rational& span, const Rational& mdiv, int nvern) {
   const Rational q = quotient(span, mdiv);
   std::int64_t m = 0;
   std::uint64_t den = 0;
-  if (!small(q, &m, &den)) return f;  // not known, or terms of 2^63 or more
+  if (!int64_terms(q, &m, &den)) return f;  // not known, or terms of 2^63 or more
   if (den != 1) {
     f.fit = Fit::kNotWhole;
     return f;

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "design/design.h"
+#include "design/nrf.h"
 #include "typed/exact.h"
 #include "typed/realfmt.h"
 #include "typed/tio.h"

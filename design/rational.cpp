@@ -209,7 +209,7 @@ double real(const Rational& r) {
   return x;
 }
 
-bool small(const Rational& r, std::int64_t* num, std::uint64_t* den) {
+bool int64_terms(const Rational& r, std::int64_t* num, std::uint64_t* den) {
   constexpr std::uint64_t kLimit = std::uint64_t{1} << 63;
   if (!r.known || r.num >= kLimit || r.den >= kLimit) return false;
   *num = r.negative ? -static_cast<std::int64_t>(r.num) : static_cast<std::int64_t>(r.num);

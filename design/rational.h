@@ -8,7 +8,7 @@
 // 2^63, and every answer is at most 79 characters. A value whose terms, in
 // lowest terms, would pass 2^64 - 1 is not known, and every rule then falls
 // back to what the 64-bit reals say (vernier_count gives kUnknown,
-// span_reads gives true, the drawings and dms decline, fraction_text writes
+// span_works gives true, the drawings and dms decline, fraction_text writes
 // "unknown"). So 1e-19 is known (1/10^19) but 1e-20 and 1e20 are not;
 // 0.1180591620717411303424 (2^70 / 10^22, more digits than 64 bits hold) is,
 // as 2^48 / 5^22.
@@ -106,7 +106,7 @@ int fraction_text(const Rational& r, char* out, std::size_t size);
 // The terms when both are below 2^63: the range in which the design rules
 // promise exact answers.
 //   -3/2 -> true, num -3, den 2     2^63/1 -> false     not known -> false
-bool small(const Rational& r, std::int64_t* num, std::uint64_t* den);
+bool int64_terms(const Rational& r, std::int64_t* num, std::uint64_t* den);
 
 }  // namespace design
 

@@ -4,7 +4,9 @@
 
 #include "design/angle.h"
 #include "design/design.h"
+#include "design/frin.h"
 #include "design/modulus.h"
+#include "design/nrf.h"
 #include "design/rational.h"
 #include "design/run.h"
 #include "design/values.h"
@@ -313,7 +315,7 @@ void asked(const Setup& setup) {
   // A typed span is held to the rule the proposal keeps, even one typed to
   // the proposal's own value (a negative design keeps a proposal that need
   // not work); the proposal taken with an empty answer stands as it is.
-  if (typed_span && nsub >= 1 && nvern >= 1 && !span_reads(vspan, xmajor, nsub, nvern)) {
+  if (typed_span && nsub >= 1 && nvern >= 1 && !span_works(vspan, xmajor, nsub, nvern)) {
     warned = true;
     quorvel::put("\nwith this span, one division on vernier scale does not measure ");
     quorvel::vpr("", &least, "lf");

@@ -101,7 +101,7 @@ Count vernier_count(const Rational& major, std::int16_t nsub, const Rational& le
   std::int64_t c = 0;
   std::uint64_t b = 0;
   std::uint64_t d = 0;
-  if (!small(major, &a, &b) || !small(least, &c, &d)) return Count::kUnknown;
+  if (!int64_terms(major, &a, &b) || !int64_terms(least, &c, &d)) return Count::kUnknown;
   if (c == 0 || nsub == 0) return Count::kNotWhole;  // no count at all
   // (a / b) / (nsub * c / d) = a d / (b c nsub), both fractions in lowest
   // terms. It can be whole only if b divides d (b shares nothing with a)
@@ -126,7 +126,7 @@ Count vernier_count(const Rational& major, std::int16_t nsub, const Rational& le
   return Count::kWhole;
 }
 
-bool reads(std::uint64_t m, int n) {
+bool works_over(std::uint64_t m, int n) {
   const auto un = static_cast<std::uint64_t>(n);
   const std::uint64_t r = m % un;
   // m = k n - 1: m + 1 is a multiple of n, and at least n.
@@ -136,16 +136,16 @@ bool reads(std::uint64_t m, int n) {
 }
 
 int proposed_divisions(int nsub, int nvern) {
-  if (nsub >= 2 && reads(static_cast<std::uint64_t>(nsub - 1), nvern)) return 0;
+  if (nsub >= 2 && works_over(static_cast<std::uint64_t>(nsub - 1), nvern)) return 0;
   const int m = nsub / nvern * nvern - 1;
   if (m >= 1) return m;
   return nvern > 1 ? nvern - 1 : 1;
 }
 
-bool span_reads(double vspan, const Rational& major, int nsub, int nvern) {
+bool span_works(double vspan, const Rational& major, int nsub, int nvern) {
   std::int64_t a = 0;
   std::uint64_t b = 0;
-  if (!small(major, &a, &b) || a == 0) return true;
+  if (!int64_terms(major, &a, &b) || a == 0) return true;
   const Rational s = shortest(vspan);
   if (!s.known) return true;
   if (s.num == 0 || s.negative != (a < 0)) return false;  // no divisions, or backwards
@@ -153,7 +153,7 @@ bool span_reads(double vspan, const Rational& major, int nsub, int nvern) {
   const Rational mdiv = quotient(major, whole(nsub));
   const Rational m = quotient(s, mdiv);
   if (!m.known) return true;  // terms beyond 64 bits: nothing to say
-  if (m.den == 1 && reads(m.num, nvern)) return true;
+  if (m.den == 1 && works_over(m.num, nvern)) return true;
   return rounds_to_working(vspan, s, mdiv, nvern);
 }
 

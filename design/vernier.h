@@ -32,7 +32,7 @@ Count vernier_count(const Rational& major, std::int16_t nsub, const Rational& le
 // Whether a span of m main-scale divisions, m >= 0, makes n >= 1 vernier
 // divisions read mdiv / n: m = k * n - 1 or k * n + 1, whole k >= 1.
 //   (9, 10) -> true   (11, 10) -> true   (10, 10) -> false   (0, 1) -> false
-bool reads(std::uint64_t m, int n);
+bool works_over(std::uint64_t m, int n);
 
 // The main-scale divisions the proposed span covers, for nsub >= 1 and
 // nvern >= 1: 0 when nsub - 1 of them work (the span is then major - mdiv),
@@ -58,7 +58,7 @@ int proposed_divisions(int nsub, int nvern);
 //   1 / 6, 4 divisions (W = 5/6): 0.8333333333333334, 0.833333333 and
 //   0.8333 -> true   0.833333333333334 (6 units off) -> false
 //   1 / 3, 60 divisions (W = 59/3): 19.6667 -> true   19.67 (two places) -> false
-bool span_reads(double vspan, const Rational& major, int nsub, int nvern);
+bool span_works(double vspan, const Rational& major, int nsub, int nvern);
 
 }  // namespace design
 

@@ -86,7 +86,7 @@ void place_point(U128 v, bool negative, int places, bool trim, char* out, std::s
 bool to_frac(const design::Rational& r, Frac* f) {
   std::int64_t num = 0;
   std::uint64_t den = 0;
-  if (!design::small(r, &num, &den)) return false;
+  if (!design::int64_terms(r, &num, &den)) return false;
   f->negative = num < 0;
   f->num = magnitude(num);
   f->den = den;

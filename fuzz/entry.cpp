@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "design/design.h"
+#include "design/frin.h"
 #include "design/rational.h"
 #include "fuzz/harness.h"
 #if QUORVEL_GMP

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "design/design.h"
+#include "design/nrf.h"
 #include "fuzz/harness.h"
 #if QUORVEL_GMP
 #include "fuzz/nrf_oracle.h"

@@ -15,6 +15,7 @@
 #endif
 
 #include "design/design.h"
+#include "design/frin.h"
 #include "tests/screen.h"
 #include "tests/shorthand.h"
 #include "tests/tempfile.h"

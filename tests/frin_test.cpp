@@ -6,6 +6,7 @@
 #include <string>
 
 #include "design/design.h"
+#include "design/frin.h"
 #include "design/rational.h"
 #include "tests/screen.h"
 #include "tests/shorthand.h"

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "design/design.h"
+#include "design/frin.h"
 #include "tests/shorthand.h"
 #include "typed/exact.h"
 #include "typed/format.h"

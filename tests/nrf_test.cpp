@@ -8,6 +8,7 @@
 #include <string>
 
 #include "design/design.h"
+#include "design/nrf.h"
 #include "fuzz/reference.h"
 #include "tests/reals.h"
 #include "tests/screen.h"

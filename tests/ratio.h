@@ -27,7 +27,7 @@ inline std::string terms(const design::Rational& r) {
   if (!r.known) return "?";
   std::int64_t num = 0;
   std::uint64_t den = 0;
-  if (!design::small(r, &num, &den)) return "big";
+  if (!design::int64_terms(r, &num, &den)) return "big";
   char text[48];
   if (den == 1) {
     std::snprintf(text, sizeof text, "%" PRId64, num);

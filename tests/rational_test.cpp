@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "design/design.h"
+#include "design/frin.h"
 #include "design/rational.h"
 #include "design/vernier.h"
 #include "tests/screen.h"
@@ -24,7 +25,7 @@ struct Terms {
 
 Terms terms(const design::Rational& r) {
   Terms t{false, 0, 0};
-  t.small = design::small(r, &t.num, &t.den);
+  t.small = design::int64_terms(r, &t.num, &t.den);
   return t;
 }
 

@@ -4,6 +4,7 @@
 #define TESTS_SHORTHAND_H
 
 #include "design/design.h"
+#include "design/frin.h"
 #include "design/rational.h"
 
 namespace shorthand {

@@ -21,7 +21,7 @@ constexpr double kPowers[] = {
 static_assert(sizeof kPowers / sizeof kPowers[0] == kLastPower - kFirstPower + 1, "one per power");
 
 // Veltkamp's split: hi + lo == a exactly, each with at most 26 bits.
-void split(double a, double* hi, double* lo) {
+void halves(double a, double* hi, double* lo) {
   const double c = 134217729.0 * a;  // 2^27 + 1
   *hi = c - (c - a);
   *lo = a - *hi;
@@ -65,8 +65,8 @@ double mul_sub(double a, double b, double c) {
   // Dekker's product: a * b == p + e exactly.
   const double p = a * b;
   double ah, al, bh, bl;
-  split(a, &ah, &al);
-  split(b, &bh, &bl);
+  halves(a, &ah, &al);
+  halves(b, &bh, &bl);
   const double e = al * bl - (((p - ah * bh) - al * bh) - ah * bl);
   // c - p is exact when c and p are within a factor of two (as for a
   // numerator and the whole part it holds); then one rounding remains.

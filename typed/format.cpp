@@ -36,7 +36,7 @@ bool is_real_letter(char c) {
 bool takes_hash(char c) { return c != 'd' && c != 'i' && c != 'u' && c != 'c' && c != 's'; }
 
 // Reads a decimal field, saturating well above kMaxField.
-const char* field(const char* p, int* v) {
+const char* whole_field(const char* p, int* v) {
   *v = 0;
   for (; *p >= '0' && *p <= '9'; ++p) {
     if (*v <= kMaxField) *v = *v * 10 + (*p - '0');
@@ -57,10 +57,10 @@ const char* parse(const char* p, Conversion* c) {
     *flag = true;
   }
   if (*p == '*') return nullptr;
-  if (*p >= '1' && *p <= '9') p = field(p, &c->width);
+  if (*p >= '1' && *p <= '9') p = whole_field(p, &c->width);
   if (*p == '.') {
     if (*++p == '*') return nullptr;
-    p = field(p, &c->prec);
+    p = whole_field(p, &c->prec);
   }
   if (c->width > kMaxField || c->prec > kMaxField) return nullptr;
   // A length modifier is kept aside: the conversion is rebuilt for the

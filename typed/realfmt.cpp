@@ -16,7 +16,7 @@ namespace {
 constexpr std::size_t kBody = 2 * (static_cast<std::size_t>(kMaxField) + 400);
 
 // |v| = m * 2^q with m odd (v finite, not zero).
-void split(double v, std::uint64_t* m, int* q) {
+void decompose(double v, std::uint64_t* m, int* q) {
   std::uint64_t bits;
   std::memcpy(&bits, &v, sizeof bits);
   const int biased = static_cast<int>((bits >> 52) & 0x7ff);
@@ -47,7 +47,7 @@ bool five_power_divides(std::uint64_t m, int s) {
 bool exp_tie_candidate(double v, int decimals, int* x) {
   std::uint64_t m;
   int q;
-  split(v, &m, &q);
+  decompose(v, &m, &q);
   const int s = q + 1;
   if (!five_power_divides(m, s)) return false;
   *x = s + decimals;
@@ -124,7 +124,7 @@ struct Out {
 
 // A number's body in its field, as printf lays it out: the sign, then zeros
 // or blanks up to the width.
-int field(const Conversion& c, bool negative, const char* body, char* out, std::size_t size) {
+int fill_field(const Conversion& c, bool negative, const char* body, char* out, std::size_t size) {
   const char sign = negative ? '-' : c.plus ? '+' : c.space ? ' ' : '\0';
   const int len = static_cast<int>(std::strlen(body)) + (sign ? 1 : 0);
   const int pad = c.width > len ? c.width - len : 0;
@@ -214,7 +214,7 @@ int general_tie(const Conversion& c, double v, int prec, int plain, char* out, s
   Out b{body, sizeof body};
   general_body(&b, d, sig, c.hash, c.letter == 'G' ? 'E' : 'e');
   b.done();
-  return field(c, v < 0, body, out, size);
+  return fill_field(c, v < 0, body, out, size);
 }
 
 // The fixed form by integer arithmetic, for the values consoles show: with
@@ -242,7 +242,7 @@ bool scaled_whole(double a, int places, std::uint64_t* k) {
   }
   std::uint64_t m;
   int q;
-  split(a, &m, &q);
+  decompose(a, &m, &q);
   const U128 wide = product(m, kPow5.of[places]);
   const std::uint64_t hi = wide.hi;
   const std::uint64_t lo = wide.lo;
@@ -304,7 +304,7 @@ bool fast_fixed(const Conversion& c, double v, char* out, std::size_t size, int*
   std::size_t n = fixed_digits(k, places, body);
   if (c.hash && places == 0) body[n++] = '.';
   body[n] = '\0';
-  *len = field(c, std::signbit(v), body, out, size);
+  *len = fill_field(c, std::signbit(v), body, out, size);
   return true;
 }
 
@@ -313,7 +313,7 @@ bool fast_fixed(const Conversion& c, double v, char* out, std::size_t size, int*
 int fixed_text(bool negative, std::uint64_t k, int places, char* out, std::size_t size) {
   char body[64];
   fixed_digits(k, places < 0 ? 0 : places > kFastPlaces ? kFastPlaces : places, body);
-  return field(Conversion{}, negative, body, out, size);
+  return fill_field(Conversion{}, negative, body, out, size);
 }
 
 int realfmt(char* out, std::size_t size, const Conversion& c, double v) {
@@ -342,7 +342,7 @@ int realfmt(char* out, std::size_t size, const Conversion& c, double v) {
   // then did it round toward zero, and only then is there work to do.
   std::uint64_t m;
   int q;
-  split(v, &m, &q);
+  decompose(v, &m, &q);
   if ((m & 3) != 1) return plain;
   const int prec = c.prec < 0 ? 6 : c.prec;
   switch (c.letter) {
