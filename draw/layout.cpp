@@ -49,6 +49,8 @@ constexpr std::int64_t kCentreClear = 10;
 constexpr double kMaxRadius = 250000.0 * kMicro;  // a quarter of the sheet bound
 
 const char kTooManyDigits[] = "the design's exact values have too many digits to draw";
+const char kTooFineAngle[] =
+    "the finer pitch is below 0.000002 degrees, finer than a file's 6 decimals can tell apart";
 
 std::int64_t sized(const Plan& p, std::int64_t tenths) { return p.sheet_mm / 10 * tenths; }
 
@@ -196,6 +198,11 @@ const char* check_answers(const Scale& s, const Sheet& sheet, Plan* p) {
   if (!positive(sheet.line_width) || !millionths(1, width, &p->line_width) || p->line_width < 1 ||
       p->line_width > sized(*p, kMaxLineWidth))
     return p->unit->width_range;
+  // Two millionths at least, so that neighbouring lines never round to the
+  // same coordinate (or the same angle in the table).
+  constexpr Frac kFinest{false, 2, kMicro};
+  if (compare_scaled(p->mdiv, 1, kFinest, 1) < 0 || compare_scaled(p->vdiv, 1, kFinest, 1) < 0)
+    return positive(sheet.radius) ? kTooFineAngle : p->unit->too_fine;
   return nullptr;
 }
 

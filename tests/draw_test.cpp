@@ -226,6 +226,15 @@ TEST(Check, RefusesWhatCannotBeDrawn) {
          return s;
        }(),
        "0.1", nullptr},
+      // Lines a tenth of a millionth apart would share their coordinates.
+      {"a vernier division below two millionths",
+       scale("0.000001", 1, "1", "10000000", 10, "0.0000009"), "0.000001",
+       "the finer pitch is below 0.000002 mm, finer than a file's 6 decimals can tell apart"},
+      {"a main division below two millionths", scale("0.00001", 10, "1", "100000", 1, "0.00001"),
+       "0.000001",
+       "the finer pitch is below 0.000002 mm, finer than a file's 6 decimals can tell apart"},
+      {"divisions of two millionths", scale("0.00002", 10, "1", "1000000", 2, "0.000004"),
+       "0.000001", nullptr},
   };
   for (const auto& c : cases) {
     const draw::Sheet mm{draw::Unit::kMm, exact(c.line_width)};
