@@ -6,6 +6,7 @@
 
 #include "cli/quote.h"
 #include "draw/draw.h"
+#include "draw/exact.h"
 #include "typed/realfmt.h"
 #include "typed/tio.h"
 
@@ -47,10 +48,12 @@ draw::Sheet sheet_of(const Command& c) {
   return draw::Sheet{unit, draw::default_line_width(unit), radius};
 }
 
-// The radius's number as typed, without its unit: "3cm" -> "3".
-void radius_digits(const char* typed, char* out, std::size_t size) {
-  const std::size_t len = std::strcspn(typed, "mci");
-  std::snprintf(out, size, "%.*s", static_cast<int>(len < 64 ? len : 64), typed);
+// The radius's value, its shortest decimal without its unit: "3cm" -> "3",
+// "030" -> "30", "+1.20in" -> "1.2".
+void radius_digits(const draw::Sheet& sheet, char* out, std::size_t size) {
+  draw::Frac f{false, 0, 1};
+  if (!draw::to_frac(sheet.radius, &f)) f = draw::Frac{false, 0, 1};  // checked already
+  draw::decimal_text(f, out, size);
 }
 
 // The design as the drawings take it, or null when it was not reported.
@@ -107,27 +110,37 @@ int drawings(const Command& c, const design::Outcome& o) {
   if (!c.json && arc_pitch(c, o, &arc, &arc_unit) && arc > 0) {
     char digits[80];
     char shown[400];
-    radius_digits(c.radius, digits, sizeof digits);
+    radius_digits(sheet_of(c), digits, sizeof digits);
     quorvel::realfmt(shown, sizeof shown, "%.4lf", arc);
     std::fprintf(quorvel::out_stream(), "arc length of the finer pitch at radius %s %s = %s %s\n",
                  digits, arc_unit, shown, arc_unit);
   }
-  if (c.table == nullptr && c.svg == nullptr && c.dxf == nullptr) return 0;
+  const bool drawing = c.svg != nullptr || c.dxf != nullptr;
+  if (c.table == nullptr && !drawing) return 0;
+  // What is refused is everything asked for: nothing is written.
+  const char* nothing = c.table != nullptr ? "no table or drawing" : "no drawing";
   char warning[512];
   draw::Scale scale{};
   if (!scale_of(o, warning, sizeof warning, &scale)) {
-    std::fprintf(stderr, "quorvel: no drawing: %s\n",
+    std::fprintf(stderr, "quorvel: %s: %s\n", nothing,
                  o.refusal ? o.refusal : "the design was not reported");
+    return 1;
+  }
+  // Angles have no length of their own: only a circle of a given radius
+  // gives them one. Their table needs none.
+  if (drawing && c.radius == nullptr && std::strcmp(c.unit, "deg") == 0) {
+    std::fprintf(stderr, "quorvel: %s: a scale of angles is drawn as a circle: give --radius\n",
+                 nothing);
     return 1;
   }
   draw::Sheet sheet = sheet_of(c);
   const draw::Unit unit = sheet.unit;
   if (c.line_width != nullptr) design::read_exact(c.line_width, &sheet.line_width);
   if (const char* why = draw::check(scale, sheet)) {
-    std::fprintf(stderr, "quorvel: no drawing: %s\n", why);
+    std::fprintf(stderr, "quorvel: %s: %s\n", nothing, why);
     return 1;
   }
-  if (draw::illegible(scale, sheet)) {
+  if (drawing && draw::illegible(scale, sheet)) {
     // The finer pitch as the report shows lengths (on a circle, its arc at
     // the radius), the width as typed.
     const design::Values& v = o.values;

@@ -83,6 +83,10 @@ const char* unit_name(Unit unit);
 //   vspan <= 0  -> "the span of the vernier scale must be above zero"
 //   line width out of its range
 //     -> "the line width must be from 0.000001 mm to 10 mm" (1 cm, 0.4 in)
+//   a main or vernier division below 0.000002 (two of the coordinates'
+//   millionths: finer lines would round onto each other)
+//     -> "the finer pitch is below 0.000002 mm, finer than a file's 6 decimals
+//         can tell apart" (cm, in; degrees on a circular scale)
 //   more than 1,048,576 main-scale lines
 //     -> "the main scale would have more than 1048576 lines"
 //   a sheet wider than 1,000,000 units (1 km in mm)

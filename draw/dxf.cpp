@@ -9,6 +9,7 @@
 #include "draw/draw.h"
 #include "draw/layout.h"
 #include "draw/stream.h"
+#include "draw/text.h"
 
 namespace draw {
 namespace {
@@ -28,17 +29,21 @@ void group_coord(std::FILE* out, int code, std::int64_t micro) {
 }
 
 // A text value: '%' doubled into its own control code ("%%%" is a percent
-// sign), and what is not printable ASCII as '?', since a value is one line
-// in the drawing's code page.
+// sign), the degree sign as its code "%%d", and any other character that is
+// not printable ASCII as one '?', since a value is one line in the
+// drawing's code page.
 void group_text(std::FILE* out, const char* text) {
   put(out, "  1\n");
-  for (const char* c = text; *c != '\0'; ++c) {
-    const auto b = static_cast<unsigned char>(*c);
-    if (b == '%') {
+  for (const auto* c = reinterpret_cast<const unsigned char*>(text); *c != '\0'; ++c) {
+    const int len = utf8_length(c);
+    if (len == 2 && c[0] == 0xC2 && c[1] == 0xB0) {
+      put(out, "%%d");
+    } else if (*c == '%') {
       put(out, "%%%");
     } else {
-      std::fputc(b < 0x20 || b > 0x7e ? '?' : b, out);
+      std::fputc(*c < 0x20 || *c > 0x7e ? '?' : *c, out);
     }
+    if (len > 0) c += len - 1;
   }
   put(out, "\n");
 }

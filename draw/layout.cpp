@@ -5,7 +5,9 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "design/angle.h"
 #include "draw/circle.h"
+#include "draw/text.h"
 #include "typed/muldiv.h"
 
 namespace draw {
@@ -49,6 +51,8 @@ constexpr std::int64_t kCentreClear = 10;
 constexpr double kMaxRadius = 250000.0 * kMicro;  // a quarter of the sheet bound
 
 const char kTooManyDigits[] = "the design's exact values have too many digits to draw";
+const char kTooFineAngle[] =
+    "the finer pitch is below 0.000002 degrees, finer than a file's 6 decimals can tell apart";
 
 std::int64_t sized(const Plan& p, std::int64_t tenths) { return p.sheet_mm / 10 * tenths; }
 
@@ -65,72 +69,105 @@ std::int64_t text_width(std::size_t chars, std::int64_t height) {
   return static_cast<std::int64_t>(chars) * height * kAdvancePerHeight / 10;
 }
 
-// The numbers at k * step of f, k = 0, 1, ...: the label of k * f.
-void label_text(std::int64_t k, const Frac& f, char* out, std::size_t size) {
+// k * f exactly, for the angles' texts.
+design::Rational rational_of(std::int64_t k, const Frac& f) {
+  design::Rational r;
+  r.negative = f.negative;
+  r.num = f.num;
+  r.den = f.den;
+  return design::product(design::whole(k), r);
+}
+
+// The number at k * f: on a circle an angle in degrees, minutes and
+// seconds ("1°40'", "20\""), else its decimal to millionths ("0.1").
+void label_text(std::int64_t k, const Frac& f, const Plan& p, char* out, std::size_t size) {
+  if (p.circular) {
+    if (design::dms(out, size, rational_of(k, f)) != design::Dms::kNone) return;
+  }
   std::int64_t micro = 0;
   if (!millionths(k, f, &micro)) micro = 0;  // the plan's bounds rule this out
   micro_text(micro, true, out, size);
 }
 
 // The widest number of the multiples of f from 0 to count, in characters.
-std::size_t widest_label(long count, long step, const Frac& f) {
+std::size_t widest_label(long count, const Frac& f, const Plan& p) {
   std::size_t widest = 0;
-  for (long k = 0; k <= count; k += step) {
-    char text[32];
-    label_text(k, f, text, sizeof text);
-    const std::size_t len = std::strlen(text);
+  for (long k = 0; k <= count; ++k) {
+    char text[kLabelSize];
+    label_text(k, f, p, text, sizeof text);
+    const std::size_t len = text_chars(text);
     if (len > widest) widest = len;
   }
   return widest;
 }
 
+// Where a number's centre is, in millionths, and how many characters it has.
+struct Spot {
+  double x, y;
+  std::size_t chars;
+};
+
+// Whether two numbers' boxes (each its own width, the text's height, and
+// the gap about them) stay apart.
+bool clear(const Plan& p, const Spot& a, const Spot& b) {
+  const auto gap = static_cast<double>(sized(p, kLabelGap));
+  const double across =
+      static_cast<double>(text_width(a.chars, p.text_height) + text_width(b.chars, p.text_height)) /
+          2 +
+      gap;
+  const double down = static_cast<double>(p.text_height) + gap;
+  return std::fabs(a.x - b.x) >= across || std::fabs(a.y - b.y) >= down;
+}
+
+// Whether the numbers of the multiples 0, step, 2 step, ... up to count of
+// f keep apart where at(k) puts them: each from the next, and on a circle
+// the last from the zero, which may lie next to it round the turn.
+template <typename At>
+bool numbers_apart(long count, long step, const Frac& f, const Plan& p, At at) {
+  char text[kLabelSize];
+  label_text(0, f, p, text, sizeof text);
+  const Spot zero = at(0, text_chars(text));
+  Spot last = zero;
+  for (long k = step; k <= count; k += step) {
+    label_text(k, f, p, text, sizeof text);
+    const Spot next = at(k, text_chars(text));
+    if (!clear(p, last, next)) return false;
+    last = next;
+  }
+  return !p.circular || count < step || clear(p, zero, last);
+}
+
 // The step from 1, 2, 5, 10, 20, ... at which the numbers of multiples of
-// f (from 0 to count) keep apart, apart(step, &d) giving how far apart
-// (false: farther than any text); the first step of count or more when none
-// does (only the zero numbered).
-template <typename Apart>
-long label_step(long count, const Frac& f, const Plan& p, Apart apart) {
+// f (from 0 to count) keep apart; when none up to count does, the first
+// step past it, which numbers the zero alone.
+template <typename At>
+long label_step(long count, const Frac& f, const Plan& p, At at) {
   static constexpr long kMantissa[] = {1, 2, 5};
-  const std::int64_t gap = sized(p, kLabelGap);
   for (long decade = 1;; decade *= 10) {
     for (long m : kMantissa) {
       const long step = m * decade;
-      if (step >= count) return step;
-      const std::size_t widest = widest_label(count, step, f);
-      std::int64_t d = 0;
-      if (!apart(step, &d)) return step;
-      if (text_width(widest, p.text_height) + gap <= d) return step;
+      if (step > count || numbers_apart(count, step, f, p, at)) return step;
     }
   }
 }
 
 // Numbers pitch apart per multiple, along a straight scale.
 long straight_step(long count, const Frac& f, const Frac& pitch, const Plan& p) {
-  return label_step(count, f, p,
-                    [&pitch](long step, std::int64_t* d) { return millionths(step, pitch, d); });
+  return label_step(count, f, p, [&pitch](long k, std::size_t chars) {
+    std::int64_t x = 0;
+    if (!millionths(k, pitch, &x)) x = 0;  // within the plan's bounds
+    return Spot{static_cast<double>(x), 0, chars};
+  });
 }
 
-// The chord between two points of a circle of radius r an angle apart (in
-// degrees), in millionths.
-std::int64_t chord(double r, double degrees) {
-  if (degrees >= 180) return static_cast<std::int64_t>(2 * r);
-  return static_cast<std::int64_t>(2 * r * std::sin(degrees * kRadian / 2));
-}
-
-// Numbers pitch degrees apart per multiple on a circle of radius r; on a
-// closed circle also the gap from the last number round to the zero.
-long circular_step(long count, const Frac& f, const Frac& pitch, double r, bool closed,
-                   const Plan& p) {
-  const double degrees = static_cast<double>(pitch.num) / static_cast<double>(pitch.den);
-  return label_step(count, f, p, [=](long step, std::int64_t* d) {
-    *d = chord(r, static_cast<double>(step) * degrees);
-    if (closed) {
-      const long last_number = count / step * step;  // the last multiple numbered
-      const double last = static_cast<double>(last_number) * degrees;
-      const std::int64_t wrap = chord(r, 360 - last);
-      if (wrap < *d) *d = wrap;
-    }
-    return true;
+// Numbers on a circle of radius r, number k at line line(k) of pitch
+// degrees, where the drawing puts them.
+template <typename Line>
+long circular_step(long count, const Frac& f, const Frac& pitch, double r, const Plan& p,
+                   Line line) {
+  return label_step(count, f, p, [&](long k, std::size_t chars) {
+    const Direction d = direction(line(k), pitch);
+    return Spot{static_cast<double>(polar(r, d.cos)), static_cast<double>(polar(r, d.sin)), chars};
   });
 }
 
@@ -154,17 +191,27 @@ bool is_retrograde(const design::Rational& vspan, const design::Rational& mdiv, 
   return count > un && count % un == 1 && (count + 1) % un != 0;
 }
 
+// An angle in degrees, minutes and seconds, "..." after one rounded.
+void angle_text(const Frac& f, char* out, std::size_t size) {
+  if (design::dms(out, size, rational_of(1, f)) != design::Dms::kRounded) return;
+  const std::size_t len = std::strlen(out);
+  std::snprintf(out + len, size - len, "...");
+}
+
 void set_title(const Scale& s, const Frac& radius, Plan* p) {
-  char least[48];
-  char vspan[48];
-  char vdiv[48];
-  decimal_text(p->least, least, sizeof least);
-  decimal_text(p->vspan, vspan, sizeof vspan);
-  decimal_text(p->vdiv, vdiv, sizeof vdiv);
-  const char* u = p->circular ? "deg" : p->unit->name;
+  char least[design::kDmsSize + 4];
+  char vspan[design::kDmsSize + 4];
+  char vdiv[design::kDmsSize + 4];
+  // Lengths carry their unit after a space; angles their marks.
+  void (*text)(const Frac&, char*, std::size_t) = p->circular ? angle_text : decimal_text;
+  text(p->least, least, sizeof least);
+  text(p->vspan, vspan, sizeof vspan);
+  text(p->vdiv, vdiv, sizeof vdiv);
+  const char* u = p->circular ? "" : p->unit->name;
+  const char* sp = p->circular ? "" : " ";
   int n = std::snprintf(p->title, sizeof p->title,
-                        "vernier reading %s %s: %d divisions over %s %s, one division %s %s", least,
-                        u, p->nvern, vspan, u, vdiv, u);
+                        "vernier reading %s%s%s: %d divisions over %s%s%s, one division %s%s%s",
+                        least, sp, u, p->nvern, vspan, sp, u, vdiv, sp, u);
   if (p->circular && n > 0 && static_cast<std::size_t>(n) < sizeof p->title) {
     char r[48];
     decimal_text(radius, r, sizeof r);
@@ -196,6 +243,11 @@ const char* check_answers(const Scale& s, const Sheet& sheet, Plan* p) {
   if (!positive(sheet.line_width) || !millionths(1, width, &p->line_width) || p->line_width < 1 ||
       p->line_width > sized(*p, kMaxLineWidth))
     return p->unit->width_range;
+  // Two millionths at least, so that neighbouring lines never round to the
+  // same coordinate (or the same angle in the table).
+  constexpr Frac kFinest{false, 2, kMicro};
+  if (compare_scaled(p->mdiv, 1, kFinest, 1) < 0 || compare_scaled(p->vdiv, 1, kFinest, 1) < 0)
+    return positive(sheet.radius) ? kTooFineAngle : p->unit->too_fine;
   return nullptr;
 }
 
@@ -217,7 +269,7 @@ const char* set_lines(const Scale& s, Plan* p) {
 // The right edge at least as far as the title, the bar and its words go.
 std::int64_t widest_text(const Plan& p, std::int64_t right) {
   const std::int64_t bar_end = p.left + sized(p, kBarLength);
-  const std::int64_t title_end = p.left + text_width(std::strlen(p.title), p.title_height);
+  const std::int64_t title_end = p.left + text_width(text_chars(p.title), p.title_height);
   const std::int64_t words_end =
       p.left + text_width(std::strlen(p.unit->calibration), p.text_height);
   for (std::int64_t e : {bar_end, title_end, words_end}) {
@@ -311,8 +363,8 @@ const char* set_circle(const Sheet& sheet, Plan* p) {
   p->radius = design::real(micro);
   if (!std::isfinite(p->radius) || p->radius > kMaxRadius) return p->unit->too_wide;
   if (const char* why = set_arc(p)) return why;
-  const std::int64_t main_reach = reach(*p, widest_label(p->last_main / p->nsub, 1, p->major));
-  const std::int64_t vernier_reach = reach(*p, widest_label(p->nvern, 1, p->least));
+  const std::int64_t main_reach = reach(*p, widest_label(p->last_main / p->nsub, p->major, *p));
+  const std::int64_t vernier_reach = reach(*p, widest_label(p->nvern, p->least, *p));
   const auto ring = static_cast<double>(sized(*p, kMajorLine + kRingGap));
   p->main_label_r = p->radius + ring + static_cast<double>(main_reach);
   p->vernier_label_r = p->radius - ring - static_cast<double>(vernier_reach);
@@ -362,8 +414,12 @@ void set_steps(Plan* p) {
     p->vernier_step = straight_step(p->nvern, p->least, p->vdiv, *p);
     return;
   }
-  p->main_step = circular_step(majors, p->major, p->major, p->main_label_r, p->full_circle, *p);
-  p->vernier_step = circular_step(p->nvern, p->least, p->vdiv, p->vernier_label_r, false, *p);
+  p->main_step =
+      circular_step(majors, p->major, p->major, p->main_label_r, *p, [](long k) { return k; });
+  const long n = p->nvern;
+  const bool retrograde = p->retrograde;
+  p->vernier_step = circular_step(n, p->least, p->vdiv, p->vernier_label_r, *p,
+                                  [=](long k) { return retrograde ? n - k : k; });
 }
 
 // A line's two ends at radii r1 and r2, its number's centre at radius rl.
@@ -421,7 +477,7 @@ Mark main_mark(const Plan& p, long j) {
     m.label_y = p.main_label_y;
   }
   if (r == 0 && j >= 0 && (j / p.nsub) % p.main_step == 0) {
-    label_text(j / p.nsub, p.major, m.label, sizeof m.label);
+    label_text(j / p.nsub, p.major, p, m.label, sizeof m.label);
   }
   return m;
 }
@@ -441,7 +497,7 @@ Mark vernier_mark(const Plan& p, long i) {
     m.label_y = p.vernier_label_y;
   }
   const long reading = p.retrograde ? p.nvern - i : i;
-  if (reading % p.vernier_step == 0) label_text(reading, p.least, m.label, sizeof m.label);
+  if (reading % p.vernier_step == 0) label_text(reading, p.least, p, m.label, sizeof m.label);
   return m;
 }
 

@@ -25,6 +25,16 @@
 // every fifth vernier line ("0", "0.1", ..., "1"); a sheet 146 x 55 mm
 // (the title sets the width).
 //
+// Numbers are every step-th multiple, the step the first of 1, 2, 5, 10,
+// 20, ... at which no two drawn numbers' boxes (0.6 of the text height per
+// character, the text height high, half a sheet millimetre about them)
+// overlap: each from the next, and on a circle the last from the zero round
+// the turn. When even the step of all of them, the zero and the last, would
+// overlap, only the zero is numbered: 1 / 10 / 0.01 over 0.9 draws "0"
+// alone on the vernier ("0.1" would stand 0.9 mm from it). A circular
+// scale's numbers are angles in degrees, minutes and seconds ("5°",
+// "16'40\"").
+//
 // A circular scale, in sheet millimetres from its radius R (the shared
 // edge): main lines from R + 6 (majors), R + 4.5 or R + 3 in to R, vernier
 // lines from R - 6 (first and last) or R - 4 out to R; the main numbers
@@ -38,6 +48,7 @@
 #ifndef DRAW_LAYOUT_H
 #define DRAW_LAYOUT_H
 
+#include <cstddef>
 #include <cstdint>
 
 #include "draw/draw.h"
@@ -45,6 +56,10 @@
 #include "draw/unit.h"
 
 namespace draw {
+
+// Room for a number as drawn: an angle's degrees, minutes and seconds
+// (design/angle.h) or a decimal.
+constexpr std::size_t kLabelSize = 64;
 
 struct Line {
   std::int64_t x1, y1, x2, y2;
@@ -55,7 +70,7 @@ struct Mark {
   long index;                     // main: -nsub ..; vernier: 0 .. n
   std::int64_t position;          // from the zero, in millionths
   Line line;                      // on the sheet
-  char label[32];                 // as drawn: "0.1"; empty where the line has none
+  char label[kLabelSize];         // as drawn: "0.1", "1'40\""; empty where the line has none
   std::int64_t label_x, label_y;  // where the label's baseline is centred
 };
 
@@ -72,7 +87,7 @@ struct Plan {
   std::int64_t left;             // the left margin's edge: the title and bar start there
   Line bar, bar_start, bar_end;  // the calibration bar and its end ticks
   std::int64_t bar_text_y;
-  char title[400];  // the title line, ASCII, unescaped
+  char title[400];  // the title line, UTF-8, unescaped
   // A circular scale: its centre, and radii in millionths of the unit.
   bool circular;
   bool full_circle;  // the main scale closes on itself: lines 0 .. last_main < 360 degrees

@@ -6,17 +6,23 @@
 #include "draw/draw.h"
 #include "draw/layout.h"
 #include "draw/stream.h"
+#include "draw/text.h"
 
 namespace draw {
 namespace {
 
 // Text as XML character data or an attribute value: the five markup
-// characters as entities; control bytes (which XML 1.0 does not allow) and
-// bytes beyond ASCII (which need not be UTF-8) as '?'.
+// characters as entities, well-formed UTF-8 (the file's encoding) as it is;
+// control bytes (which XML 1.0 does not allow) and bytes that are not UTF-8
+// as '?'.
 void put_escaped(std::FILE* out, const char* text) {
-  for (const char* c = text; *c != '\0'; ++c) {
-    const auto b = static_cast<unsigned char>(*c);
-    switch (b) {
+  for (const auto* c = reinterpret_cast<const unsigned char*>(text); *c != '\0'; ++c) {
+    if (const int len = utf8_length(c)) {
+      std::fwrite(c, 1, static_cast<std::size_t>(len), out);
+      c += len - 1;
+      continue;
+    }
+    switch (*c) {
       case '&':
         put(out, "&amp;");
         break;
@@ -33,7 +39,7 @@ void put_escaped(std::FILE* out, const char* text) {
         put(out, "&apos;");
         break;
       default:
-        std::fputc(b < 0x20 || b > 0x7e ? '?' : b, out);
+        std::fputc(*c < 0x20 || *c > 0x7e ? '?' : *c, out);
     }
   }
 }

@@ -19,6 +19,7 @@ struct UnitRow {
   const char* calibration;  // "must measure 100 mm when printed at 100%"
   const char* width_range;  // the refusal of a line width out of range
   const char* too_wide;     // the refusal of a drawing beyond the coordinate bound
+  const char* too_fine;     // the refusal of a pitch the coordinates cannot tell apart
   int insunits;             // DXF $INSUNITS: 4 mm, 5 cm, 1 in
 };
 

@@ -198,12 +198,19 @@ cmp -s "$tmp/caliper.svg" "$docs/caliper.svg" || fail "docs/caliper.svg is not w
 drawn=(
   "--svg|$tmp/d.svg|1|8|0.03|1|quorvel: no drawing: number of vernier subdivisions not an integer"
   "--dxf|$tmp/d.dxf|1|8|0|1|quorvel: no drawing: distance measured by one division on vernier scale must not be zero"
-  "--table|$tmp/d.csv|--|10|10|0.02|-49|1|quorvel: no drawing: the span of the vernier scale must be above zero"
+  "--table|$tmp/d.csv|--|10|10|0.02|-49|1|quorvel: no table or drawing: the span of the vernier scale must be above zero"
+  "--table|$tmp/d.csv|--svg|$tmp/d.svg|1|8|0.03|1|quorvel: no table or drawing: number of vernier subdivisions not an integer"
+  "--table|$tmp/d.csv|--line-width|0.5|10|10|0.02|0|"
+  "--unit|deg|--svg|$tmp/d.svg|1|3|1/180|1|quorvel: no drawing: a scale of angles is drawn as a circle: give --radius"
+  "--unit|deg|--table|$tmp/d.csv|--dxf|$tmp/d.dxf|1|3|1/180|1|quorvel: no table or drawing: a scale of angles is drawn as a circle: give --radius"
+  "--unit|deg|--table|$tmp/d.csv|1|3|1/180|0|"
+  "--svg|$tmp/d.svg|0.000001|1|0.0000001|1|quorvel: no drawing: the finer pitch is below 0.000002 mm, finer than a file's 6 decimals can tell apart"
+  "--table|$tmp/d.csv|--unit|in|0.00001|10|0.000001|1|quorvel: no table or drawing: the finer pitch is below 0.000002 in, finer than a file's 6 decimals can tell apart"
   "--svg|$tmp/d.svg|--line-width|0.5|10|10|0.02|0|quorvel: the lines would run together: a line width of 0.5 mm is half the finer pitch (0.9800 mm) or more"
   "--svg|$tmp/no/such/folder/d.svg|10|10|0.02|1|quorvel: cannot write '$tmp/no/such/folder/d.svg': No such file or directory"
 )
 for row in "${drawn[@]}"; do
-  IFS='|' read -r -a fields <<<"$row"
+  IFS="|" read -r -a fields <<<"$row|"
   n=${#fields[@]}
   want=${fields[n - 1]}
   want_code=${fields[n - 2]}
@@ -215,7 +222,7 @@ for row in "${drawn[@]}"; do
   [ "$code" = "$want_code" ] || fail "${fields[*]}: status $code, not $want_code"
   [ "$err" = "$want" ] || fail "${fields[*]}: said: $err"
   if [ "$want_code" = 0 ]; then
-    [ -s "$tmp/d.svg" ] || fail "${fields[*]}: no drawing"
+    ls "$tmp"/d.* >/dev/null 2>&1 || fail "${fields[*]}: no drawing"
   else
     ! ls "$tmp"/d.* >/dev/null 2>&1 || fail "${fields[*]}: wrote a file"
   fi
@@ -232,9 +239,13 @@ grep -qx 'vernier,50,49.000000,49,1' "$tmp/out" || fail "--table -: vernier line
 [ "$(tail -n 2 "$tmp/got")" = $'Nearest Rational Fraction = 59/180\narc length of the finer pitch at radius 60 mm = 0.3432 mm' ] \
   || fail "--radius 60: ends with: $(tail -n 2 "$tmp/got")"
 [ ! -s "$tmp/err" ] || fail "--radius 60: said: $(cat "$tmp/err")"
-"${bin[@]}" --unit deg --radius 3cm 1 1 1/12 23 </dev/null | tr -d '\r' >"$tmp/got"
-[ "$(tail -n 1 "$tmp/got")" = 'arc length of the finer pitch at radius 3 cm = 0.0524 cm' ] \
-  || fail "--radius 3cm: ends with: $(tail -n 1 "$tmp/got")"
+# The radius as its value, however it was typed.
+for row in "3cm|3 cm = 0.0524 cm" "030|30 mm = 0.5236 mm" "+30|30 mm = 0.5236 mm" \
+  "1.20in|1.2 in = 0.0209 in" "30.0mm|30 mm = 0.5236 mm"; do
+  "${bin[@]}" --unit deg --radius "${row%%|*}" 1 1 1/12 23 </dev/null | tr -d '\r' >"$tmp/got"
+  [ "$(tail -n 1 "$tmp/got")" = "arc length of the finer pitch at radius ${row#*|}" ] \
+    || fail "--radius ${row%%|*}: ends with: $(tail -n 1 "$tmp/got")"
+done
 json_check 'abs(d["arc_pitch"]["value"] - 0.5235987755982988) < 1e-15 and
   d["arc_pitch"]["unit"] == "mm"' --unit deg --radius 30 1 1 1/12 23
 json_check 'd["arc_pitch"]["unit"] == "in" and abs(d["arc_pitch"]["value"] - 0.02094395102393195) < 1e-15' \

@@ -226,6 +226,15 @@ TEST(Check, RefusesWhatCannotBeDrawn) {
          return s;
        }(),
        "0.1", nullptr},
+      // Lines a tenth of a millionth apart would share their coordinates.
+      {"a vernier division below two millionths",
+       scale("0.000001", 1, "1", "10000000", 10, "0.0000009"), "0.000001",
+       "the finer pitch is below 0.000002 mm, finer than a file's 6 decimals can tell apart"},
+      {"a main division below two millionths", scale("0.00001", 10, "1", "100000", 1, "0.00001"),
+       "0.000001",
+       "the finer pitch is below 0.000002 mm, finer than a file's 6 decimals can tell apart"},
+      {"divisions of two millionths", scale("0.00002", 10, "1", "1000000", 2, "0.000004"),
+       "0.000001", nullptr},
   };
   for (const auto& c : cases) {
     const draw::Sheet mm{draw::Unit::kMm, exact(c.line_width)};
@@ -336,6 +345,12 @@ TEST(Layout, LabelStepKeepsNumbersApart) {
       {"inch caliper drawn in mm: 1 / 40 / 0.001, 25 over 0.6",
        scale("1", 40, "1", "1000", 25, "0.6"), 2, 50},
       {"a coarse scale", scale("100", 10, "1", "1", 10, "99"), 1, 1},
+      // Even the largest step leaves two numbers touching: the zero alone.
+      {"1 / 10 / 0.01: \"0.1\" 0.9 mm from \"0\"", scale("1", 10, "1", "100", 10, "0.9"), 2, 20},
+      {"retrograde: \"0\" 1.1 mm from \"0.1\"", scale("1", 10, "1", "100", 10, "1.1"), 2, 20},
+      {"0.1 / 1 / 0.01: \"1\" 1 mm from \"0\"", scale("0.1", 1, "1", "100", 10, "0.9"), 20, 20},
+      {"1 / 1 / 1 over 1", scale("1", 1, "1", "1", 1, "1"), 2, 2},
+      {"1 / 2 / 1/4 over 1.5", scale("1", 2, "1", "4", 2, "1.5"), 2, 5},
   };
   for (const auto& c : cases) {
     draw::Plan p;
@@ -344,6 +359,44 @@ TEST(Layout, LabelStepKeepsNumbersApart) {
     EXPECT_EQ(p.vernier_step, c.vernier_step) << c.name;
   }
 }
+
+// 1 / 3 / 1/180 (20 seconds) over 59/3 degrees, exactly 19 degrees 40.
+draw::Scale twenty_seconds() {
+  draw::Scale s = scale("1", 3, "1", "180", 60, "1");
+  s.vspan = design::quotient(exact("59"), exact("3"));
+  return s;
+}
+
+// The box of a number as the layout takes it: 0.6 of the text height a
+// character (UTF-8 characters, not bytes), the text height high.
+struct Box {
+  double x0, y0, x1, y1;
+};
+
+Box box_of(const draw::Mark& m, const draw::Plan& p) {
+  std::size_t chars = 0;
+  for (const char* c = m.label; *c != '\0'; ++c) chars += (*c & 0xC0) != 0x80;
+  const double half = static_cast<double>(chars) * static_cast<double>(p.text_height) * 0.3;
+  const auto x = static_cast<double>(m.label_x);
+  const auto y = static_cast<double>(m.label_y);
+  return Box{x - half, y - static_cast<double>(p.text_height), x + half, y};
+}
+
+// Every pair of numbers drawn on a scale, the first and last among them.
+void expect_apart(const std::vector<draw::Mark>& marks, const draw::Plan& p,
+                  const std::string& name) {
+  for (std::size_t a = 0; a < marks.size(); ++a) {
+    for (std::size_t b = a + 1; b < marks.size(); ++b) {
+      const Box u = box_of(marks[a], p);
+      const Box v = box_of(marks[b], p);
+      const bool overlap = u.x0 < v.x1 && v.x0 < u.x1 && u.y0 < v.y1 && v.y0 < u.y1;
+      EXPECT_FALSE(overlap) << name << ": \"" << marks[a].label << "\" and \"" << marks[b].label
+                            << "\"";
+    }
+  }
+}
+
+draw::Sheet at_radius(const char* radius, draw::Unit unit = draw::Unit::kMm);
 
 std::string written(int (*writer)(std::FILE*, const draw::Scale&, const draw::Sheet&),
                     const draw::Scale& s, const draw::Sheet& sh, int* status) {
@@ -358,9 +411,67 @@ std::string written(int (*writer)(std::FILE*, const draw::Scale&, const draw::Sh
   return text;
 }
 
+TEST(Layout, NoTwoNumbersTouch) {
+  const struct {
+    const char* name;
+    draw::Scale scale;
+    const char* radius;  // null: straight
+    const char* vernier_zero;
+  } cases[] = {
+      {"caliper", kCaliper, nullptr, "0"},
+      {"1 / 10 / 0.01", scale("1", 10, "1", "100", 10, "0.9"), nullptr, "0"},
+      {"1 / 10 / 0.01 retrograde", scale("1", 10, "1", "100", 10, "1.1"), nullptr, "0"},
+      {"0.1 / 1 / 0.01", scale("0.1", 1, "1", "100", 10, "0.9"), nullptr, "0"},
+      {"1 / 1 / 1 over 1", scale("1", 1, "1", "1", 1, "1"), nullptr, "0"},
+      {"1 / 2 / 1/4 over 1.5", scale("1", 2, "1", "4", 2, "1.5"), nullptr, "0"},
+      // The vernier's "1" at 359 degrees is next to its "0" round the turn.
+      {"30 / 30 / 1/12 over 359 at 40", scale("30", 30, "1", "12", 12, "359"), "40", "0\u00b0"},
+      {"protractor at 30", scale("1", 1, "1", "12", 12, "23"), "30", "0\u00b0"},
+      {"20 seconds at 30", twenty_seconds(), "30", "0\u00b0"},
+  };
+  for (const auto& c : cases) {
+    draw::Plan p;
+    const draw::Sheet sh = c.radius ? at_radius(c.radius) : sheet();
+    ASSERT_EQ(draw::plan_drawing(c.scale, sh, &p), nullptr) << c.name;
+    std::vector<draw::Mark> main;
+    std::vector<draw::Mark> vernier;
+    for (long j = p.first_main; j <= p.last_main; ++j) {
+      const draw::Mark m = draw::main_mark(p, j);
+      if (m.label[0] != '\0') main.push_back(m);
+    }
+    for (long i = 0; i <= p.nvern; ++i) {
+      const draw::Mark m = draw::vernier_mark(p, i);
+      if (m.label[0] != '\0') vernier.push_back(m);
+    }
+    expect_apart(main, p, c.name);
+    expect_apart(vernier, p, c.name);
+    // The zero is always numbered.
+    const draw::Mark zero = draw::vernier_mark(p, p.retrograde ? p.nvern : 0);
+    EXPECT_STREQ(zero.label, c.vernier_zero) << c.name;
+  }
+}
+
+TEST(Layout, AnglesAreNumberedInDegreesMinutesAndSeconds) {
+  draw::Plan p;
+  ASSERT_EQ(draw::plan_drawing(twenty_seconds(), at_radius("30"), &p), nullptr);
+  EXPECT_STREQ(draw::main_mark(p, 15).label, "5\u00b0");
+  EXPECT_STREQ(draw::vernier_mark(p, 50).label, "16'40\"");
+  EXPECT_STREQ(p.title,
+               "vernier reading 20\": 60 divisions over 19\u00b040', one division 19'40\", at a "
+               "radius of 30 mm");
+  int status = -1;
+  const std::string svg = written(draw::write_svg, twenty_seconds(), at_radius("30"), &status);
+  EXPECT_NE(svg.find(">5\u00b0</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">16&apos;40&quot;</text>"), std::string::npos);
+  const std::string dxf = written(draw::write_dxf, twenty_seconds(), at_radius("30"), &status);
+  EXPECT_NE(dxf.find("\n5%%d\n"), std::string::npos);
+  EXPECT_NE(dxf.find("over 19%%d40'"), std::string::npos);
+}
+
 TEST(Writers, TableOfASmallDesign) {
   // 1 / 2 / 0.25: two vernier divisions over one half (the proposal). The
-  // numbers 0, 1, 2 at 1 mm would touch: every second one is drawn.
+  // numbers 0, 1, 2 at 1 mm would touch: every second one is drawn. On the
+  // vernier "0.5" half a millimetre from "0" would too: the zero alone.
   int status = -1;
   const std::string csv =
       written(draw::write_csv, scale("1", 2, "1", "4", 2, "0.5"), sheet(), &status);
@@ -376,7 +487,7 @@ TEST(Writers, TableOfASmallDesign) {
             "main,4,2.000000,2,2\n"
             "vernier,0,0.000000,0,0\n"
             "vernier,1,0.250000,1/4,\n"
-            "vernier,2,0.500000,1/2,0.5\n");
+            "vernier,2,0.500000,1/2,\n");
 }
 
 TEST(Writers, RefusedDesignsWriteNothing) {
@@ -414,7 +525,7 @@ TEST(Writers, AFailingStreamIsReported) {
 
 // Circular scales: the direction of an exact angle, and the arcs' layout.
 
-draw::Sheet at_radius(const char* radius, draw::Unit unit = draw::Unit::kMm) {
+draw::Sheet at_radius(const char* radius, draw::Unit unit) {
   return draw::Sheet{unit, draw::default_line_width(unit), exact(radius)};
 }
 
@@ -490,11 +601,11 @@ TEST(Circle, ProtractorVernierLinesAtTheirExactAngles) {
   EXPECT_EQ(zero.line.x2, p.cx + 30000000);
   EXPECT_EQ(zero.line.y1, p.cy);
   EXPECT_EQ(draw::vernier_mark(p, 0).line.x2, zero.line.x2);
-  EXPECT_STREQ(zero.label, "0");
+  EXPECT_STREQ(zero.label, "0\u00b0");
   EXPECT_EQ(draw::main_mark(p, 23).line.x2, draw::vernier_mark(p, 12).line.x2);
   EXPECT_EQ(draw::main_mark(p, 23).line.y2, draw::vernier_mark(p, 12).line.y2);
   EXPECT_NE(std::strstr(p.title, "at a radius of 30 mm"), nullptr) << p.title;
-  EXPECT_NE(std::strstr(p.title, "over 23 deg"), nullptr) << p.title;
+  EXPECT_NE(std::strstr(p.title, "over 23\u00b0, one division 1\u00b055'"), nullptr) << p.title;
 }
 
 TEST(Circle, AWholeCircleClosesWithoutADoubledLine) {

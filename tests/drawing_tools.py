@@ -323,7 +323,7 @@ def full_circle(folder):
     for j, a in enumerate(svg_angles(main, cx, cy)):
         expect(abs((a - j + 180) % 360 - 180) <= tolerance, f"{name}: main line {j} at {a}")
     labels = [t.text for t in root.find(f".//{SVG}g[@id='labels']")]
-    expect(labels.count("0") == 2 and "360" not in labels, f"{name}: labels {labels}")
+    expect(labels.count("0°") == 2 and "360°" not in labels, f"{name}: labels {labels}")
     rows = [r for r in table(paths["csv"]) if r["scale"] == "main"]
     expect([int(r["index"]) for r in rows] == list(range(360)), f"{name}: table rows")
     doc, auditor = recover.readfile(paths["dxf"])
