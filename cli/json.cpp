@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "cli/utf8.h"
 #include "design/rational.h"
 #include "typed/number.h"
 #include "typed/realfmt.h"
 #include "typed/tio.h"
+#include "typed/utf8.h"
 
 namespace cli {
 namespace {
@@ -110,7 +110,7 @@ void json_string(const char* text, char* out, std::size_t size) {
       n = std::snprintf(piece, sizeof piece, "\\u%04x", static_cast<unsigned>(c));
     } else if (c < 0x80) {
       piece[n++] = static_cast<char>(c);
-    } else if ((step = utf8_length(p)) > 0) {
+    } else if ((step = quorvel::utf8_length(p)) > 0) {
       std::memcpy(piece, p, static_cast<std::size_t>(step));
       n = step;
     } else {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cli/utf8.h"
+#include "typed/utf8.h"
 
 namespace cli {
 namespace {
@@ -29,7 +29,7 @@ int piece_of(const unsigned char* p, char* piece) {
     piece[0] = static_cast<char>(c);
     return 1;
   }
-  const int n = c >= 0x80 ? utf8_length(p) : 0;
+  const int n = c >= 0x80 ? quorvel::utf8_length(p) : 0;
   if (n > 0) {
     std::memcpy(piece, p, static_cast<std::size_t>(n));
     return n;

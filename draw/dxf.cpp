@@ -10,6 +10,7 @@
 #include "draw/layout.h"
 #include "draw/stream.h"
 #include "draw/text.h"
+#include "typed/utf8.h"
 
 namespace draw {
 namespace {
@@ -35,7 +36,7 @@ void group_coord(std::FILE* out, int code, std::int64_t micro) {
 void group_text(std::FILE* out, const char* text) {
   put(out, "  1\n");
   for (const auto* c = reinterpret_cast<const unsigned char*>(text); *c != '\0'; ++c) {
-    const int len = utf8_length(c);
+    const int len = quorvel::utf8_length(c);
     if (len == 2 && c[0] == 0xC2 && c[1] == 0xB0) {
       put(out, "%%d");
     } else if (*c == '%') {

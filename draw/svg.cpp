@@ -7,6 +7,7 @@
 #include "draw/layout.h"
 #include "draw/stream.h"
 #include "draw/text.h"
+#include "typed/utf8.h"
 
 namespace draw {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 // as '?'.
 void put_escaped(std::FILE* out, const char* text) {
   for (const auto* c = reinterpret_cast<const unsigned char*>(text); *c != '\0'; ++c) {
-    if (const int len = utf8_length(c)) {
+    if (const int len = quorvel::utf8_length(c)) {
       std::fwrite(c, 1, static_cast<std::size_t>(len), out);
       c += len - 1;
       continue;

@@ -8,7 +8,7 @@
 
 #include "cli/json.h"
 #include "cli/quote.h"
-#include "cli/utf8.h"
+#include "typed/utf8.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ TEST(Quote, CutsALongArgumentAndStillClosesIt) {
 
 TEST(Utf8, TakesWellFormedCharactersOnly) {
   const auto at = [](const char* s) {
-    return cli::utf8_length(reinterpret_cast<const unsigned char*>(s));
+    return quorvel::utf8_length(reinterpret_cast<const unsigned char*>(s));
   };
   EXPECT_EQ(at("\xc2\xb0"), 2);
   EXPECT_EQ(at("\xe2\x82\xac"), 3);

@@ -1,6 +1,6 @@
-#include "cli/utf8.h"
+#include "typed/utf8.h"
 
-namespace cli {
+namespace quorvel {
 
 int utf8_length(const unsigned char* p) {
   auto follows = [](unsigned char c) { return (c & 0xC0) == 0x80; };
@@ -21,4 +21,4 @@ int utf8_length(const unsigned char* p) {
   return 0;
 }
 
-}  // namespace cli
+}  // namespace quorvel
