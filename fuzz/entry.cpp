@@ -7,9 +7,9 @@
 #include "design/frin.h"
 #include "design/rational.h"
 #include "fuzz/harness.h"
+#include "tests/shorthand.h"
 #if QUORVEL_GMP
 #include "fuzz/entry_oracle.h"
-#include "tests/shorthand.h"
 #endif
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
