@@ -19,21 +19,45 @@ struct Triples {
 };
 constexpr Triples kTriples;
 
-// Lays the groups of three of v out backwards from end while v has more
-// than three digits, in the width of T (32-bit arithmetic where it will do:
-// a 64-bit division is a library call on 32-bit machines). Returns the new
-// end; v keeps its leading one to three digits.
+// Lays out the last n digits of v backwards from end, a group of three at a
+// time (zeros once v's own digits are used up; the leftmost group may be
+// short), with ',' between groups when grouped. T is the width of the
+// arithmetic: 32 bits where they will do, since a 64-bit division is a
+// library call on 32-bit machines.
 template <typename T>
-char* triples_back(T* v, char* end) {
-  while (*v >= 1000) {
-    const char* three = kTriples.text[*v % 1000];
-    *v /= 1000;
+void lay_out(T v, int n, bool grouped, char* end) {
+  for (int left = n; left > 0;) {
+    const char* three = kTriples.text[v % 1000];
+    v /= 1000;
+    if (left < 3) {
+      for (int k = 2; left > 0; --k, --left) *--end = three[k];
+      return;
+    }
     end -= 3;
     end[0] = three[0];
     end[1] = three[1];
     end[2] = three[2];
+    left -= 3;
+    if (grouped && left > 0) *--end = ',';
   }
-  return end;
+}
+
+// The digits, grouped or not: n of them and their separators, then '\0'.
+int digits(std::uint64_t v, int least, bool grouped, char* out, std::size_t size) {
+  const int count = digit_count(v);
+  const int n = count > least ? count : least;
+  const int len = grouped && n > 0 ? n + (n - 1) / 3 : n;
+  if (static_cast<std::size_t>(len) >= size) {
+    if (size > 0) out[0] = '\0';
+    return len;
+  }
+  out[len] = '\0';
+  if (v > 0xffffffffU) {
+    lay_out(v, n, grouped, out + len);
+  } else {
+    lay_out(static_cast<std::uint32_t>(v), n, grouped, out + len);
+  }
+  return len;
 }
 
 }  // namespace
@@ -62,25 +86,11 @@ int digit_count(std::uint64_t v) {
 }
 
 int whole_digits(std::uint64_t v, int least, char* out, std::size_t size) {
-  const int count = digit_count(v);
-  const int n = count > least ? count : least;
-  if (static_cast<std::size_t>(n) >= size) {
-    if (size > 0) out[0] = '\0';
-    return n;
-  }
-  out[n] = '\0';
-  char* end = out + n;
-  if (v > 0xffffffffU) end = triples_back(&v, end);
-  auto rest = static_cast<std::uint32_t>(v);
-  end = triples_back(&rest, end);
-  // The leading one to three digits (none for 0), then the zeros in front.
-  if (rest > 0) {
-    const char* three = kTriples.text[rest];
-    const int lead = rest >= 100 ? 3 : rest >= 10 ? 2 : 1;
-    for (int k = 2; k >= 3 - lead; --k) *--end = three[k];
-  }
-  while (end > out) *--end = '0';
-  return n;
+  return digits(v, least, false, out, size);
+}
+
+int grouped_digits(std::uint64_t v, int least, char* out, std::size_t size) {
+  return digits(v, least, true, out, size);
 }
 
 int group_from(char* text, std::size_t len, long anchor, std::size_t size) {
@@ -91,18 +101,20 @@ int group_from(char* text, std::size_t len, long anchor, std::size_t size) {
   }
   if (commas == 0) return static_cast<int>(len);
   if (len + commas >= size) return -1;
-  // One pass from the end: each character moves once, to its final place.
-  long to = static_cast<long>(len + commas);
-  text[to] = '\0';
-  long next = anchor;  // where the next separator may go, leftward
-  for (long from = static_cast<long>(len) - 1; from >= 0 && to > from; --from) {
-    text[--to] = text[from];
-    if (from == next && next > 0) {
-      if (is_digit(text[from - 1])) text[--to] = ',';
-      next -= 3;
-    }
+  // From the end, each stretch between two separators moves once, right
+  // by the separators still to go in before it; what stands before the
+  // leftmost one stays where it is.
+  const std::size_t total = len + commas;
+  text[total] = '\0';
+  long end = static_cast<long>(len);
+  for (long a = anchor; commas > 0; a -= 3) {
+    if (!is_digit(text[a - 1])) continue;
+    for (long i = end - 1; i >= a; --i) text[i + static_cast<long>(commas)] = text[i];
+    --commas;
+    text[a + static_cast<long>(commas)] = ',';
+    end = a;
   }
-  return static_cast<int>(len + commas);
+  return static_cast<int>(total);
 }
 
 }  // namespace quorvel

@@ -32,11 +32,14 @@ int intfmt(char* out, std::size_t size, const Conversion& c, bool negative, std:
   }
   if (sign != '\0') *p++ = sign;
   // The run, the zeros of the precision or of the fill in front of the
-  // value's digits, then grouped where it stands: the room for its
-  // separators was counted in total.
+  // value's digits, grouped as it is laid out: the room for it was counted
+  // in total.
   const auto room = size - static_cast<std::size_t>(p - out);
-  whole_digits(magnitude, run, p, room);
-  if (commas > 0) group_from(p, static_cast<std::size_t>(run), run - 3, room);
+  if (grouped) {
+    grouped_digits(magnitude, run, p, room);
+  } else {
+    whole_digits(magnitude, run, p, room);
+  }
   p += run + commas;
   if (c.minus) {
     for (int i = 0; i < pad; ++i) *p++ = ' ';
