@@ -119,7 +119,13 @@ int fraction_text(const Rational& r, char* out, std::size_t size) {
     text[n++] = '/';
     n += static_cast<std::size_t>(quorvel::whole_digits(r.den, 1, text + n, sizeof text - n));
   }
-  return std::snprintf(out, size, "%s", text);
+  // As snprintf: as much as fits, and the length of the whole text.
+  if (size > 0) {
+    const std::size_t k = n < size ? n : size - 1;
+    std::memcpy(out, text, k);
+    out[k] = '\0';
+  }
+  return static_cast<int>(n);
 }
 
 Rational difference(const Rational& a, const Rational& b) { return sum(a, negated(b)); }
