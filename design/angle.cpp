@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "design/rational.h"
+#include "typed/digits.h"
 #include "typed/muldiv.h"
 #include "typed/number.h"
 
@@ -134,16 +135,8 @@ void append(char* buf, std::size_t* n, const char* text) {
 
 // Appends the decimal digits of v, at least width of them.
 void append_whole(char* buf, std::size_t* n, std::uint64_t v, int width) {
-  char rev[kDmsSize];
-  int k = 0;
-  while ((v != 0 || k < width) && k < static_cast<int>(kDmsSize) - 1) {
-    rev[k++] = static_cast<char>('0' + v % 10);
-    v /= 10;
-  }
   char digits[kDmsSize];
-  int j = 0;
-  while (k > 0) digits[j++] = rev[--k];
-  digits[j] = '\0';
+  quorvel::whole_digits(v, width, digits, sizeof digits);
   append(buf, n, digits);
 }
 

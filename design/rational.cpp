@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "design/decimal.h"
+#include "typed/digits.h"
 #include "typed/muldiv.h"
 #include "typed/number.h"
 
@@ -109,10 +110,22 @@ Rational negated(const Rational& a) {
 
 int fraction_text(const Rational& r, char* out, std::size_t size) {
   if (!r.known) return std::snprintf(out, size, "unknown");
-  const unsigned long long num = r.num;
-  const unsigned long long den = r.den;
-  if (den == 1) return std::snprintf(out, size, "%s%llu", r.negative ? "-" : "", num);
-  return std::snprintf(out, size, "%s%llu/%llu", r.negative ? "-" : "", num, den);
+  // A sign, two numbers of at most 20 digits and a '/'.
+  char text[48];
+  std::size_t n = 0;
+  if (r.negative) text[n++] = '-';
+  n += static_cast<std::size_t>(quorvel::whole_digits(r.num, 1, text + n, sizeof text - n));
+  if (r.den != 1) {
+    text[n++] = '/';
+    n += static_cast<std::size_t>(quorvel::whole_digits(r.den, 1, text + n, sizeof text - n));
+  }
+  // As snprintf: as much as fits, and the length of the whole text.
+  if (size > 0) {
+    const std::size_t k = n < size ? n : size - 1;
+    std::memcpy(out, text, k);
+    out[k] = '\0';
+  }
+  return static_cast<int>(n);
 }
 
 Rational difference(const Rational& a, const Rational& b) { return sum(a, negated(b)); }

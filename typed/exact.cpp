@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "typed/digits.h"
+
 namespace quorvel {
 namespace {
 
@@ -82,10 +84,7 @@ double pow10_exact(int k) {
   if (k < 0) text[n++] = '-';
   const int u = k < 0 ? -k : k;
   if (u >= 1000) return k < 0 ? 0.0 : HUGE_VAL;
-  if (u >= 100) text[n++] = static_cast<char>('0' + u / 100);
-  if (u >= 10) text[n++] = static_cast<char>('0' + u / 10 % 10);
-  text[n++] = static_cast<char>('0' + u % 10);
-  text[n] = '\0';
+  whole_digits(static_cast<std::uint64_t>(u), 1, text + n, sizeof text - n);
   return std::strtod(text, nullptr);  // correctly rounded
 }
 

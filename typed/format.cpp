@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "typed/digits.h"
+
 namespace quorvel {
 namespace {
 
@@ -144,9 +146,8 @@ int conversion_text(const Conversion& c, const char* length, char* out, std::siz
   if (c.hash) t[n++] = '#';
   if (c.zero) t[n++] = '0';
   auto number = [&](int v) {  // 0 to kMaxField
-    if (v >= 100) t[n++] = static_cast<char>('0' + v / 100);
-    if (v >= 10) t[n++] = static_cast<char>('0' + v / 10 % 10);
-    t[n++] = static_cast<char>('0' + v % 10);
+    n += static_cast<std::size_t>(
+        whole_digits(static_cast<std::uint64_t>(v), 1, t + n, sizeof t - n));
   };
   if (c.width >= 0) number(c.width);
   if (c.prec >= 0) {

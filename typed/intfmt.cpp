@@ -1,42 +1,8 @@
 #include "typed/intfmt.h"
 
+#include "typed/digits.h"
+
 namespace quorvel {
-namespace {
-
-// The digits of every remainder by a thousand, "000" to "999": the run is
-// laid out a group at a time.
-struct Triples {
-  char text[1000][3];
-  constexpr Triples() : text() {
-    for (int r = 0; r < 1000; ++r) {
-      text[r][0] = static_cast<char>('0' + r / 100);
-      text[r][1] = static_cast<char>('0' + r / 10 % 10);
-      text[r][2] = static_cast<char>('0' + r % 10);
-    }
-  }
-};
-constexpr Triples kTriples;
-
-// The number of digits of m, none for 0, halving the range at each step.
-int digit_count(std::uint32_t m) {
-  if (m == 0) return 0;
-  int n = 1;
-  if (m >= 100000000) {
-    n += 8;
-    m /= 100000000;
-  }
-  if (m >= 10000) {
-    n += 4;
-    m /= 10000;
-  }
-  if (m >= 100) {
-    n += 2;
-    m /= 100;
-  }
-  return m >= 10 ? n + 1 : n;
-}
-
-}  // namespace
 
 int intfmt(char* out, std::size_t size, const Conversion& c, bool negative, std::uint32_t magnitude,
            bool grouped) {
@@ -65,26 +31,16 @@ int intfmt(char* out, std::size_t size, const Conversion& c, bool negative, std:
     for (int i = 0; i < pad; ++i) *p++ = ' ';
   }
   if (sign != '\0') *p++ = sign;
-  // The run from its last digit back, a group of three at a time, the
-  // zeros of the precision or of the fill once the value's digits are used
-  // up; the leftmost group may be short.
-  p += run + commas;
-  char* digit = p;
-  std::uint32_t m = magnitude;
-  for (int left = run; left > 0;) {
-    const char* three = kTriples.text[m % 1000];
-    m /= 1000;
-    if (left < 3) {
-      for (int k = 2; left > 0; --k, --left) *--digit = three[k];
-      break;
-    }
-    digit -= 3;
-    digit[0] = three[0];
-    digit[1] = three[1];
-    digit[2] = three[2];
-    left -= 3;
-    if (grouped && left > 0) *--digit = ',';
+  // The run, the zeros of the precision or of the fill in front of the
+  // value's digits, grouped as it is laid out: the room for it was counted
+  // in total.
+  const auto room = size - static_cast<std::size_t>(p - out);
+  if (grouped) {
+    grouped_digits(magnitude, run, p, room);
+  } else {
+    whole_digits(magnitude, run, p, room);
   }
+  p += run + commas;
   if (c.minus) {
     for (int i = 0; i < pad; ++i) *p++ = ' ';
   }

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "typed/digits.h"
+
 namespace quorvel {
 namespace {
 
@@ -47,17 +49,12 @@ const char* scan(const char* text, char* out, std::size_t size) {
   // The exponent by hand: a formatter call here would cost as much as the
   // conversion that follows.
   out[n++] = 'e';
-  if (scale < 0) {
-    out[n++] = '-';
-    scale = -scale;
-  }
+  if (scale < 0) out[n++] = '-';
+  const auto magnitude =
+      scale < 0 ? 0U - static_cast<unsigned>(scale) : static_cast<unsigned>(scale);
   char e[24];
-  int k = 0;
-  do {
-    e[k++] = static_cast<char>('0' + scale % 10);
-    scale /= 10;
-  } while (scale > 0);
-  while (k > 0 && n + 1 < size) out[n++] = e[--k];
+  const int k = whole_digits(magnitude, 1, e, sizeof e);
+  for (int i = 0; i < k && n + 1 < size; ++i) out[n++] = e[i];
   out[n] = '\0';
   return end;
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "typed/digits.h"
 #include "typed/muldiv.h"
 
 namespace quorvel {
@@ -277,21 +278,21 @@ bool scaled_whole(double a, int places, std::uint64_t* k) {
 namespace {
 
 // The text of k / 10^places with all its decimals: 123, 2 -> "1.23", 5, 3 -> "0.005".
+// At most 20 digits of k or places + 1 of them, a point and '\0': out holds
+// kBodySize bytes, and places is at most kFastPlaces.
+constexpr std::size_t kBodySize = 64;
 std::size_t fixed_digits(std::uint64_t k, int places, char* out) {
-  char rev[48];
-  std::size_t n = 0;
-  do {
-    rev[n++] = static_cast<char>('0' + k % 10);
-    k /= 10;
-  } while (k != 0);
-  while (n < static_cast<std::size_t>(places) + 1) rev[n++] = '0';
-  std::size_t len = 0;
-  for (std::size_t i = n; i-- > 0;) {
-    out[len++] = rev[i];
-    if (i == static_cast<std::size_t>(places) && places > 0) out[len++] = '.';
+  // Written one place to the right, so that the whole part moves left by
+  // one to make room for the point.
+  const int n = whole_digits(k, places + 1, out + 1, kBodySize - 2);
+  const int whole = n - places;
+  for (int i = 0; i < whole; ++i) out[i] = out[i + 1];
+  if (places == 0) {
+    out[n] = '\0';
+    return static_cast<std::size_t>(n);
   }
-  out[len] = '\0';
-  return len;
+  out[whole] = '.';
+  return static_cast<std::size_t>(n) + 1;
 }
 
 // The fixed form without the platform's formatter, when the value is in
@@ -300,7 +301,7 @@ bool fast_fixed(const Conversion& c, double v, char* out, std::size_t size, int*
   const int places = c.prec < 0 ? 6 : c.prec;
   std::uint64_t k;
   if (!scaled_whole(std::fabs(v), places, &k)) return false;
-  char body[64];
+  char body[kBodySize];
   std::size_t n = fixed_digits(k, places, body);
   if (c.hash && places == 0) body[n++] = '.';
   body[n] = '\0';
@@ -311,7 +312,7 @@ bool fast_fixed(const Conversion& c, double v, char* out, std::size_t size, int*
 }  // namespace
 
 int fixed_text(bool negative, std::uint64_t k, int places, char* out, std::size_t size) {
-  char body[64];
+  char body[kBodySize];
   fixed_digits(k, places < 0 ? 0 : places > kFastPlaces ? kFastPlaces : places, body);
   return fill_field(Conversion{}, negative, body, out, size);
 }

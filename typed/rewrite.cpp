@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "typed/digits.h"
 #include "typed/exact.h"
 #include "typed/ndp.h"
 #include "typed/number.h"
@@ -60,7 +61,7 @@ bool engineering(Kind kind, const void* value, char* out, std::size_t size) {
 }
 
 int group(char* text, std::size_t size) {
-  std::size_t len = std::strlen(text);
+  const std::size_t len = std::strlen(text);
   const char* point = std::strrchr(text, '.');
   long anchor;
   if (point != nullptr) {
@@ -71,25 +72,7 @@ int group(char* text, std::size_t size) {
     if (last < 0) return static_cast<int>(len);
     anchor = last - 2;
   }
-  // Count first, so that a text that will not fit is left whole.
-  std::size_t commas = 0;
-  for (long a = anchor; a > 0; a -= 3) {
-    if (is_digit(text[a - 1])) ++commas;
-  }
-  if (commas == 0) return static_cast<int>(len);
-  if (len + commas >= size) return -1;
-  // One pass from the end: each character moves once, to its final place.
-  long to = static_cast<long>(len + commas);
-  text[to] = '\0';
-  long next = anchor;  // where the next separator may go, leftward
-  for (long from = static_cast<long>(len) - 1; from >= 0 && to > from; --from) {
-    text[--to] = text[from];
-    if (from == next && next > 0) {
-      if (is_digit(text[from - 1])) text[--to] = ',';
-      next -= 3;
-    }
-  }
-  return static_cast<int>(len + commas);
+  return group_from(text, len, anchor, size);
 }
 
 }  // namespace quorvel
