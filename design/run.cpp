@@ -210,8 +210,6 @@ bool angle_span_answered() {
   return true;
 }
 
-// The modulus and direction of the span used; where both directions read
-// it, the one asked for (the proposal's own, when it was kept).
 // The whole number of main divisions nearest span / mdiv (the lower at a
 // tie), for a span accepted as a working one up to its rounding.
 Rational nearest_working(const Rational& span, const Rational& mdiv) {
@@ -224,6 +222,8 @@ Rational nearest_working(const Rational& span, const Rational& mdiv) {
   return product(up ? high : low, mdiv);
 }
 
+// The modulus and direction of a span; where both directions read it, the
+// one asked for (the proposal's own, when it was kept).
 void fit_span(const Setup& setup, Direction proposed, const Rational& span) {
   const SpanFit f = span_fit(span, outcome.mdiv, nvern);
   if (f.fit != Fit::kWorks) return;
