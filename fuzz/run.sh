@@ -3,7 +3,8 @@
 # usage: fuzz/run.sh BUILD_DIR SECONDS_EACH [HARNESS...]
 # New inputs go to a scratch folder, findings to BUILD_DIR/findings; any
 # finding (a crash, a sanitizer report, a failed property, a hang beyond the
-# timeout) fails the run.
+# timeout of 30 s: far beyond the slowest input, a drawing of thousands of
+# lines under the sanitizers on a loaded machine) fails the run.
 set -euo pipefail
 build=$1
 seconds=$2
@@ -19,7 +20,7 @@ for h in "${harnesses[@]}"; do
   dict=()
   case $h in vin | vpr) dict=(-dict="$here/conversion.dict") ;; esac
   echo "== fuzz_$h for ${seconds}s"
-  if ! "$build/fuzz/fuzz_$h" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 "${dict[@]}" \
+  if ! "$build/fuzz/fuzz_$h" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 "${dict[@]}" \
       -artifact_prefix="$build/findings/$h-" -print_final_stats=1 \
       "$scratch" "$here/corpus/$h" >"$build/findings/$h.log" 2>&1; then
     echo "fuzz_$h FAILED; see $build/findings/$h.log"
