@@ -1,6 +1,8 @@
 // The exact stand-ins for the maths library, checked against it.
 #include "typed/exact.h"
 
+#include "tests/exact_parts.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>

@@ -48,6 +48,8 @@ double round_exact(double x) {
   return t;
 }
 
+// The remainder of a whole number x divided by 2^k (0 <= k <= 62), with the
+// sign of x, as fmod gives it (declared for the tests in tests/exact_parts.h).
 double mod_pow2(double x, int k) {
   const double p = static_cast<double>(std::uint64_t{1} << k);
   // x / p and back are exact (powers of two), and the difference of two

@@ -20,11 +20,6 @@ double floor_exact(double x);
 //   round_exact(2.5) -> 3   round_exact(-2.5) -> -3   round_exact(2.4999999999999996) -> 2
 double round_exact(double x);
 
-// The remainder of a whole number x divided by 2^k (0 <= k <= 62), with
-// the sign of x, as fmod gives it.
-//   mod_pow2(-1, 16) -> -1     mod_pow2(40000, 16) -> 40000     mod_pow2(1e300, 16) -> 0
-double mod_pow2(double x, int k);
-
 // The low 32 bits of a whole number x, of any size and sign, as two's
 // complement holds them; 0 when x is not finite. A cast would be undefined
 // beyond the integer type's range.
