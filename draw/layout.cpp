@@ -6,7 +6,10 @@
 #include <initializer_list>
 
 #include "design/angle.h"
+#include "draw/arcs.h"
 #include "draw/circle.h"
+#include "draw/labels.h"
+#include "draw/sheet.h"
 #include "draw/text.h"
 #include "typed/muldiv.h"
 
@@ -14,47 +17,11 @@ namespace draw {
 namespace {
 
 constexpr long kMaxMainLines = 1L << 20;
-constexpr std::int64_t kMaxSheet = 1000000 * kMicro;  // a million units
 constexpr int kMaxCount = 32767;
-
-// Sizes in tenths of a sheet millimetre.
-constexpr std::int64_t kMargin = 100;
-constexpr std::int64_t kTitleHeight = 30;
-constexpr std::int64_t kTextHeight = 20;
-constexpr std::int64_t kTitleY = 130;
-constexpr std::int64_t kMainLabelY = 180;
-constexpr std::int64_t kEdge = 250;
-constexpr std::int64_t kMajorLine = 60;
-constexpr std::int64_t kHalfLine = 45;
-constexpr std::int64_t kShortLine = 30;
-constexpr std::int64_t kVernierEnd = 60;
-constexpr std::int64_t kVernierLine = 40;
-constexpr std::int64_t kVernierLabelY = 340;
-constexpr std::int64_t kBarY = 400;
-constexpr std::int64_t kBarTick = 20;  // each way from the bar
-constexpr std::int64_t kBarLength = 1000;
-constexpr std::int64_t kBarTextY = 450;
-constexpr std::int64_t kHeight = 550;
-constexpr std::int64_t kMaxLineWidth = 100;
-// A character of text is taken as 0.6 of its height wide (digits of common
-// sans-serif faces are 0.55), and labels keep half a sheet millimetre apart.
-constexpr std::int64_t kAdvancePerHeight = 6;  // tenths
-constexpr std::int64_t kLabelGap = 5;
-// A circular scale: numbers a sheet millimetre beyond the long lines, the
-// box of the arcs from under the title, the bar under the box, and the
-// vernier's numbers kept a sheet millimetre off the centre.
-constexpr std::int64_t kRingGap = 10;
-constexpr std::int64_t kLabelDrop = 7;  // 0.35 of the text height: digits' half height
-constexpr std::int64_t kBoxTop = 160;
-constexpr std::int64_t kBarBelowBox = 70;
-constexpr std::int64_t kCentreClear = 10;
-constexpr double kMaxRadius = 250000.0 * kMicro;  // a quarter of the sheet bound
 
 const char kTooManyDigits[] = "the design's exact values have too many digits to draw";
 const char kTooFineAngle[] =
     "the finer pitch is below 0.000002 degrees, finer than a file's 6 decimals can tell apart";
-
-std::int64_t sized(const Plan& p, std::int64_t tenths) { return p.sheet_mm / 10 * tenths; }
 
 design::Rational whole(std::uint64_t v) {
   design::Rational r;
@@ -63,113 +30,6 @@ design::Rational whole(std::uint64_t v) {
 }
 
 bool positive(const design::Rational& r) { return r.known && !r.negative && r.num != 0; }
-
-// A text's width at a height, by its character count.
-std::int64_t text_width(std::size_t chars, std::int64_t height) {
-  return static_cast<std::int64_t>(chars) * height * kAdvancePerHeight / 10;
-}
-
-// k * f exactly, for the angles' texts.
-design::Rational rational_of(std::int64_t k, const Frac& f) {
-  design::Rational r;
-  r.negative = f.negative;
-  r.num = f.num;
-  r.den = f.den;
-  return design::product(design::whole(k), r);
-}
-
-// The number at k * f: on a circle an angle in degrees, minutes and
-// seconds ("1°40'", "20\""), else its decimal to millionths ("0.1").
-void label_text(std::int64_t k, const Frac& f, const Plan& p, char* out, std::size_t size) {
-  if (p.circular) {
-    if (design::dms(out, size, rational_of(k, f)) != design::Dms::kNone) return;
-  }
-  std::int64_t micro = 0;
-  if (!millionths(k, f, &micro)) micro = 0;  // the plan's bounds rule this out
-  micro_text(micro, true, out, size);
-}
-
-// The widest number of the multiples of f from 0 to count, in characters.
-std::size_t widest_label(long count, const Frac& f, const Plan& p) {
-  std::size_t widest = 0;
-  for (long k = 0; k <= count; ++k) {
-    char text[kLabelSize];
-    label_text(k, f, p, text, sizeof text);
-    const std::size_t len = text_chars(text);
-    if (len > widest) widest = len;
-  }
-  return widest;
-}
-
-// Where a number's centre is, in millionths, and how many characters it has.
-struct Spot {
-  double x, y;
-  std::size_t chars;
-};
-
-// Whether two numbers' boxes (each its own width, the text's height, and
-// the gap about them) stay apart.
-bool clear(const Plan& p, const Spot& a, const Spot& b) {
-  const auto gap = static_cast<double>(sized(p, kLabelGap));
-  const double across =
-      static_cast<double>(text_width(a.chars, p.text_height) + text_width(b.chars, p.text_height)) /
-          2 +
-      gap;
-  const double down = static_cast<double>(p.text_height) + gap;
-  return std::fabs(a.x - b.x) >= across || std::fabs(a.y - b.y) >= down;
-}
-
-// Whether the numbers of the multiples 0, step, 2 step, ... up to count of
-// f keep apart where at(k) puts them: each from the next, and on a circle
-// the last from the zero, which may lie next to it round the turn.
-template <typename At>
-bool numbers_apart(long count, long step, const Frac& f, const Plan& p, At at) {
-  char text[kLabelSize];
-  label_text(0, f, p, text, sizeof text);
-  const Spot zero = at(0, text_chars(text));
-  Spot last = zero;
-  for (long k = step; k <= count; k += step) {
-    label_text(k, f, p, text, sizeof text);
-    const Spot next = at(k, text_chars(text));
-    if (!clear(p, last, next)) return false;
-    last = next;
-  }
-  return !p.circular || count < step || clear(p, zero, last);
-}
-
-// The step from 1, 2, 5, 10, 20, ... at which the numbers of multiples of
-// f (from 0 to count) keep apart; when none up to count does, the first
-// step past it, which numbers the zero alone.
-template <typename At>
-long label_step(long count, const Frac& f, const Plan& p, At at) {
-  static constexpr long kMantissa[] = {1, 2, 5};
-  for (long decade = 1;; decade *= 10) {
-    for (long m : kMantissa) {
-      const long step = m * decade;
-      if (step > count || numbers_apart(count, step, f, p, at)) return step;
-    }
-  }
-}
-
-// Numbers pitch apart per multiple, along a straight scale.
-long straight_step(long count, const Frac& f, const Frac& pitch, const Plan& p) {
-  return label_step(count, f, p, [&pitch](long k, std::size_t chars) {
-    std::int64_t x = 0;
-    if (!millionths(k, pitch, &x)) x = 0;  // within the plan's bounds
-    return Spot{static_cast<double>(x), 0, chars};
-  });
-}
-
-// Numbers on a circle of radius r, number k at line line(k) of pitch
-// degrees, where the drawing puts them.
-template <typename Line>
-long circular_step(long count, const Frac& f, const Frac& pitch, double r, const Plan& p,
-                   Line line) {
-  return label_step(count, f, p, [&](long k, std::size_t chars) {
-    const Direction d = direction(line(k), pitch);
-    return Spot{static_cast<double>(polar(r, d.cos)), static_cast<double>(polar(r, d.sin)), chars};
-  });
-}
 
 // ceil(a / b) for positive a and b, when it fits a long below the bound.
 bool ceil_quotient(const design::Rational& a, const design::Rational& b, long bound, long* out) {
@@ -266,18 +126,6 @@ const char* set_lines(const Scale& s, Plan* p) {
   return nullptr;
 }
 
-// The right edge at least as far as the title, the bar and its words go.
-std::int64_t widest_text(const Plan& p, std::int64_t right) {
-  const std::int64_t bar_end = p.left + sized(p, kBarLength);
-  const std::int64_t title_end = p.left + text_width(text_chars(p.title), p.title_height);
-  const std::int64_t words_end =
-      p.left + text_width(std::strlen(p.unit->calibration), p.text_height);
-  for (std::int64_t e : {bar_end, title_end, words_end}) {
-    if (e > right) right = e;
-  }
-  return right;
-}
-
 // How wide a straight scale's sheet is, within the bound on coordinates.
 const char* set_extent(Plan* p) {
   std::int64_t end = 0;
@@ -289,99 +137,6 @@ const char* set_extent(Plan* p) {
   p->x0 = p->left + major;
   p->width = widest_text(*p, p->x0 + end) + sized(*p, kMargin);
   if (p->width > kMaxSheet) return p->unit->too_wide;
-  return nullptr;
-}
-
-// Half a number's box across, or half its height if that is more: how far
-// the number reaches from its centre, taken the same way at every angle.
-std::int64_t reach(const Plan& p, std::size_t chars) {
-  const std::int64_t half_width = text_width(chars, p.text_height) / 2;
-  return half_width > p.text_height / 2 ? half_width : p.text_height / 2;
-}
-
-// A circle's main scale: the whole circle when the straight scale's range
-// would reach 360 degrees, lines 0 up to the last before 360, else the
-// straight scale's lines. A vernier of a whole turn or more would lie over
-// itself.
-const char* set_arc(Plan* p) {
-  if (compare_scaled(p->vspan, 1, Frac{false, 360, 1}, 1) >= 0)
-    return "the vernier of a circular scale must span less than 360 degrees";
-  const auto range = static_cast<std::uint64_t>(p->last_main - p->first_main);
-  if (compare_scaled(p->mdiv, range, Frac{false, 360, 1}, 1) < 0) return nullptr;
-  // The lines below 360 degrees: 0 .. ceil(360 / mdiv) - 1, no more than
-  // the straight scale's, as range * mdiv reaches 360.
-  std::uint64_t rest = 0;
-  const quorvel::U128 whole_part =
-      quorvel::divide(quorvel::product(360, p->mdiv.den), p->mdiv.num, &rest);
-  p->full_circle = true;
-  p->first_main = 0;
-  p->last_main = static_cast<long>(whole_part.lo) - (rest == 0 ? 1 : 0);
-  return nullptr;
-}
-
-// The box about the centre that holds the sector from angle a0 to a1 (steps
-// of f) between radii r0 and r1: each end, and each axis it crosses, at both
-// radii. Math's orientation, y up.
-struct Box {
-  double x0, y0, x1, y1;
-};
-
-void take(Box* b, double x, double y) {
-  if (x < b->x0) b->x0 = x;
-  if (x > b->x1) b->x1 = x;
-  if (y < b->y0) b->y0 = y;
-  if (y > b->y1) b->y1 = y;
-}
-
-Box sector_box(const Plan& p, double r0, double r1) {
-  if (p.full_circle) return Box{-r1, -r1, r1, r1};
-  const Direction start = direction(p.first_main, p.mdiv);
-  const Direction end = direction(p.last_main, p.mdiv);
-  Box b{r0 * start.cos, r0 * start.sin, r0 * start.cos, r0 * start.sin};
-  for (const Direction& d : {start, end}) {
-    for (double r : {r0, r1}) take(&b, r * d.cos, r * d.sin);
-  }
-  const double mdiv = static_cast<double>(p.mdiv.num) / static_cast<double>(p.mdiv.den);
-  const double a0 = static_cast<double>(p.first_main) * mdiv;
-  const double a1 = static_cast<double>(p.last_main) * mdiv;
-  static constexpr double kAxisX[] = {1, 0, -1, 0};
-  static constexpr double kAxisY[] = {0, 1, 0, -1};
-  for (int k = -4; k <= 8; ++k) {  // the range lies within -360 .. 720 degrees
-    const double axis = 90.0 * k;
-    if (axis < a0 - 1e-9 || axis > a1 + 1e-9) continue;
-    const int q = (k % 4 + 4) % 4;
-    take(&b, r1 * kAxisX[q], r1 * kAxisY[q]);
-  }
-  return b;
-}
-
-std::int64_t up(double v) { return static_cast<std::int64_t>(std::ceil(v)); }
-
-// A circular scale's radii, centre and sheet.
-const char* set_circle(const Sheet& sheet, Plan* p) {
-  const design::Rational micro = design::product(sheet.radius, whole(kMicro));
-  p->radius = design::real(micro);
-  if (!std::isfinite(p->radius) || p->radius > kMaxRadius) return p->unit->too_wide;
-  if (const char* why = set_arc(p)) return why;
-  const std::int64_t main_reach = reach(*p, widest_label(p->last_main / p->nsub, p->major, *p));
-  const std::int64_t vernier_reach = reach(*p, widest_label(p->nvern, p->least, *p));
-  const auto ring = static_cast<double>(sized(*p, kMajorLine + kRingGap));
-  p->main_label_r = p->radius + ring + static_cast<double>(main_reach);
-  p->vernier_label_r = p->radius - ring - static_cast<double>(vernier_reach);
-  const auto inner = p->vernier_label_r - static_cast<double>(vernier_reach + p->text_height);
-  if (inner < static_cast<double>(sized(*p, kCentreClear)))
-    return "the radius is too small for the vernier's lines and numbers";
-  p->label_drop = sized(*p, kLabelDrop);
-  const double outer = p->main_label_r + static_cast<double>(main_reach + p->text_height);
-  const Box b = sector_box(*p, inner, outer);
-  p->left = sized(*p, kMargin);
-  p->cx = p->left + up(-b.x0);
-  p->cy = sized(*p, kBoxTop) + up(b.y1);
-  const std::int64_t bottom = p->cy + up(-b.y0);
-  p->width = widest_text(*p, p->cx + up(b.x1)) + sized(*p, kMargin);
-  p->bar_text_y = bottom + sized(*p, kBarBelowBox + kBarTextY - kBarY);
-  p->height = p->bar_text_y + sized(*p, kMargin);
-  if (p->width > kMaxSheet || p->height > kMaxSheet) return p->unit->too_wide;
   return nullptr;
 }
 
@@ -420,14 +175,6 @@ void set_steps(Plan* p) {
   const bool retrograde = p->retrograde;
   p->vernier_step = circular_step(n, p->least, p->vdiv, p->vernier_label_r, *p,
                                   [=](long k) { return retrograde ? n - k : k; });
-}
-
-// A line's two ends at radii r1 and r2, its number's centre at radius rl.
-void place(const Plan& p, const Direction& d, double r1, double r2, double rl, Mark* m) {
-  m->line = Line{p.cx + polar(r1, d.cos), p.cy - polar(r1, d.sin), p.cx + polar(r2, d.cos),
-                 p.cy - polar(r2, d.sin)};
-  m->label_x = p.cx + polar(rl, d.cos);
-  m->label_y = p.cy - polar(rl, d.sin) + p.label_drop;
 }
 
 }  // namespace

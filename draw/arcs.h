@@ -1,0 +1,27 @@
+// arcs: where a circular scale's rings, numbers and sheet go, and where
+// each of its lines is drawn.
+#ifndef DRAW_ARCS_H
+#define DRAW_ARCS_H
+
+#include "draw/circle.h"
+#include "draw/draw.h"
+#include "draw/layout.h"
+
+namespace draw {
+
+// The radii of the rings and of the numbers, the centre and the sheet of a
+// circular scale whose plan holds the straight scale's lines; null, or why it
+// cannot be drawn:
+//   "the vernier of a circular scale must span less than 360 degrees"
+//   "the radius is too small for the vernier's lines and numbers"
+// A main scale whose straight range reaches 360 degrees becomes the whole
+// circle, lines 0 up to the last before 360.
+const char* set_circle(const Sheet& sheet, Plan* p);
+
+// A line's two ends at radii r1 and r2 along d, its number's centre at
+// radius rl, in sheet coordinates (y down).
+void place(const Plan& p, const Direction& d, double r1, double r2, double rl, Mark* m);
+
+}  // namespace draw
+
+#endif  // DRAW_ARCS_H
