@@ -8,6 +8,7 @@
 #include "design/modulus.h"
 #include "design/nrf.h"
 #include "design/rational.h"
+#include "design/report.h"
 #include "design/run.h"
 #include "design/values.h"
 #include "design/vernier.h"
@@ -41,38 +42,6 @@ Outcome outcome;
 Rational& xmajor = outcome.major;
 Rational& xleast = outcome.least;
 bool degrees;  // the lengths are angles: also shown in degrees, minutes and seconds
-
-// The marks before an angle in degrees, minutes and seconds: equal to the
-// value, or equal to it rounded to a millionth of a second.
-constexpr char kExactly[] = " = ";
-constexpr char kRoundly[] = " \xE2\x89\x88 ";  // U+2248, almost equal to
-
-// " = 19°40'" for an angle, its exact value when known (else the shortest
-// decimal of the real); nothing for lengths or a value with no angle.
-void put_angle(const Rational& exact, double value) {
-  if (!degrees) return;
-  char text[kDmsSize];
-  const Dms d = exact.known ? dms(text, sizeof text, exact) : dms(text, sizeof text, value);
-  if (d == Dms::kNone) return;
-  quorvel::put(d == Dms::kExact ? kExactly : kRoundly);
-  quorvel::put(text);
-}
-
-// A length to four places.
-void put_length(double length) {
-  char text[400];  // "%.4lf" of the largest double takes 314
-  quorvel::realfmt(text, sizeof text, "%.4lf", length);
-  quorvel::put(text);
-}
-
-// A report line: the words, the length to four places (and as an angle), a
-// line feed.
-void report(const char* words, double length, const Rational& exact) {
-  quorvel::put(words);
-  put_length(length);
-  put_angle(exact, length);
-  quorvel::put("\n");
-}
 
 // floor(r) truncated to an integer and cut to its low 16 bits, read as
 // signed: what a 16-bit count holds. A plain cast is undefined beyond the
@@ -154,35 +123,6 @@ Chosen chosen_proposal(const Setup& setup, Proposal* p) {
   return p->works ? Chosen::kChosen : Chosen::kPlain;
 }
 
-// The working spans for K = 1, 2 and 3, each once, after a heading; nothing
-// when none works.
-//   K = 2 direct: span 39.0000, vernier division 1.9500
-void list_choices() {
-  const Choices c = choices(outcome.mdiv, nvern);
-  std::int64_t listed[kChoices];
-  int count = 0;
-  for (const Proposal& p : c.choice) {
-    bool again = false;
-    for (int i = 0; i < count; ++i) again = again || listed[i] == p.divisions;
-    if (!p.works || again) continue;
-    if (count == 0) quorvel::put("\nworking vernier scales of modulus K = 1, 2 and 3:\n");
-    listed[count++] = p.divisions;
-    char k[16];
-    std::snprintf(k, sizeof k, "K = %d ", p.modulus);
-    quorvel::put(k);
-    quorvel::put(p.direction == Direction::kDirect ? "direct" : "retrograde");
-    quorvel::put(": span ");
-    const double span = real(p.span);
-    put_length(span);
-    put_angle(p.span, span);
-    quorvel::put(", vernier division ");
-    const double division = real(p.vdiv);
-    put_length(division);
-    put_angle(p.vdiv, division);
-    quorvel::put("\n");
-  }
-}
-
 // The span prompt for angles: vin's prompt and its reading of a number, and
 // also degrees, minutes and seconds. True when the answer gave the span (and
 // its exact value); an empty answer, or one that is no number, keeps it.
@@ -208,18 +148,6 @@ bool angle_span_answered() {
   vspan = d;
   outcome.span = shortest(d);
   return true;
-}
-
-// The whole number of main divisions nearest span / mdiv (the lower at a
-// tie), for a span accepted as a working one up to its rounding.
-Rational nearest_working(const Rational& span, const Rational& mdiv) {
-  const Rational q = quotient(span, mdiv);
-  std::int64_t f = 0;
-  if (!floor_of(q, &f) || f == INT64_MAX) return span;
-  const Rational low = whole(f);
-  const Rational high = whole(f + 1);
-  const bool up = compare(difference(high, q), difference(q, low)) < 0;
-  return product(up ? high : low, mdiv);
 }
 
 // The modulus and direction of a span; where both directions read it, the
@@ -255,7 +183,8 @@ void asked(const Setup& setup) {
   least = frin("distance measured by one division on vernier scale", 0.03125, kLeastExact, &xleast,
                degrees);
   nrf(least);
-  if (degrees) report("distance measured by one division on vernier scale = ", least, xleast);
+  if (degrees)
+    report("distance measured by one division on vernier scale = ", least, xleast, degrees);
   reading_text(outcome.reading, sizeof outcome.reading);
 
   if (nsub == 0) return refuse("number of subdivisions must not be zero");
@@ -266,7 +195,7 @@ void asked(const Setup& setup) {
   ratio = mdiv / least;
   if (!whole_count()) return refuse("number of vernier subdivisions not an integer");
 
-  report("\ndistance spanned by one division on main scale = ", mdiv, outcome.mdiv);
+  report("\ndistance spanned by one division on main scale = ", mdiv, outcome.mdiv, degrees);
   nrf(mdiv);
   char count[8];
   std::snprintf(count, sizeof count, "%d", nvern);
@@ -285,7 +214,7 @@ void asked(const Setup& setup) {
     outcome.beyond = true;
     return;
   }
-  if (setup.choices && nsub >= 1) list_choices();
+  if (setup.choices && nsub >= 1) list_choices(outcome.mdiv, nvern, degrees);
   if (how == Chosen::kChosen) {
     vspan = proposal = real(chosen.span);
     outcome.proposal = chosen.span;
@@ -294,7 +223,7 @@ void asked(const Setup& setup) {
     outcome.proposal = exact_proposal();
   }
   if (!std::isfinite(vspan)) return refuse("distance spanned by vernier scale out of range");
-  report("\na typical vernier scale would span a distance of ", vspan, outcome.proposal);
+  report("\na typical vernier scale would span a distance of ", vspan, outcome.proposal, degrees);
   if (degrees) {
     typed_span = angle_span_answered();
   } else {
@@ -307,7 +236,7 @@ void asked(const Setup& setup) {
   if (!std::isfinite(vspan)) return refuse("distance spanned by vernier scale out of range");
   vdiv = vspan / nvern;
   outcome.vdiv = quotient(outcome.span, whole(nvern));
-  report("\ndistance spanned by one division on vernier scale = ", vdiv, outcome.vdiv);
+  report("\ndistance spanned by one division on vernier scale = ", vdiv, outcome.vdiv, degrees);
   nrf(vdiv);
   reported = true;
   const Direction proposed = how == Chosen::kChosen ? chosen.direction : Direction::kDirect;
@@ -323,7 +252,7 @@ void asked(const Setup& setup) {
   }
   // A span typed to the places shown works as the span it rounds: say which.
   if (typed_span && !warned && outcome.modulus == 0) {
-    fit_span(setup, proposed, nearest_working(outcome.span, outcome.mdiv));
+    fit_span(setup, proposed, nearest_working_span(outcome.span, outcome.mdiv));
   }
 }
 

@@ -157,4 +157,16 @@ bool span_works(double vspan, const Rational& major, int nsub, int nvern) {
   return rounds_to_working(vspan, s, mdiv, nvern);
 }
 
+// The whole number of main divisions nearest span / mdiv (the lower at a
+// tie), for a span accepted as a working one up to its rounding.
+Rational nearest_working_span(const Rational& span, const Rational& mdiv) {
+  const Rational q = quotient(span, mdiv);
+  std::int64_t f = 0;
+  if (!floor_of(q, &f) || f == INT64_MAX) return span;
+  const Rational low = whole(f);
+  const Rational high = whole(f + 1);
+  const bool up = compare(difference(high, q), difference(q, low)) < 0;
+  return product(up ? high : low, mdiv);
+}
+
 }  // namespace design

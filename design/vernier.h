@@ -60,6 +60,12 @@ int proposed_divisions(int nsub, int nvern);
 //   1 / 3, 60 divisions (W = 59/3): 19.6667 -> true   19.67 (two places) -> false
 bool span_works(double vspan, const Rational& major, int nsub, int nvern);
 
+// The span of the whole number of main divisions of mdiv nearest span (the
+// lower at a tie): the working span a span typed to its places stands for.
+// span itself when the quotient's floor does not fit 64 bits.
+//   0.8333, 1/6 -> 5/6     19.6667, 1/3 -> 59/3
+Rational nearest_working_span(const Rational& span, const Rational& mdiv);
+
 }  // namespace design
 
 #endif  // DESIGN_VERNIER_H

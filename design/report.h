@@ -1,0 +1,34 @@
+// report: how the design run prints a length, and an angle beside it.
+//
+//   report("... main scale = ", 0.125, 1/8, false)   "... main scale = 0.1250\n"
+//   report("... main scale = ", 1/3.0, 1/3, true)    "... main scale = 0.3333 = 20'\n"
+//   put_angle(1/7, 1/7.0, true)                      " ≈ 8'34.285714\""
+#ifndef DESIGN_REPORT_H
+#define DESIGN_REPORT_H
+
+#include "design/rational.h"
+
+namespace design {
+
+// " = 19°40'" for an angle (degrees true), from its exact value when known,
+// else from the shortest decimal of the real; " ≈ " and the angle rounded to
+// a millionth of a second when it has no exact form so; nothing for lengths
+// or a value with no angle.
+void put_angle(const Rational& exact, double value, bool degrees);
+
+// A length to four places, exact ties away from zero.
+void put_length(double length);
+
+// A report line: the words, the length to four places (and as an angle), a
+// line feed.
+void report(const char* words, double length, const Rational& exact, bool degrees);
+
+// The working spans of modulus K = 1, 2 and 3 for nvern divisions of mdiv,
+// each once, after a heading; nothing when none works.
+//   working vernier scales of modulus K = 1, 2 and 3:
+//   K = 2 direct: span 39.0000, vernier division 1.9500
+void list_choices(const Rational& mdiv, int nvern, bool degrees);
+
+}  // namespace design
+
+#endif  // DESIGN_REPORT_H
