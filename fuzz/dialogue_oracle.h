@@ -54,14 +54,49 @@ inline std::string stripped(const std::string& s) {
   return s.substr(b, e - b);
 }
 
+// Whether the program holds a value of these terms exactly: 64 bits each.
+inline bool fits64(mpq_srcptr q) {
+  return mpz_sizeinbase(mpq_numref(q), 2) <= 64 && mpz_sizeinbase(mpq_denref(q), 2) <= 64;
+}
+
+// Whether a plain decimal's digits, less leading and trailing zeros, stay
+// below 2^128: the program gathers them in 128 bits before it cancels.
+inline bool digits_held(const std::string& text) {
+  std::string digits;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') digits += c;
+  }
+  const std::size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos) return true;
+  const std::size_t last = digits.find_last_not_of('0');
+  oracle::Z k;
+  mpz_set_str(k.get(), digits.substr(first, last - first + 1).c_str(), 10);
+  return mpz_sizeinbase(k.get(), 2) <= 128;
+}
+
+// A piece of an entry (a decimal, a whole part, a numerator or a
+// denominator) that the program holds exactly.
+inline bool piece_held(const std::string& text, mpq_srcptr q) {
+  return digits_held(text) && fits64(q);
+}
+
 // A length answer's exact value; false when it is not a form the oracle
 // reads. An empty line is the default def (its exact value).
 //   "" -> def   "-0.5" -> -1/2   "3/8" -> 3/8   "1-1/2", "1 - 1 / 2", "1 1/2" -> 3/2
 //   "x/0" -> 0 (nothing to divide by)
-inline bool length(const std::string& line, const char* def, mpq_ptr q) {
+// *held: whether every piece the program forms on the way (each number, the
+// fraction's quotient) has terms it holds exactly; where one does not, the
+// program's exact value is not known and its rules fall back to the 64-bit
+// reals, as design/rational.h says.
+inline bool length(const std::string& line, const char* def, mpq_ptr q, bool* held) {
+  *held = true;
   if (line.empty()) return oracle::read_decimal(def, def + std::strlen(def), q);
   const std::size_t bar = line.find('/');
-  if (bar == std::string::npos) return oracle::read_decimal(line, q, true);
+  if (bar == std::string::npos) {
+    if (!oracle::read_decimal(line, q, true)) return false;
+    *held = piece_held(line, q);
+    return true;
+  }
   if (line.find('/', bar + 1) != std::string::npos) return false;
   const std::string before = line.substr(0, bar);
   Q whole(0);
@@ -69,7 +104,9 @@ inline bool length(const std::string& line, const char* def, mpq_ptr q) {
   const std::size_t dash = before.find('-');
   if (dash != std::string::npos) {
     // w - n / d: a whole part, then the fraction.
-    if (!oracle::read_decimal(stripped(before.substr(0, dash)), whole.get())) return false;
+    const std::string w = stripped(before.substr(0, dash));
+    if (!oracle::read_decimal(w, whole.get())) return false;
+    *held = piece_held(w, whole.get());
     numerator = stripped(before.substr(dash + 1));
   } else {
     // w n / d, a whole part of digits alone; or n / d.
@@ -82,20 +119,23 @@ inline bool length(const std::string& line, const char* def, mpq_ptr q) {
           numerator[0] < '0' || numerator[0] > '9' || !oracle::read_decimal(w, whole.get())) {
         return false;
       }
+      *held = piece_held(w, whole.get());
     } else {
       numerator = body;
     }
   }
   Q n, d;
-  if (!oracle::read_decimal(numerator, n.get()) ||
-      !oracle::read_decimal(stripped(line.substr(bar + 1)), d.get())) {
+  const std::string denominator = stripped(line.substr(bar + 1));
+  if (!oracle::read_decimal(numerator, n.get()) || !oracle::read_decimal(denominator, d.get())) {
     return false;
   }
+  *held = *held && piece_held(numerator, n.get()) && piece_held(denominator, d.get());
   if (mpq_sgn(d.get()) == 0) {
     mpq_set_ui(q, 0, 1);  // no value at all
     return true;
   }
   mpq_div(q, n.get(), d.get());
+  *held = *held && fits64(q);
   mpq_add(q, q, whole.get());
   return true;
 }
@@ -238,11 +278,14 @@ inline void check(const std::uint8_t* data, std::size_t size, const char* text,
   std::string line[4];
   Q major, least;
   long nsub = 0;
-  if (!answer_lines(data, size, line) || !length(line[0], "1", major.get()) ||
-      !subdivisions(line[1], &nsub) || !length(line[2], "0.03125", least.get())) {
+  bool major_held = true;
+  bool least_held = true;
+  if (!answer_lines(data, size, line) || !length(line[0], "1", major.get(), &major_held) ||
+      !subdivisions(line[1], &nsub) || !length(line[2], "0.03125", least.get(), &least_held)) {
     return;
   }
-  fuzz::require(oracle::same(o.major, major.get()) || !oracle::small(major.get()),
+  fuzz::require(oracle::same(o.major, major.get()) || !oracle::small(major.get()) ||
+                    (!major_held && !o.major.known),
                 "oracle: the major division is the answer's exact value");
   if (nsub == 0) {
     fuzz::require(shows(text, "number of subdivisions must not be zero"), "oracle: nsub 0 refused");
@@ -252,7 +295,11 @@ inline void check(const std::uint8_t* data, std::size_t size, const char* text,
     fuzz::require(shows(text, "vernier scale must not be zero"), "oracle: a reading of 0 refused");
     return;
   }
-  if (!oracle::small(major.get()) || !oracle::small(least.get())) return;  // no exact rule
+  // No exact rule: terms beyond what the rules promise, or a piece on the way
+  // the program could not hold.
+  if (!oracle::small(major.get()) || !oracle::small(least.get()) || !major_held || !least_held) {
+    return;
+  }
   Q count;
   mpq_set_si(count.get(), nsub, 1);
   mpq_mul(count.get(), count.get(), least.get());
