@@ -68,10 +68,14 @@ inline bool convergent(mpq_srcptr x, mpz_srcptr p, mpz_srcptr q, bool* settled) 
     mpz_add(t.get(), t.get(), q0.get());
     mpz_set(q0.get(), q1.get());
     mpz_set(q1.get(), t.get());
-    Z r6;
-    mpz_mul_ui(r6.get(), r.get(), 1000000);
+    // Settled where the exact remainder is under the tolerance by more than
+    // the 64-bit one can have drifted from it: then the program stops here.
     const double drift = mpq_get_d(x) * mpz_get_d(q1.get()) * mpz_get_d(q1.get()) * 0x1p-50;
-    if (!*settled && mpz_cmp(r6.get(), den.get()) <= 0 && drift <= 1e-7) {
+    Q rest;
+    mpq_set_num(rest.get(), r.get());
+    mpq_set_den(rest.get(), den.get());
+    mpq_canonicalize(rest.get());
+    if (!*settled && drift <= 1e-7 && mpq_get_d(rest.get()) + 4 * drift <= 1e-6) {
       *settled = true;
     }
     if (mpz_cmp(p1.get(), p) == 0 && mpz_cmp(q1.get(), q) == 0) return true;
