@@ -170,6 +170,20 @@ inline bool works(long long c, long long n) {
   return ((c + 1) % n == 0 && (c + 1) / n >= 1) || ((c - 1) % n == 0 && (c - 1) / n >= 1);
 }
 
+// The same for a count of any size: m = k n - 1 or k n + 1, k >= 1.
+inline bool works_big(mpz_srcptr m, long long n) {
+  if (mpz_cmp_ui(m, 1) < 0) return false;
+  oracle::Z k;
+  mpz_add_ui(k.get(), m, 1);
+  if (mpz_divisible_ui_p(k.get(), static_cast<unsigned long>(n)) &&
+      mpz_cmp_ui(k.get(), static_cast<unsigned long>(n)) >= 0) {
+    return true;
+  }
+  mpz_sub_ui(k.get(), m, 1);
+  return mpz_divisible_ui_p(k.get(), static_cast<unsigned long>(n)) &&
+         mpz_cmp_ui(k.get(), static_cast<unsigned long>(n)) >= 0;
+}
+
 // The main divisions the proposal spans: 0 for one major division less one
 // main division, when that works; else the largest k n - 1 below nsub;
 // else n - 1, or 1 for a single division.
@@ -209,9 +223,7 @@ inline bool span_works(double vspan, mpq_srcptr major, long nsub, long n) {
   mpq_div(q.get(), s.get(), mdiv.get());
   if (wider_than_64(q.get())) return true;
   if (mpz_cmp_ui(mpq_denref(q.get()), 1) == 0) {
-    if (mpz_sizeinbase(mpq_numref(q.get()), 2) < 62 && works(mpz_get_si(mpq_numref(q.get())), n)) {
-      return true;
-    }
+    if (works_big(mpq_numref(q.get()), n)) return true;
   }
   // The working count nearest q, from the multiples of n next to it.
   oracle::Z f;
