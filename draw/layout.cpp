@@ -23,12 +23,6 @@ const char kTooManyDigits[] = "the design's exact values have too many digits to
 const char kTooFineAngle[] =
     "the finer pitch is below 0.000002 degrees, finer than a file's 6 decimals can tell apart";
 
-design::Rational whole(std::uint64_t v) {
-  design::Rational r;
-  r.num = v;
-  return r;
-}
-
 bool positive(const design::Rational& r) { return r.known && !r.negative && r.num != 0; }
 
 // ceil(a / b) for positive a and b, when it fits a long below the bound.
@@ -97,8 +91,8 @@ const char* check_answers(const Scale& s, const Sheet& sheet, Plan* p) {
   Frac width;
   if (!to_frac(s.major, &p->major) || !to_frac(s.least, &p->least) ||
       !to_frac(s.vspan, &p->vspan) || !to_frac(sheet.line_width, &width) ||
-      !to_frac(design::quotient(s.major, whole(static_cast<std::uint64_t>(s.nsub))), &p->mdiv) ||
-      !to_frac(design::quotient(s.vspan, whole(static_cast<std::uint64_t>(s.nvern))), &p->vdiv))
+      !to_frac(design::quotient(s.major, design::whole(s.nsub)), &p->mdiv) ||
+      !to_frac(design::quotient(s.vspan, design::whole(s.nvern)), &p->vdiv))
     return kTooManyDigits;
   if (!positive(sheet.line_width) || !millionths(1, width, &p->line_width) || p->line_width < 1 ||
       p->line_width > sized(*p, kMaxLineWidth))
@@ -196,8 +190,7 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   const char* why = p->circular ? set_circle(sheet, p) : set_extent(p);
   if (why != nullptr) return why;
   set_bar(p);
-  const design::Rational mdiv =
-      design::quotient(s.major, whole(static_cast<std::uint64_t>(s.nsub)));
+  const design::Rational mdiv = design::quotient(s.major, design::whole(s.nsub));
   p->retrograde = is_retrograde(s.vspan, mdiv, s.nvern);
   set_steps(p);
   return nullptr;
