@@ -1,0 +1,49 @@
+// strokes: text drawn as single-stroke lines, for engraving.
+//
+// Laser and CNC programs drop, outline or replace a file's font text; a
+// single-stroke (engraving) font is lines, which every one of them cuts as
+// drawn. The glyphs are data in the program (draw/strokes.cpp): digits,
+// letters, space, ". , - + / = : % ( ) ' \"" and the degree sign; any other
+// character is drawn as '?'.
+//
+// Sizes and coordinates are whole millionths of the unit, x to the right
+// and y down, as the drawing's plan has them. height is the cap height (a
+// digit's height), the size the drawing's text heights mean in every file.
+//
+//   stroke_width("10", 2000000)   -> the advance of "1" and "0" at 2 units
+//   for_each_stroke("0", x, y, 2000000, Anchor::kMiddle, sink, ctx)
+//       -> calls sink once per polyline of the glyph "0", centred on x, its
+//          baseline at y
+#ifndef DRAW_STROKES_H
+#define DRAW_STROKES_H
+
+#include <cstddef>
+#include <cstdint>
+
+namespace draw {
+
+// Where x is on the text: its start or its middle.
+enum class Anchor { kStart, kMiddle };
+
+struct Point {
+  std::int64_t x, y;
+};
+
+// The most points one polyline of any glyph has.
+constexpr std::size_t kMaxStrokePoints = 64;
+
+// One polyline: points[0] .. points[count - 1], count >= 2.
+using StrokeSink = void (*)(void* context, const Point* points, std::size_t count);
+
+// The text's advance width at that cap height: the sum of its characters'
+// advances (UTF-8; a byte that starts no well-formed character is one '?').
+std::int64_t stroke_width(const char* text, std::int64_t height);
+
+// Every polyline of the text, in order, each rounded once to millionths
+// from the glyph's own grid.
+void for_each_stroke(const char* text, std::int64_t x, std::int64_t y, std::int64_t height,
+                     Anchor anchor, StrokeSink sink, void* context);
+
+}  // namespace draw
+
+#endif  // DRAW_STROKES_H
