@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "design/rational.h"
+#include "exact/rational.h"
 #include "draw/draw.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "console/codepage.h"
 #include "design/design.h"
 #include "design/modulus.h"
-#include "design/rational.h"
+#include "exact/rational.h"
 #include "design/run.h"
 #include "typed/tio.h"
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "design/rational.h"
+#include "exact/rational.h"
 #include "typed/number.h"
 #include "typed/realfmt.h"
 #include "typed/tio.h"

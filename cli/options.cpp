@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "cli/quote.h"
-#include "design/rational.h"
+#include "exact/rational.h"
 
 namespace cli {
 

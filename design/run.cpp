@@ -7,7 +7,7 @@
 #include "design/frin.h"
 #include "design/modulus.h"
 #include "design/nrf.h"
-#include "design/rational.h"
+#include "exact/rational.h"
 #include "design/report.h"
 #include "design/run.h"
 #include "design/values.h"

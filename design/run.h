@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "design/modulus.h"
-#include "design/rational.h"
+#include "exact/rational.h"
 #include "design/values.h"
 
 namespace design {

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "design/rational.h"
+#include "exact/rational.h"
 #include "draw/circle.h"
 #include "draw/labels.h"
 #include "draw/sheet.h"
-#include "typed/muldiv.h"
+#include "exact/muldiv.h"
 
 namespace draw {
 namespace {

@@ -37,7 +37,7 @@
 
 #include <cstdio>
 
-#include "design/rational.h"
+#include "exact/rational.h"
 
 namespace draw {
 

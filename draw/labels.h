@@ -15,7 +15,7 @@
 #include <initializer_list>
 
 #include "design/angle.h"
-#include "design/rational.h"
+#include "exact/rational.h"
 #include "draw/circle.h"
 #include "draw/exact.h"
 #include "draw/layout.h"

@@ -11,7 +11,7 @@
 #include "draw/labels.h"
 #include "draw/sheet.h"
 #include "draw/text.h"
-#include "typed/muldiv.h"
+#include "exact/muldiv.h"
 
 namespace draw {
 namespace {

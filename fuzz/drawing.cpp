@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "design/rational.h"
+#include "exact/rational.h"
 #include "draw/draw.h"
 #include "draw/layout.h"
 #include "fuzz/harness.h"

@@ -11,13 +11,13 @@
 #include <utility>
 #include <vector>
 
-#include "design/rational.h"
+#include "exact/rational.h"
 #include "draw/circle.h"
 #include "draw/draw.h"
 #include "draw/exact.h"
 #include "draw/layout.h"
 #include "tests/tempfile.h"
-#include "typed/muldiv.h"
+#include "exact/muldiv.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "design/design.h"
 #include "design/frin.h"
-#include "design/rational.h"
+#include "exact/rational.h"
 #include "design/vernier.h"
 #include "tests/screen.h"
 #include "tests/shorthand.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "typed/digits.h"
-#include "typed/muldiv.h"
+#include "exact/muldiv.h"
 
 namespace quorvel {
 namespace {

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "design/decimal.h"
-#include "design/rational.h"
-#include "typed/muldiv.h"
+#include "exact/decimal.h"
+#include "exact/muldiv.h"
+#include "exact/rational.h"
 
 namespace design {
 namespace {

@@ -12,8 +12,8 @@
 // "unknown"). So 1e-19 is known (1/10^19) but 1e-20 and 1e20 are not;
 // 0.1180591620717411303424 (2^70 / 10^22, more digits than 64 bits hold) is,
 // as 2^48 / 5^22.
-#ifndef DESIGN_RATIONAL_H
-#define DESIGN_RATIONAL_H
+#ifndef EXACT_RATIONAL_H
+#define EXACT_RATIONAL_H
 
 #include <cstddef>
 #include <cstdint>
@@ -110,4 +110,4 @@ bool int64_terms(const Rational& r, std::int64_t* num, std::uint64_t* den);
 
 }  // namespace design
 
-#endif  // DESIGN_RATIONAL_H
+#endif  // EXACT_RATIONAL_H

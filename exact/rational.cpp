@@ -1,12 +1,12 @@
-#include "design/rational.h"
+#include "exact/rational.h"
 
 #include <cstdio>
 #include <cstring>
 #include <limits>
 
-#include "design/decimal.h"
+#include "exact/decimal.h"
+#include "exact/muldiv.h"
 #include "typed/digits.h"
-#include "typed/muldiv.h"
 #include "typed/number.h"
 
 namespace design {
