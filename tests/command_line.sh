@@ -182,6 +182,19 @@ json_check 'd["works"] is False and d["warning"] ==
 if [ -z "$bytes" ]; then
   json_check 'd["answers"]["major"]["typed"] == "a\"\\\u00ff\u00e9\n"[:-1]' $'a"\\\377\xc3\xa9' 8 1/32
 fi
+# Every proposal, whichever rule makes it, is the 64-bit real nearest its
+# exact span (python's float of a Fraction rounds correctly), so one span
+# has one value: 24 fortieths is 0.6 by the default rule and by --modulus 1.
+nearest='d["proposed_span"] is not None and d["proposed_span"]["value"] ==
+  float(__import__("fractions").Fraction(d["proposed_span"]["exact"]))'
+for args in "0.025 1 0.001" "--modulus 1 0.025 1 0.001" "1 40 0.001" "0.7 7 0.01" "1 6 1/24" \
+  "--modulus 2 1.6875 10 0.00075" "1.6875 10 0.00075" "--retrograde 0.35 7 0.001" "-- -0.35 7 0.001" \
+  "--min-pitch 0.9 0.1 3 1/300" "0.1 3 1/300" "46.8644 29 117161/28420000" "12.7 46 127/166520"; do
+  read -r -a argv <<<"$args"
+  json_check "$nearest" "${argv[@]}"
+done
+# Nothing proposed, nothing said: a count of zero stops before any span.
+json_check 'd["count"] == 0 and d["proposed_span"] is None and d["span"] is None' abc 8 0.03
 printf '1\n6\n1/24\n\n' | "${bin[@]}" --json | tr -d '\r' >"$tmp/json"
 /usr/bin/env python3 -c '
 import json, sys
