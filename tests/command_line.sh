@@ -98,6 +98,23 @@ for row in "${refused[@]}"; do
   [ -z "$out" ] || fail "${fields[*]}: wrote on standard output: $out"
 done
 
+# Options may follow the answers, POSIXLY_CORRECT set or not (it would stop
+# getopt_long at the first answer): answers are taken in their places,
+# never permuted, and what follows "--" is answers only.
+for env in "" "POSIXLY_CORRECT=1"; do
+  for args in "10 10 0.02 --json" "10 --json 10 0.02" "--json 10 10 0.02" "10 10 -- 0.02 --json"; do
+    read -r -a argv <<<"$args"
+    env $env "${bin[@]}" "${argv[@]}" </dev/null 2>"$tmp/err" | tr -d '\r' >"$tmp/got"
+    case $args in
+      *"-- 0.02 --json") grep -qx 'distance spanned by vernier scale \[49\] ? --json' "$tmp/got" ;;
+      *) [ "$(grep '"count"' "$tmp/got")" = '  "count": 50,' ] ;;
+    esac || fail "$env $args: $(head -3 "$tmp/got") $(cat "$tmp/err")"
+  done
+  env $env "${bin[@]}" 10 10 --json 2>"$tmp/err" >/dev/null </dev/null
+  [ "$(tr -d '\r' <"$tmp/err")" = "quorvel: 2 answers given: give MAJOR SUBDIVISIONS READING [SPAN] (try --help)" ] \
+    || fail "$env 10 10 --json: said: $(cat "$tmp/err")"
+done
+
 run $'1\n2' 8 1/32
 { [ "$code" = 2 ] && [ "$err" = "quorvel: an answer is one line, not '1\n2'" ] && [ -z "$out" ]; } \
   || fail "an answer of two lines: status $code, said: $err"
