@@ -36,12 +36,17 @@ design::Setup setup_of(const Command& c) {
   return setup;
 }
 
-// The run stopped at the count: no modulus meets the pitch. The transcript
-// so far is flushed first, so that the line comes after it.
-int beyond(const Command& c) {
+// The words for a run stopped at the count: no modulus meets the pitch.
+void beyond_words(const Command& c, char* out, std::size_t size) {
+  std::snprintf(out, size, "no modulus up to %d gives a vernier division of %s or more",
+                design::kMostModulus, c.min_pitch != nullptr ? c.min_pitch : "");
+}
+
+// Says why the run stopped at the count, after the transcript or the
+// object so far, which are flushed first so that the line comes after them.
+int beyond(const char* words) {
   design::finish();
-  std::fprintf(stderr, "quorvel: no modulus up to %d gives a vernier division of %s or more\n",
-               design::kMostModulus, c.min_pitch != nullptr ? c.min_pitch : "");
+  std::fprintf(stderr, "quorvel: %s\n", words);
   return 2;
 }
 
@@ -76,15 +81,22 @@ int command(int argc, char** argv) {
   const unsigned page = setup.degrees ? console::utf8_output() : 0;
   const design::Outcome o = design::run(setup);
   quorvel::mute(false);
+  // A run stopped by the pitch tells the JSON why, as a refusal does.
+  design::Outcome told = o;
+  char words[160];
   if (o.beyond) {
-    const int status = beyond(c);
-    console::restore_output(page);
-    return status;
+    beyond_words(c, words, sizeof words);
+    told.refusal = words;
   }
   if (c.json) {
     Arc arc{0, nullptr};
     const bool circular = arc_pitch(c, o, &arc.length, &arc.unit);
-    write_json(quorvel::out_stream(), o, circular ? &arc : nullptr);
+    write_json(quorvel::out_stream(), told, circular ? &arc : nullptr);
+  }
+  if (o.beyond) {
+    const int status = beyond(words);
+    console::restore_output(page);
+    return status;
   }
   const int drawn = drawings(c, o);
   const int finished = design::finish();

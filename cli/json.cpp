@@ -165,7 +165,7 @@ void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc) {
   } else {
     std::fputs("  \"count\": null,\n", out);
   }
-  const bool proposed = o.counted && std::isfinite(v.proposal);
+  const bool proposed = o.proposed && std::isfinite(v.proposal);
   quantity(out, "proposed_span", proposed, v.proposal, o.proposal);
   quantity(out, "span", quorvel::given_answer(3, nullptr) != nullptr, v.vspan, o.span);
   quantity(out, "vernier_division", v.reported, v.vdiv, o.vdiv);

@@ -178,8 +178,16 @@ int parse(int argc, char** argv, Command* c) {
   opterr = 0;  // its messages would print the argument raw
   optind = 1;
   int got = 0;
-  while ((got = getopt_long(argc, argv, ":hV", kLong, nullptr)) != -1) {
+  int given = 0;  // the answers met among the options, kept in order
+  // A leading '-' has each answer returned in its place (as 1) rather than
+  // permuted to the end, which POSIXLY_CORRECT would turn off: the options
+  // after the answers stay options with it set or not.
+  while ((got = getopt_long(argc, argv, "-:hV", kLong, nullptr)) != -1) {
     switch (got) {
+      case 1:
+        if (given < static_cast<int>(std::size(c->answers))) c->answers[given] = optarg;
+        ++given;
+        break;
       case 'h':
         c->help = true;
         break;
@@ -255,7 +263,8 @@ int parse(int argc, char** argv, Command* c) {
     std::fprintf(stderr, "quorvel: --modulus and --min-pitch each choose the modulus: give one\n");
     return 2;
   }
-  const int given = argc - optind;
+  const int met = given;
+  given += argc - optind;  // and those after "--"
   if (given != 0 && given != 3 && given != 4) {
     char n[16];
     std::snprintf(n, sizeof n, "%d", given);
@@ -264,10 +273,10 @@ int parse(int argc, char** argv, Command* c) {
         n, given == 1 ? "" : "s");
     return 2;
   }
+  for (int i = met; i < given; ++i) c->answers[i] = argv[optind + i - met];
   for (int i = 0; i < given; ++i) {
-    const char* a = argv[optind + i];
+    const char* a = c->answers[i];
     if (std::strchr(a, '\n') != nullptr) return wrong("an answer is one line, not ", a, "");
-    c->answers[i] = a;
   }
   c->answer_count = given;
   return kCarryOut;
