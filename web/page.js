@@ -12,11 +12,16 @@
 // The dialogue's questions, in its order: a field each, named by the
 // question itself. A field's hint is what the dialogue prints before its
 // question (the default, the syntax), read from the last report that asked.
+// A refusal or warning that begins with one of a field's `blame` is shown
+// beside it; any other (the count's, made of all three) beside the last
+// question the run asked.
 const ANSWERS = [
   {id: 'major', question: 'distance spanned by one major division on main scale'},
-  {id: 'subdivisions', question: 'number of subdivisions of one major division on main scale'},
-  {id: 'reading', question: 'distance measured by one division on vernier scale'},
-  {id: 'span', question: 'distance spanned by vernier scale'},
+  {id: 'subdivisions', question: 'number of subdivisions of one major division on main scale',
+   blame: ['number of subdivisions must']},
+  {id: 'reading', question: 'distance measured by one division on vernier scale',
+   blame: ['distance measured by one division on vernier scale must']},
+  {id: 'span', question: 'distance spanned by vernier scale', blame: ['distance spanned by vernier scale', 'with this span']},
 ];
 
 // The options that shape the design and its drawing, one row each: the long
@@ -275,8 +280,14 @@ function clearSays() {
 
 // --- the run as you type ----------------------------------------------------
 
+let drawn = null;  // the command line of the preview on screen
+
 function render() {
   const {options, answers} = commandLine();
+  const argv = JSON.stringify([...options, ...answers]);
+  // A field left (its change event) or a fragment the fields already say.
+  if (argv === drawn) return;
+  drawn = argv;
   const shown = run([...options, '--svg', PREVIEW, ...answers], PREVIEW);
   const lines = utf8.decode(shown.out).split('\n');
   clearSays();
@@ -284,16 +295,18 @@ function render() {
   const asked = answerHints(lines);
   // The refusal or the warning in words, from the design's JSON, beside
   // the question after which the program said it.
+  let design = null;
   if (shown.status !== 2) {
     const json = run(['--json', ...options, ...answers]);
-    let design = null;
     try { design = JSON.parse(utf8.decode(json.out)); } catch (e) { /* none written */ }
-    const at = ANSWERS[Math.max(asked, 1) - 1].id;
-    if (design && design.refusal) say(at, design.refusal, 'refusal');
-    if (design && design.warning) say(at, design.warning, 'warning');
+    const last = ANSWERS[Math.max(asked, 1) - 1];
+    const field = (text) => (ANSWERS.find((a) => (a.blame || []).some((b) => text.startsWith(b))) || last).id;
+    if (design && design.refusal) say(field(design.refusal), design.refusal, 'refusal');
+    if (design && design.warning) say(field(design.warning), design.warning, 'warning');
   }
   for (const line of shown.errors.split('\n')) {
-    if (line === '') continue;
+    // A refused design's "no drawing: WHY" is said beside its field already.
+    if (line === '' || (design && design.refusal && line.endsWith(design.refusal))) continue;
     say(blamed(line), line.replace(/^quorvel: /, ''), shown.status === 0 ? 'warning' : 'refusal');
   }
   const svg = shown.bytes ? utf8.decode(shown.bytes).replace(/^<\?xml[^>]*\?>\s*/, '') : '';
@@ -305,11 +318,14 @@ function render() {
   }
   runs += 1;
   document.body.dataset.runs = String(runs);
+  document.body.dataset.argv = argv;
   document.body.dataset.status = String(shown.status);
 }
 
-// One preview a frame, however fast the keys come.
+// One preview a frame, however fast the keys come. `pending` is also the
+// tests' sign that a preview is still to come.
 let pending = false;
+window.quorvelPending = () => pending;
 function schedule() {
   if (pending) return;
   pending = true;
