@@ -2,7 +2,8 @@
 """The page's time from a keystroke to the redrawn preview, for the largest
 design (1 / 1 / 1/32767: 32,767 vernier lines), in headless chromium.
 
-    bench/web_bench.py [SITE] [ROUNDS]     (SITE: build-web/site, ROUNDS: 21)
+    bench/web_bench.py [SITE] [ROUNDS] [DESIGN]
+        (SITE: build-web/site, ROUNDS: 21, DESIGN: the fragment 1/1/1%2F32767)
 
 Each round types one key into the reading field: a blank after 1/32767, then
 a Backspace (a blank after a number is ignored, so the design stays the
@@ -17,6 +18,7 @@ import statistics
 import sys
 import tempfile
 import time
+import urllib.parse
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -24,6 +26,8 @@ from selenium.webdriver.common.keys import Keys
 
 SITE = sys.argv[1] if len(sys.argv) > 1 else 'build-web/site'
 ROUNDS = int(sys.argv[2]) if len(sys.argv) > 2 else 21
+DESIGN = sys.argv[3] if len(sys.argv) > 3 else '1/1/1%2F32767'
+ANSWERS = [urllib.parse.unquote(a) for a in DESIGN.split('/')]
 
 INSTRUMENT = """
 window.benchTimes = [];
@@ -37,7 +41,7 @@ new MutationObserver(() => {
 
 # The parts, called as render() calls them (page.js's run is a global).
 PARTS = """
-const args = ['--', '1', '1', '1/32767'];
+const args = ['--', ...arguments[0]];
 const t0 = performance.now();
 const shown = run(['--svg', '/run/preview.svg', ...args], '/run/preview.svg');
 const t1 = performance.now();
@@ -70,7 +74,7 @@ def main():
         o.add_argument(f)
     d = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=o)
     try:
-        d.get('file://' + os.path.abspath(os.path.join(SITE, 'index.html')) + '#1/1/1%2F32767')
+        d.get('file://' + os.path.abspath(os.path.join(SITE, 'index.html')) + '#' + DESIGN)
         for _ in range(500):
             if d.execute_script('return document.body.dataset.runs === "1"'):
                 break
@@ -86,10 +90,11 @@ def main():
                     break
                 time.sleep(0.005)
         times = d.execute_script('return window.benchTimes')
-        parts = [d.execute_script(PARTS) for _ in range(ROUNDS)]
+        parts = [d.execute_script(PARTS, ANSWERS) for _ in range(ROUNDS)]
     finally:
         d.quit()
-    print(f'keystroke to redrawn preview, 1 / 1 / 1/32767, {len(times)} rounds: {quartiles(times)}')
+    print(f'keystroke to redrawn preview, {" / ".join(ANSWERS)}, {len(times)} rounds:',
+          quartiles(times))
     print(f'  the report and the SVG ({parts[0][3]:,} bytes): {quartiles([p[0] for p in parts])}')
     print(f'  the JSON: {quartiles([p[1] for p in parts])}')
     print(f'  the SVG into the page, laid out: {quartiles([p[2] for p in parts])}')
