@@ -228,13 +228,16 @@ function load(hash) {
 // The answers' hints from a report: the lines before each question that
 // the dialogue prints for it (its default, its syntax), and the default in
 // brackets on the question's own line. A question the run did not reach
-// keeps its last hint. Gives the number of questions asked.
+// says so. Gives the number of questions asked.
 function answerHints(lines) {
   let asked = 0;
   let from = 0;
   ANSWERS.forEach((a, i) => {
     const at = lines.findIndex((l, n) => n >= from && l.startsWith(`${a.question} `));
-    if (at < 0) return;
+    if (at < 0) {
+      $(`${a.id}-hint`).textContent = 'not asked: the design stops before it';
+      return;
+    }
     asked = i + 1;
     let first = at;
     while (first > from && /^(default =|\{)/.test(lines[first - 1])) first -= 1;
@@ -292,7 +295,8 @@ function render() {
   const lines = utf8.decode(shown.out).split('\n');
   clearSays();
   $('report').textContent = utf8.decode(shown.out);
-  const asked = answerHints(lines);
+  // A refused command line has no report: the hints stay as they were.
+  const asked = shown.status === 2 ? 0 : answerHints(lines);
   // The refusal or the warning in words, from the design's JSON, beside
   // the question after which the program said it.
   let design = null;
