@@ -244,6 +244,28 @@ def one_design(d, name, options, answers, blame):
             os.remove(target)
 
 
+def hints(d):
+    """Each field says its default and syntax in the dialogue's own words,
+    each option in its own line of --help."""
+    d.get('about:blank')
+    d.get(PAGE + '#1d/3/20s?unit=deg&radius=30')
+    settled(d)
+    transcript = native(json.loads(d.execute_script('return document.body.dataset.argv')))
+    lines = transcript.stdout.decode().split('\n')
+    hint = {f: d.find_element('id', f + '-hint').get_attribute('textContent')
+            for f in ANSWER_IDS + ['opt-' + n for n in OPTION_NAMES]}
+    for field in ['major', 'reading']:
+        said = hint[field].split('\n')
+        check(all(line in lines for line in said), f'{field}: a hint not the dialogue\'s: {said}')
+        check('1-1/2' in hint[field] and "19°40'" in hint[field], f'{field}: no syntax in {said}')
+    check(hint['subdivisions'] == 'default [8]', f"subdivisions: {hint['subdivisions']!r}")
+    check(hint['span'] == 'default [19.666666667]', f"span: {hint['span']!r}")
+    usage = native(['--help']).stdout.decode()
+    for name in OPTION_NAMES:
+        first = hint['opt-' + name].split('. ')[0]
+        check(first != '' and first in usage, f'--{name}: its hint {first!r} is not in --help')
+
+
 def fragments(d):
     """Designs linked by the URL: filled in and drawn on load."""
     cases = [('#1/8/1%2F32', ['1', '8', '1/32', '']),
@@ -346,6 +368,7 @@ def main():
         settled(d)
         for name, options, answers, blame in DESIGNS:
             one_design(d, name, options, answers, blame)
+        hints(d)
         fragments(d)
         keyboard(d)
         screenshots(d)
@@ -355,7 +378,7 @@ def main():
     if failures:
         print(f'{len(failures)} failures')
         return 1
-    print(f'browser: {len(DESIGNS)} designs typed, their downloads, fragments, keyboard,'
+    print(f'browser: {len(DESIGNS)} designs typed, their downloads, hints, fragments, keyboard,'
           ' screenshots: ok')
     return 0
 

@@ -371,6 +371,10 @@ window.addEventListener('hashchange', () => {
 Quorvel().then((m) => {
   program = m;
   optionHints();
+  // The answers' hints before any design of the page's is run: the
+  // all-defaults dialogue asks every question (a refused command line in
+  // the fragment would leave them blank).
+  answerHints(utf8.decode(run(['', '', '']).out).split('\n'));
   load(location.hash);
   render();
 });
