@@ -31,6 +31,7 @@ Quorvel().then((m) => {
   m.HEAP32[(argv >> 2) + strings.length] = 0;
   const status = m._quorvel_web(strings.length, argv);
   m.stackRestore(sp);
+  // Where web/entry.h has the run write them.
   fs.writeSync(1, m.FS.readFile('/run/report'));
   fs.writeSync(2, m.FS.readFile('/run/errors'));
   process.exitCode = status;

@@ -49,7 +49,10 @@ const OUTPUTS = [
   {label: 'JSON', option: '--json', file: 'quorvel.json', type: 'application/json', stdout: true},
 ];
 
-// Where the preview is drawn, in the module's memory.
+// Where a run's standard output and standard error are, in the module's
+// memory (web/entry.h, kReport and kErrors), and where the preview is drawn.
+const REPORT = '/run/report';
+const ERRORS = '/run/errors';
 const PREVIEW = '/run/preview.svg';
 // An answer or option value is cut here: the command line is built on the
 // module's stack.
@@ -78,8 +81,7 @@ function run(args, file) {
   if (file) {
     try { bytes = m.FS.readFile(file); } catch (e) { /* refused: none written */ }
   }
-  return {status, out: m.FS.readFile('/run/report'),
-          errors: utf8.decode(m.FS.readFile('/run/errors')), bytes};
+  return {status, out: m.FS.readFile(REPORT), errors: utf8.decode(m.FS.readFile(ERRORS)), bytes};
 }
 
 // --- the fields ------------------------------------------------------------
