@@ -26,7 +26,9 @@ const ANSWERS = [
 
 // The options that shape the design and its drawing, one row each: the long
 // option, its label, its kind (a value, a flag, or one of a few values), and
-// what an empty field leaves. A row's hint is its own line of --help.
+// what an empty field leaves (a choice's first value is the program's own
+// default, left off the command line). A row's hint is its own line of
+// --help.
 // `blame` lists what, besides the option's own name, marks one of the
 // program's messages as the row's, so that it is shown beside the field.
 const OPTIONS = [
@@ -370,7 +372,10 @@ window.addEventListener('hashchange', () => {
   load(location.hash);
   schedule();
 });
-Quorvel().then((m) => {
+Quorvel().catch((e) => {
+  $('report').textContent = `This browser could not start the program: ${e}`;
+  throw e;
+}).then((m) => {
   program = m;
   optionHints();
   // The answers' hints before any design of the page's is run: the
