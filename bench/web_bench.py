@@ -14,6 +14,7 @@ program a preview takes (the report with the SVG, then the JSON), and the
 SVG put into the page. Figures in bench/README.md, "The page".
 """
 import os
+import shutil
 import statistics
 import sys
 import tempfile
@@ -63,11 +64,12 @@ def quartiles(xs):
 
 
 def main():
+    profile = tempfile.mkdtemp(prefix='quorvel-bench-')
     o = webdriver.ChromeOptions()
     o.binary_location = '/usr/bin/chromium'
     flags = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
              '--disable-background-networking', '--disable-component-update', '--disable-sync',
-             '--user-data-dir=' + tempfile.mkdtemp(prefix='quorvel-bench-'), '--window-size=1280,800']
+             '--user-data-dir=' + profile, '--window-size=1280,800']
     if os.geteuid() == 0:
         flags.append('--no-sandbox')
     for f in flags:
@@ -93,6 +95,7 @@ def main():
         parts = [d.execute_script(PARTS, ANSWERS) for _ in range(ROUNDS)]
     finally:
         d.quit()
+        shutil.rmtree(profile, ignore_errors=True)
     print(f'keystroke to redrawn preview, {" / ".join(ANSWERS)}, {len(times)} rounds:',
           quartiles(times))
     print(f'  the report and the SVG ({parts[0][3]:,} bytes): {quartiles([p[0] for p in parts])}')

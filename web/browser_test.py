@@ -28,6 +28,7 @@ from selenium.webdriver.common.keys import Keys
 SITE, NATIVE, OUT = sys.argv[1], sys.argv[2], sys.argv[3]
 PAGE = 'file://' + os.path.abspath(os.path.join(SITE, 'index.html'))
 DOWNLOADS = os.path.join(OUT, 'downloads')
+PROFILE = tempfile.mkdtemp(prefix='quorvel-chromium-')  # a fresh one each run
 
 # The designs typed: a name, the options set (a flag is True), the answers
 # (empty is Enter, a missing span too), and where the program's message is
@@ -85,7 +86,7 @@ def browser():
     o.binary_location = '/usr/bin/chromium'
     flags = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
              '--disable-background-networking', '--disable-component-update', '--disable-sync',
-             '--user-data-dir=' + tempfile.mkdtemp(prefix='quorvel-chromium-')]
+             '--user-data-dir=' + PROFILE]
     if os.geteuid() == 0:
         flags.append('--no-sandbox')  # chromium refuses to run as root with its sandbox
     for f in flags:
@@ -375,6 +376,7 @@ def main():
         offline(d)
     finally:
         d.quit()
+        shutil.rmtree(PROFILE, ignore_errors=True)
     if failures:
         print(f'{len(failures)} failures')
         return 1
