@@ -81,12 +81,14 @@ int command(int argc, char** argv) {
     console::restore_output(page);
     return status;
   }
+  draw::Plan plan;
+  const char* why = plan_for(c, o, &plan);
   if (c.json) {
     Arc arc{0, nullptr};
-    const bool circular = arc_pitch(c, o, &arc.length, &arc.unit);
+    const bool circular = arc_pitch(c, plan, why, &arc.length, &arc.unit);
     write_json(quorvel::out_stream(), o, circular ? &arc : nullptr);
   }
-  const int drawn = drawings(c, o);
+  const int drawn = drawings(c, o, plan, why);
   const int finished = design::finish();
   console::restore_output(page);
   return finished != 0 ? finished : drawn;

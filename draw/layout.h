@@ -67,27 +67,54 @@ struct Line {
 
 // One graduation line of either scale.
 struct Mark {
-  long index;                     // main: -nsub ..; vernier: 0 .. n
+  long index;                     // main: first_main ..; vernier: 0 .. n
   std::int64_t position;          // from the zero, in millionths
   Line line;                      // on the sheet
   char label[kLabelSize];         // as drawn: "0.1", "1'40\""; empty where the line has none
   std::int64_t label_x, label_y;  // where the label's baseline is centred
 };
 
+// A wrapped title: each line its own text, ended by a zero byte.
+constexpr int kMaxTitleLines = 16;
+
 struct Plan {
   const UnitRow* unit;
   Frac major, mdiv, least, vdiv, vspan;
   int nsub, nvern;
-  long first_main, last_main;  // main-scale line indices: -nsub .. last_main
-  long main_step;              // every main_step-th major division is numbered
-  long vernier_step;           // every vernier_step-th reading is numbered
-  bool retrograde;             // m = k n + 1: numbered from the vernier's other end
-  std::int64_t sheet_mm, x0, edge, width, height, line_width;
+  long first_main, last_main;  // main-scale line indices
+  // The main numbers: every main_every-th line from the zero is numbered
+  // with main_value times its index (a distance, an angle, or with
+  // count_numbers a count of major divisions); its lines are the longest,
+  // every main_mid-th (0: none) the middle tier, the rest short.
+  long main_every, main_mid;
+  Frac main_value;
+  bool count_numbers;
+  // The vernier's numbers: every vernier_step-th reading, and its last
+  // unless it would touch one (vernier_last), vernier_skip (-1: none) left
+  // off to make room for it.
+  long vernier_step, vernier_skip;
+  bool vernier_last;
+  bool retrograde;   // m = k n + 1: numbered from the vernier's other end
+  Frac width_exact;  // the line width
+  std::int64_t sheet_mm, x0, edge, vedge, width, height, line_width;
   std::int64_t text_height, title_height, title_y, main_label_y, vernier_label_y;
-  std::int64_t left;             // the left margin's edge: the title and bar start there
-  Line bar, bar_start, bar_end;  // the calibration bar and its end ticks
-  std::int64_t bar_text_y;
-  char title[400];  // the title line, UTF-8, unescaped
+  std::int64_t left;  // the left margin's edge: the title and bar start there
+  // The calibration L: across from its corner, and up from it.
+  Line bar_across, bar_down, tick_across, tick_down;
+  std::int64_t words_x, words_y, words_step;
+  char title[400];  // the title, UTF-8, unescaped
+  char title_text[400 + kMaxTitleLines];
+  int title_lines;
+  int title_at[kMaxTitleLines];  // where each line starts in title_text
+  // Parts to cut (--parts): a straight scale's two rectangles, corner to
+  // corner; a circle's ring (a sector from ring_from to ring_to degrees
+  // unless full_ring) between radius and ring_outer, and its disc of the
+  // radius about (dx, cy) with its hole.
+  bool parts;
+  Line main_part, vernier_part;
+  bool full_ring;
+  double ring_outer, ring_from, ring_to;
+  std::int64_t dx, hole;
   // A circular scale: its centre, and radii in millionths of the unit.
   bool circular;
   bool full_circle;  // the main scale closes on itself: lines 0 .. last_main < 360 degrees
@@ -97,13 +124,13 @@ struct Plan {
 };
 
 // Null and *plan filled in when the design can be drawn, else why not (the
-// texts of check() in draw/draw.h).
+// texts of plan_drawing in draw/draw.h).
 const char* plan_drawing(const Scale& scale, const Sheet& sheet, Plan* plan);
 
 // Main-scale line j, plan.first_main <= j <= plan.last_main.
 //   caliper: main_mark(p, 49) -> position 49000000, line x 69000000,
 //            y 22000000 to 25000000, label ""
-//   main_mark(p, 10) -> label "10", a major line 6 mm long
+//   main_mark(p, 10) -> label "10", a numbered line 6 mm long
 Mark main_mark(const Plan& plan, long j);
 
 // Vernier line i, 0 <= i <= plan.nvern.
