@@ -381,7 +381,175 @@ def full_circle(folder):
     expect(len(doc.modelspace().query('LINE[layer=="MAIN"]')) == 360, f"{name}: DXF lines")
 
 
+def beam(folder):
+    """A 150 mm caliper beam: main lines 0..150, numbered every 10 mm, or
+    0..15 counting centimetres; the same scale typed 1 / 1 draws the same."""
+    for numbers, want in (("distance", [str(k) for k in range(0, 151, 10)]),
+                          ("count", [str(k) for k in range(16)])):
+        name = f"10 / 10 / 0.02 --length 150 --main-numbers {numbers}"
+        paths = draw(folder, "beam-" + numbers, ["10", "10", "0.02"],
+                     ["--length", "150", "--main-numbers", numbers])
+        rows = [r for r in table(paths["csv"]) if r["scale"] == "main"]
+        expect([int(r["index"]) for r in rows] == list(range(151)), f"{name}: main lines")
+        main = svg_lines(paths["svg"], "main")
+        expect(len(main) == 151 and main[150][0] - main[0][0] == 150, f"{name}: 0 to 150 mm")
+        labels = svg_texts(paths["svg"], "main-numbers")
+        expect(labels == want, f"{name}: numbers {labels}")
+        tiers = {main[k][3] - main[k][1] for k in (10, 5, 1)}
+        expect(len(tiers) == 3, f"{name}: three tiers of line {tiers}")
+    one = draw(folder, "beam-1-1", ["1", "1", "0.02", "49"], ["--length", "150"])
+    ten = draw(folder, "beam-10-10", ["10", "10", "0.02", "49"], ["--length", "150"])
+    expect(svg_lines(one["svg"], "main") == svg_lines(ten["svg"], "main")
+           and svg_texts(one["svg"], "labels") == svg_texts(ten["svg"], "labels"),
+           "1 / 1 / 0.02 and 10 / 10 / 0.02 draw the same main scale")
+    run = subprocess.run([PROGRAM, "--length", "48", "--svg", os.path.join(folder, "short.svg"),
+                          "10", "10", "0.02"], capture_output=True, text=True,
+                         stdin=subprocess.DEVNULL)
+    expect(run.returncode == 2 and run.stderr.count("\n") == 1
+           and not os.path.exists(os.path.join(folder, "short.svg")),
+           f"--length short of the span: {run.returncode} {run.stderr}")
+
+
+def groups_and_colours(name, path):
+    """Each group where it belongs, in its colour."""
+    root = ET.parse(path).getroot()
+    for gid, colour in COLOURS.items():
+        g = root.find(f".//{SVG}g[@id='{gid}']")
+        expect(g is not None, f"{name}: group {gid}")
+        if g is None:
+            continue
+        paint = g.get("fill") if gid.endswith(("numbers", "words")) or gid == "title" \
+            else g.get("stroke")
+        expect(paint == colour, f"{name}: {gid} in {paint}")
+    for parent, child in (("labels", "main-numbers"), ("labels", "vernier-numbers"),
+                          ("calibration", "calibration-bar"), ("calibration", "calibration-words")):
+        expect(root.find(f".//{SVG}g[@id='{parent}']/{SVG}g[@id='{child}']") is not None,
+               f"{name}: {child} in {parent}")
+
+
+def inside(box, x, y, eps=1e-9):
+    return box[0] - eps <= x <= box[2] + eps and box[1] - eps <= y <= box[3] + eps
+
+
+def straight_parts(folder):
+    """Two closed outlines on CUT, each scale's lines inside its own and
+    meeting its graduated edge, 5 mm apart, the notes outside both."""
+    name = "10 / 10 / 0.02 --parts --length 150"
+    paths = draw(folder, "parts", ["10", "10", "0.02"], ["--parts", "--length", "150"])
+    groups_and_colours(name, paths["svg"])
+    doc, auditor = recover.readfile(paths["dxf"])
+    expect(not auditor.has_errors, f"{name}: ezdxf audit: {[str(e) for e in auditor.errors]}")
+    msp = doc.modelspace()
+    outlines = [e for e in msp.query('POLYLINE[layer=="CUT"]') if e.is_closed]
+    expect(len(outlines) == 2, f"{name}: {len(outlines)} closed outlines")
+    if len(outlines) != 2:
+        return
+    boxes = []
+    for o in outlines:
+        xs = [v.dxf.location.x for v in o.vertices]
+        ys = [v.dxf.location.y for v in o.vertices]
+        boxes.append((min(xs), min(ys), max(xs), max(ys)))
+    main_box, vernier_box = sorted(boxes, key=lambda b: -b[1])  # the main part above
+    expect(main_box[1] - vernier_box[3] >= 5 - 1e-9, f"{name}: parts {boxes} apart")
+    for layer, box, edge in (("MAIN", main_box, main_box[1]), ("VERNIER", vernier_box,
+                                                                vernier_box[3])):
+        lines = list(msp.query(f'LINE[layer=="{layer}"]'))
+        expect(lines and all(inside(box, e.dxf.start.x, e.dxf.start.y)
+                             and inside(box, e.dxf.end.x, e.dxf.end.y) for e in lines),
+               f"{name}: {layer} lines inside {box}")
+        expect(all(abs(edge - e.dxf.start.y) < 1e-9 or abs(edge - e.dxf.end.y) < 1e-9
+                   for e in lines), f"{name}: every {layer} line meets its edge at {edge}")
+        texts = list(msp.query(f'TEXT[layer=="{layer}"]'))
+        expect(texts and all(inside(box, e.dxf.insert.x, e.dxf.insert.y) for e in texts),
+               f"{name}: {layer} numbers inside")
+        margin = min(e.dxf.start.x for e in lines) - box[0]
+        expect(margin >= 3 - 1e-9, f"{name}: {layer} margin {margin}")
+    for e in msp.query('*[layer=="NOTES"]'):
+        points = [e.dxf.insert] if e.dxftype() == "TEXT" else [e.dxf.start, e.dxf.end]
+        expect(not any(inside(b, p.x, p.y) for b in boxes for p in points),
+               f"{name}: a note inside a part")
+
+
+def circle_parts(folder):
+    """The ring and the disc with its hole, each centred to a millionth; the
+    main lines hanging from the ring's inner edge, the vernier's on the
+    disc's rim."""
+    name = "1 / 1 / 1/12 over 23 --parts --length 360 at 40 mm"
+    radius = 40.0
+    paths = draw(folder, "dial", ["1", "1", "1/12", "23"],
+                 ["--unit", "deg", "--radius", "40", "--parts", "--length", "360"])
+    groups_and_colours(name, paths["svg"])
+    doc, auditor = recover.readfile(paths["dxf"])
+    expect(not auditor.has_errors, f"{name}: ezdxf audit: {[str(e) for e in auditor.errors]}")
+    msp = doc.modelspace()
+    circles = sorted(msp.query('CIRCLE[layer=="CUT"]'), key=lambda c: c.dxf.center.x)
+    expect(len(circles) == 4, f"{name}: {len(circles)} circles")
+    if len(circles) != 4:
+        return
+    ring = [c for c in circles if abs(c.dxf.center.x - circles[0].dxf.center.x) < 1e-6]
+    disc = [c for c in circles if c not in ring]
+    expect(len(ring) == 2 and len(disc) == 2, f"{name}: ring and disc")
+    for part in (ring, disc):
+        a, b = part[0].dxf.center, part[1].dxf.center
+        expect(abs(a.x - b.x) < 1e-6 and abs(a.y - b.y) < 1e-6, f"{name}: {a} and {b}")
+    inner = min(ring, key=lambda c: c.dxf.radius)
+    rim = max(disc, key=lambda c: c.dxf.radius)
+    hole = min(disc, key=lambda c: c.dxf.radius)
+    expect(abs(inner.dxf.radius - radius) < 1e-6 and abs(rim.dxf.radius - radius) < 1e-6
+           and abs(hole.dxf.radius - 1.5) < 1e-6, f"{name}: radii")
+    outer = max(ring, key=lambda c: c.dxf.radius)
+    expect(hole.dxf.center.x - hole.dxf.radius - (outer.dxf.center.x + outer.dxf.radius) >= 5,
+           f"{name}: the disc 5 mm clear of the ring")
+    for layer, centre, far in (("MAIN", inner.dxf.center, lambda r: r > radius),
+                               ("VERNIER", rim.dxf.center, lambda r: r < radius)):
+        lines = [e for e in msp.query(f'LINE[layer=="{layer}"]')
+                 if math.hypot(e.dxf.start.x - centre.x, e.dxf.start.y - centre.y) > 5]
+        radii = [(math.hypot(e.dxf.start.x - centre.x, e.dxf.start.y - centre.y),
+                  math.hypot(e.dxf.end.x - centre.x, e.dxf.end.y - centre.y)) for e in lines]
+        expect(lines and all(abs(r2 - radius) < 1e-6 and far(r1) for r1, r2 in radii),
+               f"{name}: every {layer} line meets the shared circle")
+    main = svg_lines(paths["svg"], "main")
+    expect(len(main) == 360, f"{name}: {len(main)} main lines all round")
+
+
+def sector_parts(folder):
+    """A ring short of the whole circle: one closed outline of two arcs."""
+    name = "1 / 1 / 1/12 over 23 --parts at 30 mm"
+    paths = draw(folder, "sector", ["1", "1", "1/12", "23"],
+                 ["--unit", "deg", "--radius", "30", "--parts"])
+    doc, auditor = recover.readfile(paths["dxf"])
+    expect(not auditor.has_errors, f"{name}: ezdxf audit")
+    outlines = [e for e in doc.modelspace().query('POLYLINE[layer=="CUT"]') if e.is_closed]
+    expect(len(outlines) == 1, f"{name}: {len(outlines)} sector outlines")
+    if outlines:
+        bulges = [v.dxf.bulge for v in outlines[0].vertices]
+        expect(sum(1 for b in bulges if b != 0) == 2, f"{name}: bulges {bulges}")
+        # The arcs' centre, from the first vertex (inner) and the sector's ends.
+        v = [p.dxf.location for p in outlines[0].vertices]
+        inner_chord = math.hypot(v[3].x - v[0].x, v[3].y - v[0].y)
+        b = abs(bulges[3])
+        r = inner_chord * (1 + b * b) / (4 * b)
+        expect(abs(r - 30) < 1e-5, f"{name}: inner arc radius {r}")
+    run = subprocess.run(["xmllint", "--noout", paths["svg"]], capture_output=True, text=True)
+    expect(run.returncode == 0, f"{name}: xmllint: {run.stderr}")
+
+
+def long_title(folder):
+    """A warned design: the title wraps, the sheet keeps the scale's width."""
+    plain = draw(folder, "title-plain", ["10", "10", "0.02"])
+    warned = draw(folder, "title-warned", ["10", "10", "0.02", "49.1"])
+    widths = [ET.parse(p["svg"]).getroot().get("width") for p in (plain, warned)]
+    expect(widths[0] == widths[1], f"a warned title widens the sheet: {widths}")
+    title = svg_texts(warned["svg"], "title")
+    expect(len(title) >= 3 and title[-1].endswith("0.02"), f"the warning wrapped: {title}")
+
+
 with tempfile.TemporaryDirectory() as folder:
+    beam(folder)
+    straight_parts(folder)
+    circle_parts(folder)
+    sector_parts(folder)
+    long_title(folder)
     protractor(folder)
     full_circle(folder)
     caliper(folder)
