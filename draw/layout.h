@@ -7,44 +7,45 @@
 // number of lines in a fixed amount of memory.
 //
 // The sheet, in sheet millimetres (draw/unit.h) from the top:
-//   10 margin; the title's baseline at 13 (text 3 high);
-//   the main scale's numbers on a baseline at 18 (text 2 high);
-//   the shared edge at 25: main lines hang from it up to 6 (majors), 4.5
-//   (the half, for an even nsub) or 3 (the others) above it, vernier lines
-//   stand on it down to 6 (its first and last) or 4 below it;
+//   10 margin; the title's baseline at 13 (cap height 2.1), each further
+//   line of a wrapped title 4.5 lower, and all below it moved down as much;
+//   the main scale's numbers on a baseline at 18 (cap height 1.4);
+//   the shared edge at 25: main lines hang from it up to 6 (the numbered
+//   tier), 4.5 (the tier under it) or 3 (the others) above it, vernier
+//   lines stand on it down to 6 (its numbered lines and its ends) or 4;
 //   the vernier's numbers on a baseline at 34;
-//   the calibration bar at 40 (end ticks 38 to 42), its words at 45;
-//   10 margin below: 55 high.
+//   the calibration L 6 under them: its upright leg 50 down to its corner,
+//   its bar 100 across from there, end ticks 2 each way, its two lines of
+//   words inside it; 10 margin below the corner's tick.
+// With parts everything from the main numbers moves 4 down, and the
+// vernier's edge is 5 under the main scale's: each part's rectangle runs 3
+// beyond its lines and numbers, but for its graduated edge.
 // Across: 10 margin, the main scale from one major division before the zero
-// to (ceil(vspan / major) + 1) major divisions after it, 10 margin; wider
-// when the title or the calibration bar needs it.
+// (or from 0 with a length) to (ceil(vspan / major) + 1) major divisions
+// after it (or the length), 10 margin; wider when the L or its words need
+// it. The title never widens it: it wraps.
 //
 // For the 0.02 mm caliper (10 / 10 / 0.02, span 49, mm): main lines -10 to
 // 60 at x = 10 to 80 mm, the zero at x = 20, vernier line i at
 // x = 20 + 0.98 i; numbers at main lines 0, 10, ..., 60 ("0" to "60") and at
-// every fifth vernier line ("0", "0.1", ..., "1"); a sheet 146 x 55 mm
-// (the title sets the width).
+// every fifth vernier line ("0", "0.1", ..., "1"); a sheet 120 mm wide (the
+// L sets the width), its title on two lines.
 //
-// Numbers are every step-th multiple, the step the first of 1, 2, 5, 10,
-// 20, ... at which no two drawn numbers' boxes (0.6 of the text height per
-// character, the text height high, half a sheet millimetre about them)
-// overlap: each from the next, and on a circle the last from the zero round
-// the turn. When even the step of all of them, the zero and the last, would
-// overlap, only the zero is numbered: 1 / 10 / 0.01 over 0.9 draws "0"
-// alone on the vernier ("0.1" would stand 0.9 mm from it). A circular
-// scale's numbers are angles in degrees, minutes and seconds ("5°",
-// "16'40\"").
+// The numbers' steps are draw/labels.h's. A circular scale's numbers are
+// angles in degrees, minutes and seconds ("5°", "16'40\"").
 //
 // A circular scale, in sheet millimetres from its radius R (the shared
-// edge): main lines from R + 6 (majors), R + 4.5 or R + 3 in to R, vernier
-// lines from R - 6 (first and last) or R - 4 out to R; the main numbers
-// centred on a circle 1 beyond the major lines and clear of them by half
-// the widest number, the vernier's 1 inside its long lines, likewise. The
-// title as above; the arcs' box from 16 down; the calibration bar 5 under
-// the box. The sheet fits the arcs' box (the whole circle or just the
-// drawn sector), the title and the bar. The bevel protractor 1 / 1 / 1/12,
-// span 23, at R = 30 mm: main lines -1 to 25 degrees, vernier line i at
-// i * 23/12 degrees, on a sheet 111 mm wide.
+// edge): main lines from R + 6, R + 4.5 or R + 3 in to R, vernier lines
+// from R - 6 or R - 4 out to R; the main numbers centred on a circle 1
+// beyond the longest lines and clear of them by half the widest number, the
+// vernier's 1 inside its long lines, likewise. The title as above; the
+// arcs' box from 16 down; the L 6 under the box. The sheet fits the arcs'
+// box (the whole circle or just the drawn sector), the L and its words.
+// With parts the main scale's ring reaches 3 past its numbers, its ends
+// (a sector's) turned 3 past its end lines and numbers, and the vernier's
+// disc of radius R stands 5 to the right of it, its hole 3 across. The
+// bevel protractor 1 / 1 / 1/12, span 23, at R = 30 mm: main lines -1 to 25
+// degrees, vernier line i at i * 23/12 degrees.
 #ifndef DRAW_LAYOUT_H
 #define DRAW_LAYOUT_H
 
