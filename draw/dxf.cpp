@@ -123,7 +123,7 @@ void take(void* context, const Item& it) {
       circle(d->out, *d->plan, row.layer, it);
       break;
     case Kind::kText:
-      text(d->out, *d->plan, row.layer, it, row.anchor == Anchor::kMiddle);
+      text(d->out, *d->plan, row.layer, it, it.anchor == Anchor::kMiddle);
       break;
   }
 }

@@ -47,6 +47,7 @@ struct Out {
     it.x = x;
     it.y = y;
     it.height = height;
+    it.anchor = group_row(g).anchor;
     it.text = words;
     it.plain = plain;
     sink(context, it);

@@ -78,7 +78,8 @@ struct Item {
   Vertex vertex[kMaxVertices];  // kOutline: count corners, closed
   std::size_t count;
   std::int64_t cx, cy, r;     // kCircle
-  std::int64_t x, y, height;  // kText: where, its cap height
+  std::int64_t x, y, height;  // kText: its baseline's point, its cap height
+  Anchor anchor;              // kText: x is its start or its middle (as its group has it)
   const char* text;           // kText, UTF-8
   const char* plain;          // kText: the same words without a percent sign, or null
 };
