@@ -15,6 +15,7 @@
 #include "draw/circle.h"
 #include "draw/draw.h"
 #include "draw/exact.h"
+#include "draw/items.h"
 #include "draw/layout.h"
 #include "tests/tempfile.h"
 #include "typed/muldiv.h"
@@ -613,6 +614,62 @@ TEST(Writers, AFailingStreamIsReported) {
 #else
   GTEST_SKIP() << "no /dev/full";
 #endif
+}
+
+// What a sink of the drawing's items sees: each group once, in the groups'
+// order, so that a writer opens and closes each in one place.
+struct Seen {
+  std::vector<draw::Group> groups;
+  std::vector<draw::Item> items;
+};
+
+void seen(void* context, const draw::Item& it) {
+  auto* s = static_cast<Seen*>(context);
+  if (s->groups.empty() || s->groups.back() != it.group) s->groups.push_back(it.group);
+  s->items.push_back(it);
+}
+
+TEST(Items, EachGroupOnceInOrder) {
+  const struct {
+    const char* name;
+    draw::Scale scale;
+    const char* radius;  // null: straight
+    bool parts;
+    std::size_t cut;  // items on the cut group
+  } cases[] = {
+      {"caliper", kCaliper, nullptr, false, 0},
+      {"caliper in parts", kCaliper, nullptr, true, 2},
+      {"protractor", scale("1", 1, "1", "12", 12, "23"), "30", false, 0},
+      {"protractor in parts: a sector, the disc and its hole", scale("1", 1, "1", "12", 12, "23"),
+       "30", true, 3},
+  };
+  for (const auto& c : cases) {
+    draw::Sheet sh = c.radius ? at_radius(c.radius) : sheet();
+    sh.parts = c.parts;
+    draw::Plan p;
+    ASSERT_EQ(draw::plan_drawing(c.scale, sh, &p), nullptr) << c.name;
+    Seen s;
+    draw::for_each_item(p, seen, &s);
+    EXPECT_TRUE(std::is_sorted(s.groups.begin(), s.groups.end())) << c.name;
+    EXPECT_EQ(std::adjacent_find(s.groups.begin(), s.groups.end()), s.groups.end()) << c.name;
+    std::size_t cut = 0;
+    for (const draw::Item& it : s.items) {
+      cut += it.group == draw::Group::kCut;
+      const draw::GroupRow& row = draw::group_row(it.group);
+      EXPECT_EQ(row.text, it.kind == draw::Kind::kText) << c.name << " " << row.id;
+      // Everything on the sheet.
+      if (it.kind == draw::Kind::kText) {
+        EXPECT_TRUE(it.x >= 0 && it.x <= p.width && it.y >= 0 && it.y <= p.height) << c.name;
+        EXPECT_GT(std::strlen(it.text), 0u) << c.name;
+      }
+      if (it.kind == draw::Kind::kCircle) {
+        EXPECT_TRUE(it.cx - it.r >= 0 && it.cx + it.r <= p.width && it.cy - it.r >= 0 &&
+                    it.cy + it.r <= p.height)
+            << c.name;
+      }
+    }
+    EXPECT_EQ(cut, c.cut) << c.name;
+  }
 }
 
 // Circular scales: the direction of an exact angle, and the arcs' layout.
