@@ -17,6 +17,7 @@
 #include "draw/exact.h"
 #include "draw/items.h"
 #include "draw/layout.h"
+#include "draw/text.h"
 #include "tests/tempfile.h"
 #include "typed/muldiv.h"
 
@@ -447,16 +448,14 @@ draw::Scale twenty_seconds() {
   return s;
 }
 
-// The box of a number as the layout takes it: 0.6 of the text height a
-// character (UTF-8 characters, not bytes), the text height high.
+// The box of a number as the layout takes it: as wide as the drawing's
+// text width, the text (cap) height high.
 struct Box {
   double x0, y0, x1, y1;
 };
 
 Box box_of(const draw::Mark& m, const draw::Plan& p) {
-  std::size_t chars = 0;
-  for (const char* c = m.label; *c != '\0'; ++c) chars += (*c & 0xC0) != 0x80;
-  const double half = static_cast<double>(chars) * static_cast<double>(p.text_height) * 0.3;
+  const double half = static_cast<double>(draw::text_width(m.label, p.text_height)) / 2;
   const auto x = static_cast<double>(m.label_x);
   const auto y = static_cast<double>(m.label_y);
   return Box{x - half, y - static_cast<double>(p.text_height), x + half, y};
@@ -513,6 +512,9 @@ TEST(Layout, NoTwoNumbersTouch) {
       {"30 / 30 / 1/12 over 359 at 40", scale("30", 30, "1", "12", 12, "359"), "40", "0\u00b0"},
       {"protractor at 30", scale("1", 1, "1", "12", 12, "23"), "30", "0\u00b0"},
       {"20 seconds at 30", twenty_seconds(), "30", "0\u00b0"},
+      // The last reading numbered, the one before it left off.
+      {"the 0.001 in vernier", scale("0.1", 4, "1", "1000", 25, "0.6"), nullptr, "0"},
+      {"1 / 40 / 0.001 in mm", scale("1", 40, "1", "1000", 25, "0.6"), nullptr, "0"},
   };
   for (const auto& c : cases) {
     draw::Plan p;
