@@ -124,7 +124,8 @@ void scales(const Plan& p, const Out& out) {
 void numbers(const Plan& p, const Out& out) {
   for (long j = 0; j <= p.last_main; j += p.main_every) {
     const Mark m = main_mark(p, j);
-    out.text(Group::kMainNumbers, m.label_x, m.label_y, p.text_height, m.label);
+    if (m.label[0] != '\0')
+      out.text(Group::kMainNumbers, m.label_x, m.label_y, p.text_height, m.label);
   }
   for (long i = 0; i <= p.nvern; ++i) {
     const Mark m = vernier_mark(p, i);
