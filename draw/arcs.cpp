@@ -136,7 +136,7 @@ const char* set_circle(const Sheet& sheet, Plan* p) {
   // its centre.
   const double above = p->parts ? std::fmax(b.y1, p->radius) : b.y1;
   const double below = p->parts ? std::fmax(-b.y0, p->radius) : -b.y0;
-  p->cx = p->left + up(-b.x0);
+  p->cx = p->content_left + up(-b.x0);
   p->cy = sized(*p, kBoxTop) + up(above);
   std::int64_t right = p->cx + up(b.x1);
   if (p->parts) {
@@ -144,9 +144,9 @@ const char* set_circle(const Sheet& sheet, Plan* p) {
     right = p->dx + up(p->radius);
   }
   const std::int64_t bottom = p->cy + up(below);
-  set_bar(bottom + sized(*p, kBarBelow), p);
+  p->content_bottom = bottom;
   p->width = past_bar(*p, right) + sized(*p, kMargin);
-  if (p->width > kMaxSheet || p->height > kMaxSheet) return p->unit->too_wide;
+  if (p->width > kMaxSheet || bottom > kMaxSheet) return p->unit->too_wide;
   return nullptr;
 }
 

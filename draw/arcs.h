@@ -25,10 +25,10 @@ const char* set_circle(const Sheet& sheet, Plan* p);
 void place(const Plan& p, std::int64_t cx, const Direction& d, double r1, double r2, double rl,
            Mark* m);
 
-// Shared with the straight layout (draw/layout.cpp): the calibration L,
-// its upright leg from top down to its corner, and the sheet's height under
-// it; and the right edge at least as far as the L and its words go.
-void set_bar(std::int64_t top, Plan* p);
+// Shared with the straight layout (draw/layout.cpp): the calibration L
+// about what the plan's content reaches, and the sheet's height under it;
+// and the right edge at least as far as the L and its words go.
+void set_bar(Plan* p);
 std::int64_t past_bar(const Plan& p, std::int64_t right);
 
 }  // namespace draw

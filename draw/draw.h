@@ -30,7 +30,7 @@
 //   draw::Plan plan;
 //   draw::plan_drawing(caliper, mm, &plan) -> nullptr (it can be drawn)
 //   draw::write_svg(out, plan) -> draw::kWritten; vernier line 50 at
-//       x = 69.000000, main line 49 at x = 69.000000 (the zero is at 20)
+//       x = 74.000000, main line 49 at x = 74.000000 (the zero is at 25)
 //
 // The run plans once: the check, the pitch, the warning and every writer
 // take that one plan.

@@ -136,7 +136,7 @@ void numbers(const Plan& p, const Out& out) {
 
 void notes(const Plan& p, const Out& out) {
   for (int k = 0; k < p.title_lines; ++k) {
-    out.text(Group::kTitle, p.left, p.title_y + k * sized(p, kTitleStep), p.title_height,
+    out.text(Group::kTitle, p.content_left, p.title_y + k * sized(p, kTitleStep), p.title_height,
              p.title_text + p.title_at[k]);
   }
   for (const Line& l : {p.bar_across, p.bar_down, p.tick_across, p.tick_down})

@@ -142,6 +142,7 @@ void set_rows(Plan* p) {
   p->vedge = p->edge + (p->parts ? sized(*p, kPartsGap) : 0);
   p->vernier_label_y = p->vedge + sized(*p, kVernierLabelY - kEdge);
   p->left = sized(*p, kMargin);
+  p->content_left = p->left + sized(*p, kInset);
 }
 
 // How wide a straight scale's sheet is, within the bound on coordinates,
@@ -159,18 +160,19 @@ const char* set_extent(Plan* p) {
     std::int64_t half = widest_label(p->last_main, p->main_value, false, *p) / 2;
     const std::int64_t vhalf = widest_label(p->nvern, p->least, false, *p) / 2;
     if (vhalf > half) half = vhalf;
-    p->x0 = p->left + margin + (before > half ? before : half);
+    p->x0 = p->content_left + margin + (before > half ? before : half);
     const std::int64_t main_right = p->x0 + end + half + margin;
     const std::int64_t vernier_right = p->x0 + span + half + margin;
-    p->main_part = Line{p->left, p->main_label_y - p->text_height - margin, main_right, p->edge};
+    p->main_part =
+        Line{p->content_left, p->main_label_y - p->text_height - margin, main_right, p->edge};
     p->vernier_part =
         Line{p->x0 - half - margin, p->vedge, vernier_right, p->vernier_label_y + margin};
     right = main_right > vernier_right ? main_right : vernier_right;
-    set_bar(p->vernier_part.y2 + sized(*p, kBarBelow), p);
+    p->content_bottom = p->vernier_part.y2;
   } else {
-    p->x0 = p->left + before;
+    p->x0 = p->content_left + before;
     right = p->x0 + end;
-    set_bar(p->vernier_label_y + sized(*p, kBarBelow), p);
+    p->content_bottom = p->vernier_label_y;
   }
   p->width = past_bar(*p, right) + sized(*p, kMargin);
   if (p->width > kMaxSheet) return p->unit->too_wide;
@@ -274,7 +276,7 @@ std::size_t line_end(const char* text, std::size_t len, std::int64_t room, std::
 // One piece of the title onto as many lines as the sheet's width takes,
 // each ended by a zero byte.
 void wrap(const char* text, std::size_t len, std::size_t* used, Plan* p) {
-  const std::int64_t room = p->width - p->left - sized(*p, kMargin);
+  const std::int64_t room = p->width - p->content_left - sized(*p, kMargin);
   std::size_t at = 0;
   while (at < len && p->title_lines < kMaxTitleLines && *used < sizeof p->title_text) {
     std::size_t end = p->title_lines + 1 == kMaxTitleLines
@@ -302,17 +304,19 @@ void set_title_lines(Plan* p) {
   if (warning != nullptr) wrap(warning + 2, std::strlen(warning + 2), &used, p);
   const std::int64_t down = sized(*p, kTitleStep) * (p->title_lines - 1);
   for (std::int64_t* y :
-       {&p->main_label_y, &p->edge, &p->vedge, &p->vernier_label_y, &p->cy, &p->bar_across.y1,
-        &p->bar_across.y2, &p->bar_down.y1, &p->bar_down.y2, &p->tick_across.y1, &p->tick_across.y2,
-        &p->tick_down.y1, &p->tick_down.y2, &p->words_y, &p->main_part.y1, &p->main_part.y2,
-        &p->vernier_part.y1, &p->vernier_part.y2, &p->height})
+       {&p->main_label_y, &p->edge, &p->vedge, &p->vernier_label_y, &p->cy, &p->main_part.y1,
+        &p->main_part.y2, &p->vernier_part.y1, &p->vernier_part.y2, &p->content_bottom})
     *y += down;
+  set_bar(p);
 }
 
 }  // namespace
 
-void set_bar(std::int64_t top, Plan* p) {
-  const std::int64_t corner = top + sized(*p, kBarDown);
+void set_bar(Plan* p) {
+  std::int64_t corner = sized(*p, kMargin + kBarDown);
+  if (p->content_bottom + sized(*p, kWordsRoom) > corner)
+    corner = p->content_bottom + sized(*p, kWordsRoom);
+  const std::int64_t top = corner - sized(*p, kBarDown);
   const std::int64_t tick = sized(*p, kBarTick);
   const std::int64_t end = p->left + sized(*p, kBarLength);
   p->bar_across = Line{p->left, corner, end, corner};
@@ -363,6 +367,7 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   if (why != nullptr) return why;
   set_numbers(p);
   set_title_lines(p);
+  if (p->height > kMaxSheet) return p->unit->too_wide;
   return nullptr;
 }
 

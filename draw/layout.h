@@ -14,20 +14,22 @@
 //   tier), 4.5 (the tier under it) or 3 (the others) above it, vernier
 //   lines stand on it down to 6 (its numbered lines and its ends) or 4;
 //   the vernier's numbers on a baseline at 34;
-//   the calibration L 6 under them: its upright leg 50 down to its corner,
-//   its bar 100 across from there, end ticks 2 each way, its two lines of
-//   words inside it; 10 margin below the corner's tick.
+//   the calibration L: its upright leg on the left margin, 50 up from its
+//   corner at 60 (or 12 under the drawing, when that is lower), its bar 100
+//   across from there, end ticks 2 each way, its two lines of words inside
+//   it; 10 margin below the corner's tick.
 // With parts everything from the main numbers moves 4 down, and the
 // vernier's edge is 5 under the main scale's: each part's rectangle runs 3
 // beyond its lines and numbers, but for its graduated edge.
-// Across: 10 margin, the main scale from one major division before the zero
+// Across: 10 margin, the L's leg, 5 clear of it the title and the main
+// scale, from one major division before the zero
 // (or from 0 with a length) to (ceil(vspan / major) + 1) major divisions
 // after it (or the length), 10 margin; wider when the L or its words need
 // it. The title never widens it: it wraps.
 //
 // For the 0.02 mm caliper (10 / 10 / 0.02, span 49, mm): main lines -10 to
-// 60 at x = 10 to 80 mm, the zero at x = 20, vernier line i at
-// x = 20 + 0.98 i; numbers at main lines 0, 10, ..., 60 ("0" to "60") and at
+// 60 at x = 15 to 85 mm, the zero at x = 25, vernier line i at
+// x = 25 + 0.98 i; numbers at main lines 0, 10, ..., 60 ("0" to "60") and at
 // every fifth vernier line ("0", "0.1", ..., "1"); a sheet 120 mm wide (the
 // L sets the width), its title on two lines.
 //
@@ -39,7 +41,7 @@
 // from R - 6 or R - 4 out to R; the main numbers centred on a circle 1
 // beyond the longest lines and clear of them by half the widest number, the
 // vernier's 1 inside its long lines, likewise. The title as above; the
-// arcs' box from 16 down; the L 6 under the box. The sheet fits the arcs'
+// arcs' box from 16 down; the L under the box. The sheet fits the arcs'
 // box (the whole circle or just the drawn sector), the L and its words.
 // With parts the main scale's ring reaches 3 past its numbers, its ends
 // (a sector's) turned 3 past its end lines and numbers, and the vernier's
@@ -99,7 +101,9 @@ struct Plan {
   Frac width_exact;  // the line width
   std::int64_t sheet_mm, x0, edge, vedge, width, height, line_width;
   std::int64_t text_height, title_height, title_y, main_label_y, vernier_label_y;
-  std::int64_t left;  // the left margin's edge: the title and bar start there
+  std::int64_t left;            // the left margin's edge: the L's upright leg
+  std::int64_t content_left;    // where the title and the scales start, right of the leg
+  std::int64_t content_bottom;  // the lowest the scales and their parts reach
   // The calibration L: across from its corner, and up from it.
   Line bar_across, bar_down, tick_across, tick_down;
   std::int64_t words_x, words_y, words_step;
@@ -129,14 +133,14 @@ struct Plan {
 const char* plan_drawing(const Scale& scale, const Sheet& sheet, Plan* plan);
 
 // Main-scale line j, plan.first_main <= j <= plan.last_main.
-//   caliper: main_mark(p, 49) -> position 49000000, line x 69000000,
-//            y 22000000 to 25000000, label ""
+//   caliper: main_mark(p, 49) -> position 49000000, line x 74000000,
+//            y 26500000 to 29500000 (the title on two lines), label ""
 //   main_mark(p, 10) -> label "10", a numbered line 6 mm long
 Mark main_mark(const Plan& plan, long j);
 
 // Vernier line i, 0 <= i <= plan.nvern.
-//   caliper: vernier_mark(p, 50) -> position 49000000, x 69000000,
-//            y 25000000 to 31000000, label "1"
+//   caliper: vernier_mark(p, 50) -> position 49000000, x 74000000,
+//            y 29500000 to 35500000, label "1"
 Mark vernier_mark(const Plan& plan, long i);
 
 // The number of lines drawn on either scale.

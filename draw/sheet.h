@@ -32,9 +32,12 @@ inline constexpr std::int64_t kShortLine = 30;
 inline constexpr std::int64_t kVernierEnd = 60;  // the vernier's numbered lines and its ends
 inline constexpr std::int64_t kVernierLine = 40;
 inline constexpr std::int64_t kVernierLabelY = 340;
-// The calibration L: 100 across and 50 down from its corner, end ticks 2
-// each way, its words inside it, the corner's block 6 under the scales.
-inline constexpr std::int64_t kBarBelow = 60;
+// The calibration L: its upright leg on the left margin, 50 up from its
+// corner, its bar 100 across, end ticks 2 each way; the drawing 5 right of
+// the leg, the corner 50 under the top margin or, under a taller drawing,
+// 12 under it, room for the words inside the L.
+inline constexpr std::int64_t kInset = 50;
+inline constexpr std::int64_t kWordsRoom = 120;
 inline constexpr std::int64_t kBarTick = 20;
 inline constexpr std::int64_t kBarLength = 1000;
 inline constexpr std::int64_t kBarDown = 500;

@@ -303,7 +303,7 @@ TEST(Layout, CaliperLinesAndNumbers) {
   ASSERT_EQ(draw::plan_drawing(kCaliper, sheet(), &p), nullptr);
   EXPECT_EQ(p.first_main, -10);
   EXPECT_EQ(p.last_main, 60);  // one major past 49, whole majors
-  EXPECT_EQ(p.x0, 20000000);
+  EXPECT_EQ(p.x0, 25000000);   // 10 margin, 5 clear of the L, one major
   EXPECT_EQ(p.vernier_step, 5);
   EXPECT_EQ(p.main_every, 10);
   EXPECT_FALSE(p.retrograde);

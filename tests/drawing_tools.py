@@ -210,10 +210,13 @@ def caliper(folder):
     expect(len(rows) == 2 and abs(rows[1] - rows[0] - 5000) <= 2,
            f"{name}: calibration ticks down at {rows}")
     # Vernier line 50 in the column of main line 49: rows just above and
-    # below the shared edge.
+    # below the shared edge (the L's upright leg, left of the scales, aside).
     edge = main[0][3]
-    above = dark_columns(band(paths["svg"], folder, "main", edge - Decimal("0.5"), width_mm))
-    below = dark_columns(band(paths["svg"], folder, "vernier", edge + Decimal("0.5"), width_mm))
+    leg = float(down[0] * 100)
+    above = [c for c in dark_columns(band(paths["svg"], folder, "main", edge - Decimal("0.5"),
+                                          width_mm)) if abs(c - leg) > 50]
+    below = [c for c in dark_columns(band(paths["svg"], folder, "vernier", edge + Decimal("0.5"),
+                                          width_mm)) if abs(c - leg) > 50]
     expect(len(above) == 71 and len(below) == 51, f"{name}: {len(above)} and {len(below)} columns")
     if len(above) == 71 and len(below) == 51:
         expect(above[59] == below[50], f"{name}: main 49 at {above[59]}, vernier 50 at {below[50]}")
