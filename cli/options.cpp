@@ -274,6 +274,11 @@ int parse(int argc, char** argv, Command* c) {
                  "quorvel: --radius draws a circular scale of angles: give --unit deg too\n");
     return 2;
   }
+  if (c->hole != nullptr && (!c->parts || c->radius == nullptr)) {
+    std::fprintf(stderr,
+                 "quorvel: --hole is the circular vernier's: give --parts and --radius too\n");
+    return 2;
+  }
   if (c->json && standard_output(c)) {
     std::fprintf(stderr,
                  "quorvel: --json and a file '-' would both be standard output: give one\n");

@@ -49,6 +49,8 @@ constexpr int kCarryOut = -1;
 //   quorvel --modulus 0 "quorvel: --modulus needs a whole number from 1 to 1000, not '0'" -> 2
 //   quorvel --radius 30 --svg s.svg  "quorvel: --radius draws a circular scale of
 //                     angles: give --unit deg too" -> 2
+//   quorvel --hole 3 --svg s.svg  "quorvel: --hole is the circular vernier's:
+//                     give --parts and --radius too" -> 2
 //   quorvel --main-numbers tens  "quorvel: --main-numbers is distance or count,
 //                     not 'tens'" -> 2
 // Answers that begin with '-' follow "--": quorvel -- -1 8 -1/32.

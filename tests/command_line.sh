@@ -83,6 +83,7 @@ refused=(
   "--length|0|quorvel: --length needs a positive length, not '0'"
   "--hole|-3|quorvel: --hole needs a positive length, not '-3'"
   "--main-numbers|tens|quorvel: --main-numbers is distance or count, not 'tens'"
+  "--parts|--hole|3|quorvel: --hole is the circular vernier's: give --parts and --radius too"
 )
 # Bytes that are not text reach a program's argv as they are on Linux; a
 # Windows command line is text in the code page, and wine turns such bytes
