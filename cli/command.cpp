@@ -9,8 +9,8 @@
 #include "console/codepage.h"
 #include "design/design.h"
 #include "design/modulus.h"
-#include "exact/rational.h"
 #include "design/run.h"
+#include "exact/rational.h"
 #include "typed/tio.h"
 
 #ifndef QUORVEL_VERSION
@@ -88,9 +88,11 @@ int command(int argc, char** argv) {
     beyond_words(c, words, sizeof words);
     told.refusal = words;
   }
+  draw::Plan plan;
+  const char* why = plan_for(c, o, &plan);
   if (c.json) {
     Arc arc{0, nullptr};
-    const bool circular = arc_pitch(c, o, &arc.length, &arc.unit);
+    const bool circular = arc_pitch(c, plan, why, &arc.length, &arc.unit);
     write_json(quorvel::out_stream(), told, circular ? &arc : nullptr);
   }
   if (o.beyond) {
@@ -98,7 +100,7 @@ int command(int argc, char** argv) {
     console::restore_output(page);
     return status;
   }
-  const int drawn = drawings(c, o);
+  const int drawn = drawings(c, o, plan, why);
   const int finished = design::finish();
   console::restore_output(page);
   return finished != 0 ? finished : drawn;

@@ -13,7 +13,7 @@
 namespace cli {
 namespace {
 
-using Writer = int (*)(std::FILE*, const draw::Scale&, const draw::Sheet&);
+using Writer = int (*)(std::FILE*, const draw::Plan&);
 
 draw::Unit unit_of(const char* name) {
   if (std::strcmp(name, "cm") == 0) return draw::Unit::kCm;
@@ -36,16 +36,20 @@ const char* default_width(draw::Unit unit) {
 
 // The sheet the command line asks for: a straight scale in the answers'
 // unit, or a circular one in the unit of its radius (mm when it has none).
-// The radius's digits are checked already.
+// The options' digits are checked already.
 draw::Sheet sheet_of(const Command& c) {
-  if (c.radius == nullptr) {
-    const draw::Unit unit = unit_of(c.unit);
-    return draw::Sheet{unit, draw::default_line_width(unit), design::Rational{}};
+  draw::Sheet sheet{unit_of(c.unit), {}, {}};
+  if (c.radius != nullptr) {
+    const char* suffix = design::read_exact(c.radius, &sheet.radius);
+    sheet.unit = unit_of(suffix != nullptr ? suffix : "mm");
   }
-  design::Rational radius;
-  const char* suffix = design::read_exact(c.radius, &radius);
-  const draw::Unit unit = unit_of(suffix != nullptr ? suffix : "mm");
-  return draw::Sheet{unit, draw::default_line_width(unit), radius};
+  sheet.line_width = draw::default_line_width(sheet.unit);
+  if (c.line_width != nullptr) design::read_exact(c.line_width, &sheet.line_width);
+  if (c.length != nullptr) design::read_exact(c.length, &sheet.length);
+  if (c.hole != nullptr) design::read_exact(c.hole, &sheet.hole);
+  sheet.count_numbers = c.count_numbers;
+  sheet.parts = c.parts;
+  return sheet;
 }
 
 // The radius's value, its shortest decimal without its unit: "3cm" -> "3",
@@ -67,7 +71,7 @@ bool scale_of(const design::Outcome& o, char* warning, std::size_t size, draw::S
 }
 
 // Writes one file ("-": standard output) and gives 0, or 1 after saying why.
-int write_file(const char* path, Writer write, const draw::Scale& scale, const draw::Sheet& sheet) {
+int write_file(const char* path, Writer write, const draw::Plan& plan) {
   if (path == nullptr) return 0;
   const bool to_stdout = std::strcmp(path, "-") == 0;
   std::FILE* out = to_stdout ? quorvel::out_stream() : std::fopen(path, "wb");
@@ -79,7 +83,7 @@ int write_file(const char* path, Writer write, const draw::Scale& scale, const d
   }
   if (to_stdout) std::fflush(out);
   errno = 0;
-  const int written = write(out, scale, sheet);
+  const int written = write(out, plan);
   const int why = errno;
   const bool closed = to_stdout ? std::fflush(out) == 0 : std::fclose(out) == 0;
   if (written == draw::kWritten && closed) return 0;
@@ -91,23 +95,26 @@ int write_file(const char* path, Writer write, const draw::Scale& scale, const d
 
 }  // namespace
 
-bool arc_pitch(const Command& c, const design::Outcome& o, double* arc, const char** unit) {
-  if (c.radius == nullptr) return false;
+const char* plan_for(const Command& c, const design::Outcome& o, draw::Plan* plan) {
   char warning[512];
   draw::Scale scale{};
-  draw::Sheet sheet = sheet_of(c);
-  if (c.line_width != nullptr) design::read_exact(c.line_width, &sheet.line_width);
-  *unit = draw::unit_name(sheet.unit);
-  *arc = scale_of(o, warning, sizeof warning, &scale) && draw::check(scale, sheet) == nullptr
-             ? draw::arc_pitch(scale, sheet)
-             : 0;
+  if (!scale_of(o, warning, sizeof warning, &scale))
+    return o.refusal ? o.refusal : "the design was not reported";
+  return draw::plan_drawing(scale, sheet_of(c), plan);
+}
+
+bool arc_pitch(const Command& c, const draw::Plan& plan, const char* why, double* arc,
+               const char** unit) {
+  if (c.radius == nullptr) return false;
+  *unit = draw::unit_name(sheet_of(c).unit);
+  *arc = why == nullptr ? draw::arc_pitch(plan) : 0;
   return true;
 }
 
-int drawings(const Command& c, const design::Outcome& o) {
+int drawings(const Command& c, const design::Outcome& o, const draw::Plan& plan, const char* why) {
   double arc = 0;
   const char* arc_unit = nullptr;
-  if (!c.json && arc_pitch(c, o, &arc, &arc_unit) && arc > 0) {
+  if (!c.json && arc_pitch(c, plan, why, &arc, &arc_unit) && arc > 0) {
     char digits[80];
     char shown[400];
     radius_digits(sheet_of(c), digits, sizeof digits);
@@ -119,9 +126,7 @@ int drawings(const Command& c, const design::Outcome& o) {
   if (c.table == nullptr && !drawing) return 0;
   // What is refused is everything asked for: nothing is written.
   const char* nothing = c.table != nullptr ? "no table or drawing" : "no drawing";
-  char warning[512];
-  draw::Scale scale{};
-  if (!scale_of(o, warning, sizeof warning, &scale)) {
+  if (!o.values.reported) {
     std::fprintf(stderr, "quorvel: %s: %s\n", nothing,
                  o.refusal ? o.refusal : "the design was not reported");
     return 1;
@@ -133,19 +138,27 @@ int drawings(const Command& c, const design::Outcome& o) {
                  nothing);
     return 1;
   }
-  draw::Sheet sheet = sheet_of(c);
-  const draw::Unit unit = sheet.unit;
-  if (c.line_width != nullptr) design::read_exact(c.line_width, &sheet.line_width);
-  if (const char* why = draw::check(scale, sheet)) {
+  const draw::Sheet sheet = sheet_of(c);
+  if (c.length != nullptr && design::compare(sheet.length, o.span) < 0) {
+    char span[48];
+    draw::Frac f{false, 0, 1};
+    if (!draw::to_frac(o.span, &f)) f = draw::Frac{false, 0, 1};  // refused below
+    draw::decimal_text(f, span, sizeof span);
+    std::fprintf(stderr, "quorvel: --length %s is shorter than the vernier's span of %s %s\n",
+                 c.length, span, std::strcmp(c.unit, "deg") == 0 ? "degrees" : c.unit);
+    return 2;
+  }
+  if (why != nullptr) {
     std::fprintf(stderr, "quorvel: %s: %s\n", nothing, why);
     return 1;
   }
-  if (drawing && draw::illegible(scale, sheet)) {
+  const draw::Unit unit = sheet.unit;
+  if (drawing && draw::illegible(plan)) {
     // The finer pitch as the report shows lengths (on a circle, its arc at
     // the radius), the width as typed.
     const design::Values& v = o.values;
     const double pitch =
-        c.radius != nullptr ? draw::arc_pitch(scale, sheet) : (v.mdiv < v.vdiv ? v.mdiv : v.vdiv);
+        c.radius != nullptr ? draw::arc_pitch(plan) : (v.mdiv < v.vdiv ? v.mdiv : v.vdiv);
     char shown[400];
     quorvel::realfmt(shown, sizeof shown, "%.4lf", pitch);
     std::fprintf(stderr,
@@ -154,9 +167,9 @@ int drawings(const Command& c, const design::Outcome& o) {
                  c.line_width ? c.line_width : default_width(unit), draw::unit_name(unit),
                  c.radius ? "'s arc length" : "", shown, draw::unit_name(unit));
   }
-  int status = write_file(c.table, draw::write_csv, scale, sheet);
-  status |= write_file(c.svg, draw::write_svg, scale, sheet);
-  status |= write_file(c.dxf, draw::write_dxf, scale, sheet);
+  int status = write_file(c.table, draw::write_csv, plan);
+  status |= write_file(c.svg, draw::write_svg, plan);
+  status |= write_file(c.dxf, draw::write_dxf, plan);
   return status;
 }
 

@@ -28,6 +28,8 @@ const char kUsage[] =
     "      --unit UNIT       the unit: mm (the default), cm, in, or deg for angles\n"
     "      --line-width W    the drawing's line width (0.1 mm, 0.01 cm, 0.004 in)\n"
     "      --radius R        draw a circular scale of angles (30, 30mm, 3cm, 1.2in)\n"
+    "      --length L        the main scale 0 to L; --main-numbers count: 0, 1, 2\n"
+    "      --parts, --hole D draw the scales apart, in outlines to cut (a hole of D)\n"
     "      --modulus K       propose n divisions over K*n - 1 main divisions\n"
     "      --retrograde      propose K*n + 1 main divisions, read backwards\n"
     "      --min-pitch P     propose the smallest K whose vernier division is P or more\n"
@@ -49,7 +51,11 @@ enum : int {
   kRetrograde,
   kMinPitch,
   kChoices,
-  kRadius
+  kRadius,
+  kLength,
+  kMainNumbers,
+  kParts,
+  kHole
 };
 
 constexpr option kLong[] = {
@@ -66,6 +72,10 @@ constexpr option kLong[] = {
     {"min-pitch", required_argument, nullptr, kMinPitch},
     {"choices", no_argument, nullptr, kChoices},
     {"radius", required_argument, nullptr, kRadius},
+    {"length", required_argument, nullptr, kLength},
+    {"main-numbers", required_argument, nullptr, kMainNumbers},
+    {"parts", no_argument, nullptr, kParts},
+    {"hole", required_argument, nullptr, kHole},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -236,6 +246,27 @@ int parse(int argc, char** argv, Command* c) {
         }
         c->radius = optarg;
         break;
+      case kLength:
+        if (!positive_length(optarg)) {
+          return wrong("--length needs a positive length, not ", optarg, "");
+        }
+        c->length = optarg;
+        break;
+      case kMainNumbers:
+        if (std::strcmp(optarg, "count") != 0 && std::strcmp(optarg, "distance") != 0) {
+          return wrong("--main-numbers is distance or count, not ", optarg, "");
+        }
+        c->count_numbers = std::strcmp(optarg, "count") == 0;
+        break;
+      case kParts:
+        c->parts = true;
+        break;
+      case kHole:
+        if (!positive_length(optarg)) {
+          return wrong("--hole needs a positive length, not ", optarg, "");
+        }
+        c->hole = optarg;
+        break;
       case kLineWidth:
         if (!positive_length(optarg)) {
           return wrong("--line-width needs a positive length, not ", optarg, "");
@@ -249,6 +280,11 @@ int parse(int argc, char** argv, Command* c) {
   if (c->radius != nullptr && std::strcmp(c->unit, "deg") != 0) {
     std::fprintf(stderr,
                  "quorvel: --radius draws a circular scale of angles: give --unit deg too\n");
+    return 2;
+  }
+  if (c->hole != nullptr && (!c->parts || c->radius == nullptr)) {
+    std::fprintf(stderr,
+                 "quorvel: --hole is the circular vernier's: give --parts and --radius too\n");
     return 2;
   }
   if (c->json && standard_output(c)) {

@@ -24,6 +24,10 @@ struct Command {
   const char* min_pitch = nullptr;   // the smallest vernier division to propose, as typed
   bool choices = false;              // list the working spans for K = 1, 2, 3
   const char* radius = nullptr;      // a circular scale's radius, as typed
+  const char* length = nullptr;      // the main scale drawn from 0 to this, as typed
+  bool count_numbers = false;        // --main-numbers count: the majors 0, 1, 2, ...
+  bool parts = false;                // the two scales as parts to cut
+  const char* hole = nullptr;        // the vernier disc's centre hole, as typed
   const char* answers[4] = {};       // the answers given on the command line
   int answer_count = 0;              // 0, 3 or 4
 };
@@ -45,6 +49,10 @@ constexpr int kCarryOut = -1;
 //   quorvel --modulus 0 "quorvel: --modulus needs a whole number from 1 to 1000, not '0'" -> 2
 //   quorvel --radius 30 --svg s.svg  "quorvel: --radius draws a circular scale of
 //                     angles: give --unit deg too" -> 2
+//   quorvel --hole 3 --svg s.svg  "quorvel: --hole is the circular vernier's:
+//                     give --parts and --radius too" -> 2
+//   quorvel --main-numbers tens  "quorvel: --main-numbers is distance or count,
+//                     not 'tens'" -> 2
 // Answers that begin with '-' follow "--": quorvel -- -1 8 -1/32.
 int parse(int argc, char** argv, Command* c);
 

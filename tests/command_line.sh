@@ -80,6 +80,10 @@ refused=(
   "--json|--table|-|quorvel: --json and a file '-' would both be standard output: give one"
   "--svg|-|--table|-|quorvel: one file for two outputs: '-' (give each its own)"
   "--svg|s|--dxf|s|quorvel: one file for two outputs: 's' (give each its own)"
+  "--length|0|quorvel: --length needs a positive length, not '0'"
+  "--hole|-3|quorvel: --hole needs a positive length, not '-3'"
+  "--main-numbers|tens|quorvel: --main-numbers is distance or count, not 'tens'"
+  "--parts|--hole|3|quorvel: --hole is the circular vernier's: give --parts and --radius too"
 )
 # Bytes that are not text reach a program's argv as they are on Linux; a
 # Windows command line is text in the code page, and wine turns such bytes
@@ -242,6 +246,8 @@ drawn=(
   "--table|$tmp/d.csv|--unit|in|0.00001|10|0.000001|1|quorvel: no table or drawing: the finer pitch is below 0.000002 in, finer than a file's 6 decimals can tell apart"
   "--svg|$tmp/d.svg|--line-width|0.5|10|10|0.02|0|quorvel: the lines would run together: a line width of 0.5 mm is half the finer pitch (0.9800 mm) or more"
   "--svg|$tmp/no/such/folder/d.svg|10|10|0.02|1|quorvel: cannot write '$tmp/no/such/folder/d.svg': No such file or directory"
+  "--length|48.9|--svg|$tmp/d.svg|10|10|0.02|2|quorvel: --length 48.9 is shorter than the vernier's span of 49 mm"
+  "--unit|deg|--radius|30|--parts|--hole|40|--svg|$tmp/d.svg|1|1|1/12|23|1|quorvel: no drawing: the radius is too small for the vernier's lines and numbers"
 )
 for row in "${drawn[@]}"; do
   IFS="|" read -r -a fields <<<"$row|"
