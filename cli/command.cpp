@@ -6,6 +6,7 @@
 #include "cli/drawings.h"
 #include "cli/json.h"
 #include "cli/options.h"
+#include "cli/outputs.h"
 #include "console/codepage.h"
 #include "design/design.h"
 #include "design/modulus.h"
@@ -61,6 +62,9 @@ int command(int argc, char** argv) {
   if (c.help) return answered(kUsage);
   if (c.version) return answered(kVersion);
 
+  // Standard output then holds a file's bytes and nothing else: the
+  // transcript, questions included, is for the one at the terminal.
+  if (to_standard_output(c)) quorvel::bind(nullptr, stderr);
   design::Setup setup = setup_of(c);
   if (c.answer_count > 0) {
     quorvel::script(c.answers, c.answer_count);

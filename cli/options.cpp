@@ -2,11 +2,13 @@
 
 #include <getopt.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
 
+#include "cli/outputs.h"
 #include "cli/quote.h"
 #include "design/rational.h"
 
@@ -40,25 +42,20 @@ namespace {
 
 enum : int {
   kJson = 256,
-  kTable,
-  kSvg,
-  kDxf,
   kUnit,
   kLineWidth,
   kModulus,
   kRetrograde,
   kMinPitch,
   kChoices,
-  kRadius
+  kRadius,
+  kFirstOutput  // then one value for each row of kOutputs
 };
 
-constexpr option kLong[] = {
+constexpr option kOwn[] = {
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {"json", no_argument, nullptr, kJson},
-    {"table", required_argument, nullptr, kTable},
-    {"svg", required_argument, nullptr, kSvg},
-    {"dxf", required_argument, nullptr, kDxf},
     {"unit", required_argument, nullptr, kUnit},
     {"line-width", required_argument, nullptr, kLineWidth},
     {"modulus", required_argument, nullptr, kModulus},
@@ -66,8 +63,22 @@ constexpr option kLong[] = {
     {"min-pitch", required_argument, nullptr, kMinPitch},
     {"choices", no_argument, nullptr, kChoices},
     {"radius", required_argument, nullptr, kRadius},
-    {nullptr, 0, nullptr, 0},
 };
+
+// The options as getopt_long takes them: the program's own, one for each
+// output (its FILE the argument), and the zeros that end the list.
+constexpr std::array<option, std::size(kOwn) + kOutputCount + 1> long_options() {
+  std::array<option, std::size(kOwn) + kOutputCount + 1> all{};
+  std::size_t n = 0;
+  for (const option& o : kOwn) all[n++] = o;
+  for (std::size_t i = 0; i < kOutputCount; ++i) {
+    all[n++] =
+        option{kOutputs[i].option, required_argument, nullptr, kFirstOutput + static_cast<int>(i)};
+  }
+  all[n] = option{nullptr, 0, nullptr, 0};
+  return all;
+}
+constexpr auto kLong = long_options();
 
 // One line on standard error naming an argument, safely; gives status 2.
 int wrong(const char* before, const char* arg, const char* after) {
@@ -140,27 +151,6 @@ bool radius(const char* text) {
   return positive_at(text, &end) && (*end == '\0' || one_of(end, "mm", "cm", "in"));
 }
 
-// Whether a table or drawing goes to standard output.
-bool standard_output(const Command* c) {
-  const char* const files[] = {c->table, c->svg, c->dxf};
-  for (const char* f : files) {
-    if (f != nullptr && std::strcmp(f, "-") == 0) return true;
-  }
-  return false;
-}
-
-// A file named by two of --table, --svg and --dxf ("-" included: standard
-// output would mix them), or null.
-const char* named_twice(const Command* c) {
-  const char* const files[] = {c->table, c->svg, c->dxf};
-  for (std::size_t i = 0; i < std::size(files); ++i) {
-    for (std::size_t j = i + 1; j < std::size(files); ++j) {
-      if (files[i] && files[j] && std::strcmp(files[i], files[j]) == 0) return files[i];
-    }
-  }
-  return nullptr;
-}
-
 // K of --modulus, 1 to 1000; 0 for anything else.
 int modulus(const char* text) {
   int k = 0;
@@ -178,7 +168,7 @@ int parse(int argc, char** argv, Command* c) {
   opterr = 0;  // its messages would print the argument raw
   optind = 1;
   int got = 0;
-  while ((got = getopt_long(argc, argv, ":hV", kLong, nullptr)) != -1) {
+  while ((got = getopt_long(argc, argv, ":hV", kLong.data(), nullptr)) != -1) {
     switch (got) {
       case 'h':
         c->help = true;
@@ -188,15 +178,6 @@ int parse(int argc, char** argv, Command* c) {
         break;
       case kJson:
         c->json = true;
-        break;
-      case kTable:
-        c->table = optarg;
-        break;
-      case kSvg:
-        c->svg = optarg;
-        break;
-      case kDxf:
-        c->dxf = optarg;
         break;
       case kUnit:
         if (!one_of(optarg, "mm", "cm", "in") && std::strcmp(optarg, "deg") != 0) {
@@ -235,7 +216,11 @@ int parse(int argc, char** argv, Command* c) {
         c->line_width = optarg;
         break;
       default:
-        return refused(got, argv);
+        if (got < kFirstOutput || got >= kFirstOutput + static_cast<int>(kOutputCount)) {
+          return refused(got, argv);
+        }
+        c->*kOutputs[got - kFirstOutput].file = optarg;
+        break;
     }
   }
   if (c->radius != nullptr && std::strcmp(c->unit, "deg") != 0) {
@@ -243,14 +228,7 @@ int parse(int argc, char** argv, Command* c) {
                  "quorvel: --radius draws a circular scale of angles: give --unit deg too\n");
     return 2;
   }
-  if (c->json && standard_output(c)) {
-    std::fprintf(stderr,
-                 "quorvel: --json and a file '-' would both be standard output: give one\n");
-    return 2;
-  }
-  if (const char* twice = named_twice(c)) {
-    return wrong("one file for two outputs: ", twice, " (give each its own)");
-  }
+  if (const int twice = one_file_twice(*c); twice != kCarryOut) return twice;
   if (c->modulus != 0 && c->min_pitch != nullptr) {
     std::fprintf(stderr, "quorvel: --modulus and --min-pitch each choose the modulus: give one\n");
     return 2;
