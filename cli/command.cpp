@@ -7,6 +7,7 @@
 #include "cli/json.h"
 #include "cli/options.h"
 #include "cli/outputs.h"
+#include "cli/quote.h"
 #include "console/codepage.h"
 #include "design/design.h"
 #include "design/modulus.h"
@@ -41,8 +42,10 @@ design::Setup setup_of(const Command& c) {
 // so far is flushed first, so that the line comes after it.
 int beyond(const Command& c) {
   design::finish();
+  char pitch[256];
+  unquoted(c.min_pitch, pitch, sizeof pitch);
   std::fprintf(stderr, "quorvel: no modulus up to %d gives a vernier division of %s or more\n",
-               design::kMostModulus, c.min_pitch != nullptr ? c.min_pitch : "");
+               design::kMostModulus, pitch);
   return 2;
 }
 

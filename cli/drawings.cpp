@@ -152,11 +152,13 @@ int drawings(const Command& c, const design::Outcome& o) {
         c.radius != nullptr ? draw::arc_pitch(scale, sheet) : (v.mdiv < v.vdiv ? v.mdiv : v.vdiv);
     char shown[400];
     quorvel::realfmt(shown, sizeof shown, "%.4lf", pitch);
+    char width[256];
+    unquoted(c.line_width ? c.line_width : default_width(unit), width, sizeof width);
     std::fprintf(stderr,
                  "quorvel: the lines would run together: a line width of %s %s is half the "
                  "finer pitch%s (%s %s) or more\n",
-                 c.line_width ? c.line_width : default_width(unit), draw::unit_name(unit),
-                 c.radius ? "'s arc length" : "", shown, draw::unit_name(unit));
+                 width, draw::unit_name(unit), c.radius ? "'s arc length" : "", shown,
+                 draw::unit_name(unit));
   }
   int status = 0;
   for (const Output& out : kOutputs) status |= write_file(c.*out.file, out.write, scale, sheet);
