@@ -82,7 +82,7 @@ int replace_file(const char* from, const char* to) {
 int process_id() { return _getpid(); }
 
 // Windows names no chain of links for a program to follow here.
-int target_of(const char* path, char* name, std::size_t size) {
+int follow(const char* path, char* name, std::size_t size) {
   const int n = std::snprintf(name, size, "%s", path);
   return n < 0 || static_cast<std::size_t>(n) >= size ? ENAMETOOLONG : 0;
 }
@@ -121,7 +121,7 @@ std::size_t folder_length(const char* name) {
 
 // name[size] gets path, or the file its chain of symbolic links ends at:
 // renaming over a link would put a plain file in the link's place.
-int target_of(const char* path, char* name, std::size_t size) {
+int follow(const char* path, char* name, std::size_t size) {
   const int n = std::snprintf(name, size, "%s", path);
   if (n < 0 || static_cast<std::size_t>(n) >= size) return ENAMETOOLONG;
   for (int hops = 0; hops < 40; ++hops) {
@@ -208,6 +208,8 @@ int open_temp(const char* name, Written* w) {
 
 }  // namespace
 
+int final_name(const char* path, char* name, std::size_t size) { return follow(path, name, size); }
+
 int open_output(const char* path, Written* w) {
   w->stream = nullptr;
   w->in_place = w->standard = false;
@@ -218,12 +220,14 @@ int open_output(const char* path, Written* w) {
     w->in_place = w->standard = true;
     return 0;
   }
-  if (const int why = target_of(path, w->name, sizeof w->name)) return why;
-  if (non_regular(w->name)) {
+  // A device or a pipe is found as the system finds it (/dev/stdout's link
+  // leads to "pipe:[...]", which names no file), and written as it is.
+  if (non_regular(path)) {
     w->in_place = true;
     w->stream = open_in_place(path);
     return w->stream != nullptr ? 0 : errno;
   }
+  if (const int why = follow(path, w->name, sizeof w->name)) return why;
   return open_temp(w->name, w);
 }
 

@@ -9,6 +9,7 @@
 #ifndef CLI_ATOMIC_H
 #define CLI_ATOMIC_H
 
+#include <cstddef>
 #include <cstdio>
 
 namespace cli {
@@ -35,6 +36,12 @@ struct Written {
 // they were ignored when the program started; and it ignores SIGXFSZ, so
 // that a file over `ulimit -f` fails as a write error (EFBIG) instead.
 int open_output(const char* path, Written* w);
+
+// Writes into name[size] the name a write to path replaces: path itself,
+// or where its chain of symbolic links ends (made new if it ends nowhere),
+// and gives 0 or an errno (ELOOP, ENAMETOOLONG).
+//   "x.svg" -> "x.svg"     "link" (-> "d/x.svg") -> "d/x.svg"
+int final_name(const char* path, char* name, std::size_t size);
 
 // Finishes w and gives 0, or the errno that stopped it (-1 when the stream
 // failed without one). complete false (the writer failed, *error its errno)

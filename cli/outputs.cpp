@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "cli/atomic.h"
 #include "cli/quote.h"
 
 #ifdef _WIN32
@@ -25,7 +26,8 @@ namespace {
 struct Place {
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
-  const char* leaf = nullptr;   // the new file's name in the folder; null for one that exists
+  bool named = false;  // a new file, known by its folder and its name in it
+  char leaf[256] = "";
   const char* spelt = nullptr;  // as the command line gives it
 };
 
@@ -95,9 +97,12 @@ bool same_leaf(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 #endif
 
 // Found on disk: FILE itself, else its folder.
-bool found(const char* path, Place* p) {
-  if (std::strcmp(path, "-") == 0) return standard_output(p);
-  if (existing(path, p)) return true;
+bool found(const char* given, Place* p) {
+  if (std::strcmp(given, "-") == 0) return standard_output(p);
+  if (existing(given, p)) return true;
+  // A link to a file not yet made names the file it will make.
+  char path[4096];
+  if (final_name(given, path, sizeof path) != 0) return false;
   const char* slash = last_separator(path);
   char folder[4096];
   if (slash == nullptr) {
@@ -110,7 +115,10 @@ bool found(const char* path, Place* p) {
       return false;
     }
   }
-  p->leaf = slash != nullptr ? slash + 1 : path;
+  const char* leaf = slash != nullptr ? slash + 1 : path;
+  if (std::strlen(leaf) >= sizeof p->leaf) return false;  // longer than any name a folder holds
+  p->named = true;
+  std::memcpy(p->leaf, leaf, std::strlen(leaf) + 1);
   return existing(folder, p);
 }
 
@@ -120,14 +128,14 @@ void place_of(const char* path, Place* p) {
   p->spelt = path;
   if (!found(path, p)) {
     p->device = p->inode = UINT64_MAX;
-    p->leaf = path;
+    p->named = true;
+    std::snprintf(p->leaf, sizeof p->leaf, "%.255s", path);
   }
 }
 
 bool same(const Place& a, const Place& b) {
   if (a.device != b.device || a.inode != b.inode) return false;
-  if ((a.leaf == nullptr) != (b.leaf == nullptr)) return false;
-  return a.leaf == nullptr || same_leaf(a.leaf, b.leaf);
+  return a.named == b.named && (!a.named || same_leaf(a.leaf, b.leaf));
 }
 
 }  // namespace
