@@ -12,6 +12,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -52,7 +53,9 @@ int create_exclusive(const char* name) {
     errno = EINVAL;
     return -1;
   }
-  return _wopen(w, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+  const int fd = _wopen(w, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+  if (fd >= 0) live_ = 1;
+  return fd;
 }
 
 bool non_regular(const char* name) {
@@ -99,8 +102,22 @@ int remove_file(const char* name) { return unlink(name); }
 
 std::FILE* open_in_place(const char* name) { return std::fopen(name, "wb"); }
 
+// The temporary is made and marked live with the signals that remove it
+// held back, so that none can come between and leave it behind.
 int create_exclusive(const char* name) {
-  return open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  sigset_t held;
+  sigset_t before;
+  sigemptyset(&held);
+  sigaddset(&held, SIGINT);
+  sigaddset(&held, SIGTERM);
+  sigaddset(&held, SIGHUP);
+  sigprocmask(SIG_BLOCK, &held, &before);
+  const int fd = open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  const int why = errno;
+  if (fd >= 0) live_ = 1;
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  errno = why;
+  return fd;
 }
 
 bool non_regular(const char* name) {
@@ -187,7 +204,6 @@ int open_temp(const char* name, Written* w) {
     const int fd = create_exclusive(temp_);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) return errno;
-    live_ = 1;
 #ifdef _WIN32
     w->stream = _fdopen(fd, "wb");
 #else
