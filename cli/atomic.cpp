@@ -10,6 +10,8 @@
 #include <process.h>
 #include <sys/stat.h>
 #include <windows.h>
+
+#include "console/codepage.h"
 #else
 #include <fcntl.h>
 #include <signal.h>
@@ -29,9 +31,7 @@ unsigned serial_ = 0;  // tells apart the temporaries of one run
 
 #ifdef _WIN32
 // File names reach Windows as UTF-16; the command line gave them as UTF-8.
-bool wide(const char* text, wchar_t* out, int size) {
-  return MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, -1, out, size) > 0;
-}
+bool wide(const char* text, wchar_t* out, int size) { return console::utf16_of(text, out, size); }
 
 int remove_file(const char* name) {
   wchar_t w[4096];
