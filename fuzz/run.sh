@@ -23,18 +23,20 @@ here=$(cd "$(dirname "$0")" && pwd)
 harnesses=("$@")
 [ ${#harnesses[@]} -gt 0 ] || harnesses=(dialogue drawing entry nrf realfmt vin vpr)
 
-# The runs of CI's fixed draw: a minute's worth of each harness's speed
-# (executions a second on one core, as libFuzzer counted them, times 60,
-# rounded down). Measured anew when a harness gets much faster or slower.
+# The runs of CI's fixed draw: about 50 s of each harness at the speed
+# libFuzzer counted on one core of a 2026 x86-64 (dialogue 3,000 runs a
+# second, drawing 120, entry 22,000, nrf 25,000, realfmt 50,000, vin 25,000,
+# vpr 15,000), so about a minute on a slower CI machine. Measured anew when
+# a harness gets much faster or slower.
 ci_runs() {
   case $1 in
-    dialogue) echo 60000 ;;
-    drawing) echo 2000 ;;
-    entry) echo 200000 ;;
-    nrf) echo 200000 ;;
-    realfmt) echo 400000 ;;
-    vin) echo 300000 ;;
-    vpr) echo 150000 ;;
+    dialogue) echo 150000 ;;
+    drawing) echo 6000 ;;
+    entry) echo 1000000 ;;
+    nrf) echo 1200000 ;;
+    realfmt) echo 2400000 ;;
+    vin) echo 1200000 ;;
+    vpr) echo 700000 ;;
     *) echo "no count of runs for harness $1" >&2; exit 2 ;;
   esac
 }

@@ -196,17 +196,19 @@ fi
 # the echo of answers. Rows: the arguments (bash's $'' quoting), the stream
 # (err or out), a line it must hold.
 shown=(
-  "--min-pitch \$'\\n2000' 10 10 0.02|err|quorvel: no modulus up to 1000 gives a vernier division of \\n2000 or more"
-  "--line-width \$'\\r5' --svg $tmp/l.svg 10 10 0.02|err|quorvel: the lines would run together: a line width of \\r5 mm is half the finer pitch (0.9800 mm) or more"
-  "--unit \$'\\xc2\\x9b2J'|err|quorvel: unknown unit '\\302\\2332J' for --unit (mm, cm, in or deg)"
-  "--unit \$'\\x9b2J'|err|quorvel: unknown unit '\\2332J' for --unit (mm, cm, in or deg)"
-  "--modulus \$'\\t1\\x7f'|err|quorvel: --modulus needs a whole number from 1 to 1000, not '\\t1\\177'"
-  "\$'1\\xc2\\x85' 10 0.02|out|distance spanned by one major division on main scale ? 1\\302\\205"
-  "10 \$'\\xff\\e[2J' 0.02|out|number of subdivisions of one major division on main scale [8] ? \\377^[[2J"
-  "10 10 \$'0.02\\x9b'|out|distance measured by one division on vernier scale ? 0.02\\233"
+  "--min-pitch \$'\\n2000' 10 10 0.02|err|quorvel: no modulus up to 1000 gives a vernier division of \\n2000 or more|0"
+  "--line-width \$'\\r5' --svg $tmp/l.svg 10 10 0.02|err|quorvel: the lines would run together: a line width of \\r5 mm is half the finer pitch (0.9800 mm) or more|0"
+  "--unit \$'\\xc2\\x9b2J'|err|quorvel: unknown unit '\\302\\2332J' for --unit (mm, cm, in or deg)|0"
+  "--unit \$'\\x9b2J'|err|quorvel: unknown unit '\\2332J' for --unit (mm, cm, in or deg)|1"
+  "--modulus \$'\\t1\\x7f'|err|quorvel: --modulus needs a whole number from 1 to 1000, not '\\t1\\177'|0"
+  "\$'1\\xc2\\x85' 10 0.02|out|distance spanned by one major division on main scale ? 1\\302\\205|0"
+  "10 \$'\\xff\\e[2J' 0.02|out|number of subdivisions of one major division on main scale [8] ? \\377^[[2J|1"
+  "10 \$'\\e[2J8' 0.02|out|number of subdivisions of one major division on main scale [8] ? ^[[2J8|0"
+  "10 10 \$'0.02\\x9b'|out|distance measured by one division on vernier scale ? 0.02\\233|1"
 )
 for row in "${shown[@]}"; do
-  IFS='|' read -r args stream want <<<"$row"
+  IFS='|' read -r args stream want needs <<<"$row"
+  [ "$needs" = 1 ] && [ "$posix" = 0 ] && continue
   eval "\"\${bin[@]}\" $args" </dev/null >"$tmp/out" 2>"$tmp/err"
   tr -d '\r' <"$tmp/$stream" | grep -qxF -- "$want" || fail "$args: no line: $want"
   # Printable ASCII, tabs and line ends only: the escapes are ASCII too.
