@@ -24,14 +24,14 @@ harnesses=("$@")
 [ ${#harnesses[@]} -gt 0 ] || harnesses=(dialogue drawing entry nrf realfmt vin vpr)
 
 # The runs of CI's fixed draw: about 50 s of each harness at the speed
-# libFuzzer counted on one core of a 2026 x86-64 (dialogue 3,000 runs a
-# second, drawing 120, entry 22,000, nrf 25,000, realfmt 50,000, vin 25,000,
-# vpr 15,000), so about a minute on a slower CI machine. Measured anew when
-# a harness gets much faster or slower.
+# libFuzzer counted on one core of the machine they were sized on
+# (dialogue 5,000 runs a second, drawing 90, entry 22,000, nrf 25,000,
+# realfmt 50,000, vin 25,000, vpr 15,000): about a minute on a slower CI
+# machine. Measured anew when a harness gets much faster or slower.
 ci_runs() {
   case $1 in
-    dialogue) echo 150000 ;;
-    drawing) echo 6000 ;;
+    dialogue) echo 250000 ;;
+    drawing) echo 5000 ;;
     entry) echo 1000000 ;;
     nrf) echo 1200000 ;;
     realfmt) echo 2400000 ;;
