@@ -62,7 +62,10 @@ int command(int argc, char** argv) {
   Command c;
   const int wrong = parse(argc, argv, &c);
   if (wrong != kCarryOut) return wrong;
-  if (c.help) return answered(kUsage);
+  if (c.help) {
+    put_usage(stdout);
+    return design::delivered(stdout, "to standard output");
+  }
   if (c.version) return answered(kVersion);
 
   // Standard output then holds a file's bytes and nothing else: the

@@ -14,7 +14,10 @@
 
 namespace cli {
 
-const char kUsage[] =
+namespace {
+
+// The usage around the outputs' lines, which their table gives.
+constexpr char kUsageHead[] =
     "Usage: quorvel [OPTION]... [MAJOR SUBDIVISIONS READING [SPAN]]\n"
     "Designs a vernier scale from the distance spanned by one major division of\n"
     "the main scale, its number of subdivisions and the reading the vernier is to\n"
@@ -23,10 +26,8 @@ const char kUsage[] =
     "\n"
     "  -h, --help            show this help and exit\n"
     "  -V, --version         show the version and exit\n"
-    "      --json            write the design as one JSON object\n"
-    "      --table FILE      write the graduation table as CSV (- for standard output)\n"
-    "      --svg FILE        draw the scale at 1:1 as SVG\n"
-    "      --dxf FILE        draw the scale at 1:1 as DXF (R12)\n"
+    "      --json            write the design as one JSON object\n";
+constexpr char kUsageTail[] =
     "      --unit UNIT       the unit: mm (the default), cm, in, or deg for angles\n"
     "      --line-width W    the drawing's line width (0.1 mm, 0.01 cm, 0.004 in)\n"
     "      --radius R        draw a circular scale of angles (30, 30mm, 3cm, 1.2in)\n"
@@ -37,8 +38,6 @@ const char kUsage[] =
     "\n"
     "Answers that begin with '-' follow --: quorvel -- -1 8 -1/32\n"
     "The manual: man quorvel\n";
-
-namespace {
 
 enum : int {
   kJson = 256,
@@ -162,6 +161,12 @@ int modulus(const char* text) {
 }
 
 }  // namespace
+
+void put_usage(std::FILE* out) {
+  std::fputs(kUsageHead, out);
+  for (const Output& o : kOutputs) std::fputs(o.help, out);
+  std::fputs(kUsageTail, out);
+}
 
 int parse(int argc, char** argv, Command* c) {
   *c = Command{};

@@ -1,9 +1,9 @@
 // outputs: the files a run can write, one row each.
 //
-// Every rule that is about "the outputs" (the options that name them, which
-// may share a file, whether the transcript must leave standard output, the
-// order they are written in) reads this one table, so that a new output is
-// one row here and the Command field it fills.
+// Every rule that is about "the outputs" (the options that name them and
+// their --help lines, which may share a file, whether the transcript must
+// leave standard output, the order they are written in) reads this one table, so that a new output
+// is one row here and the Command field it fills.
 #ifndef CLI_OUTPUTS_H
 #define CLI_OUTPUTS_H
 
@@ -25,12 +25,16 @@ struct Output {
   const char* Command::*file;  // where the option keeps FILE ("-": standard output)
   Writer write;                // written in the table's order
   bool drawing;                // a drawing (needs a length scale), not the table
+  const char* help;            // its line in --help
 };
 
 inline constexpr Output kOutputs[] = {
-    {"table", &Command::table, draw::write_csv, false},
-    {"svg", &Command::svg, draw::write_svg, true},
-    {"dxf", &Command::dxf, draw::write_dxf, true},
+    {"table", &Command::table, draw::write_csv, false,
+     "      --table FILE      write the graduation table as CSV (- for standard output)\n"},
+    {"svg", &Command::svg, draw::write_svg, true,
+     "      --svg FILE        draw the scale at 1:1 as SVG\n"},
+    {"dxf", &Command::dxf, draw::write_dxf, true,
+     "      --dxf FILE        draw the scale at 1:1 as DXF (R12)\n"},
 };
 inline constexpr std::size_t kOutputCount = std::size(kOutputs);
 
