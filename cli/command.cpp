@@ -6,6 +6,8 @@
 #include "cli/drawings.h"
 #include "cli/json.h"
 #include "cli/options.h"
+#include "cli/outputs.h"
+#include "cli/quote.h"
 #include "console/codepage.h"
 #include "design/design.h"
 #include "design/modulus.h"
@@ -38,8 +40,10 @@ design::Setup setup_of(const Command& c) {
 
 // The words for a run stopped at the count: no modulus meets the pitch.
 void beyond_words(const Command& c, char* out, std::size_t size) {
+  char pitch[256];
+  unquoted(c.min_pitch != nullptr ? c.min_pitch : "", pitch, sizeof pitch);
   std::snprintf(out, size, "no modulus up to %d gives a vernier division of %s or more",
-                design::kMostModulus, c.min_pitch != nullptr ? c.min_pitch : "");
+                design::kMostModulus, pitch);
 }
 
 // Says why the run stopped at the count, after the transcript or the
@@ -63,9 +67,15 @@ int command(int argc, char** argv) {
   Command c;
   const int wrong = parse(argc, argv, &c);
   if (wrong != kCarryOut) return wrong;
-  if (c.help) return answered(kUsage);
+  if (c.help) {
+    put_usage(stdout);
+    return design::delivered(stdout, "to standard output");
+  }
   if (c.version) return answered(kVersion);
 
+  // Standard output then holds a file's bytes and nothing else: the
+  // transcript, questions included, is for the one at the terminal.
+  if (to_standard_output(c)) quorvel::bind(nullptr, stderr);
   design::Setup setup = setup_of(c);
   if (c.answer_count > 0) {
     quorvel::script(c.answers, c.answer_count);
@@ -83,7 +93,7 @@ int command(int argc, char** argv) {
   quorvel::mute(false);
   // A run stopped by the pitch tells the JSON why, as a refusal does.
   design::Outcome told = o;
-  char words[160];
+  char words[320];  // the words and a pitch shown in at most 255 bytes
   if (o.beyond) {
     beyond_words(c, words, sizeof words);
     told.refusal = words;

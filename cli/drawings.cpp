@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cli/atomic.h"
+#include "cli/outputs.h"
 #include "cli/quote.h"
 #include "draw/draw.h"
 #include "draw/exact.h"
@@ -12,8 +14,6 @@
 
 namespace cli {
 namespace {
-
-using Writer = int (*)(std::FILE*, const draw::Plan&);
 
 draw::Unit unit_of(const char* name) {
   if (std::strcmp(name, "cm") == 0) return draw::Unit::kCm;
@@ -70,26 +70,24 @@ bool scale_of(const design::Outcome& o, char* warning, std::size_t size, draw::S
   return true;
 }
 
-// Writes one file ("-": standard output) and gives 0, or 1 after saying why.
+// Writes one file ("-": standard output) whole, or leaves the old one as
+// it was, and gives 0, or 1 after saying why.
 int write_file(const char* path, Writer write, const draw::Plan& plan) {
   if (path == nullptr) return 0;
-  const bool to_stdout = std::strcmp(path, "-") == 0;
-  std::FILE* out = to_stdout ? quorvel::out_stream() : std::fopen(path, "wb");
-  char q[512];
-  if (out == nullptr) {
-    quote(path, q, sizeof q);
-    std::fprintf(stderr, "quorvel: cannot write %s: %s\n", q, std::strerror(errno));
-    return 1;
+  // The transcript so far comes before bytes that share its stream.
+  std::fflush(quorvel::out_stream());
+  static Written w;  // its buffer is too large for the stack of every caller
+  int why = open_output(path, &w);
+  if (why == 0) {
+    errno = 0;
+    const bool written = write(w.stream, plan) == draw::kWritten;
+    why = close_output(&w, written, errno);
   }
-  if (to_stdout) std::fflush(out);
-  errno = 0;
-  const int written = write(out, plan);
-  const int why = errno;
-  const bool closed = to_stdout ? std::fflush(out) == 0 : std::fclose(out) == 0;
-  if (written == draw::kWritten && closed) return 0;
+  if (why == 0) return 0;
+  char q[512];
   quote(path, q, sizeof q);
-  std::fprintf(stderr, "quorvel: cannot write %s%s%s\n", q, why ? ": " : "",
-               why ? std::strerror(why) : "");
+  std::fprintf(stderr, "quorvel: cannot write %s%s%s\n", q, why > 0 ? ": " : "",
+               why > 0 ? std::strerror(why) : "");
   return 1;
 }
 
@@ -122,10 +120,16 @@ int drawings(const Command& c, const design::Outcome& o, const draw::Plan& plan,
     std::fprintf(quorvel::out_stream(), "arc length of the finer pitch at radius %s %s = %s %s\n",
                  digits, arc_unit, shown, arc_unit);
   }
-  const bool drawing = c.svg != nullptr || c.dxf != nullptr;
-  if (c.table == nullptr && !drawing) return 0;
+  bool drawing = false;
+  bool table = false;
+  for (const Output& out : kOutputs) {
+    if (c.*out.file == nullptr) continue;
+    drawing |= out.drawing;
+    table |= !out.drawing;
+  }
+  if (!table && !drawing) return 0;
   // What is refused is everything asked for: nothing is written.
-  const char* nothing = c.table != nullptr ? "no table or drawing" : "no drawing";
+  const char* nothing = table ? "no table or drawing" : "no drawing";
   if (!o.values.reported) {
     std::fprintf(stderr, "quorvel: %s: %s\n", nothing,
                  o.refusal ? o.refusal : "the design was not reported");
@@ -161,15 +165,16 @@ int drawings(const Command& c, const design::Outcome& o, const draw::Plan& plan,
         c.radius != nullptr ? draw::arc_pitch(plan) : (v.mdiv < v.vdiv ? v.mdiv : v.vdiv);
     char shown[400];
     quorvel::realfmt(shown, sizeof shown, "%.4lf", pitch);
+    char width[256];
+    unquoted(c.line_width ? c.line_width : default_width(unit), width, sizeof width);
     std::fprintf(stderr,
                  "quorvel: the lines would run together: a line width of %s %s is half the "
                  "finer pitch%s (%s %s) or more\n",
-                 c.line_width ? c.line_width : default_width(unit), draw::unit_name(unit),
-                 c.radius ? "'s arc length" : "", shown, draw::unit_name(unit));
+                 width, draw::unit_name(unit), c.radius ? "'s arc length" : "", shown,
+                 draw::unit_name(unit));
   }
-  int status = write_file(c.table, draw::write_csv, plan);
-  status |= write_file(c.svg, draw::write_svg, plan);
-  status |= write_file(c.dxf, draw::write_dxf, plan);
+  int status = 0;
+  for (const Output& out : kOutputs) status |= write_file(c.*out.file, out.write, plan);
   return status;
 }
 

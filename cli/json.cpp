@@ -110,6 +110,10 @@ void json_string(const char* text, char* out, std::size_t size) {
       n = std::snprintf(piece, sizeof piece, "\\u%04x", static_cast<unsigned>(c));
     } else if (c < 0x80) {
       piece[n++] = static_cast<char>(c);
+    } else if (c == 0xC2 && p[1] >= 0x80 && p[1] < 0xA0) {
+      // A C1 control, which a terminal showing the JSON might obey.
+      n = std::snprintf(piece, sizeof piece, "\\u%04x", static_cast<unsigned>(p[1]));
+      step = 2;
     } else if ((step = quorvel::utf8_length(p)) > 0) {
       std::memcpy(piece, p, static_cast<std::size_t>(step));
       n = step;

@@ -2,17 +2,22 @@
 
 #include <getopt.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
 
+#include "cli/outputs.h"
 #include "cli/quote.h"
 #include "exact/rational.h"
 
 namespace cli {
 
-const char kUsage[] =
+namespace {
+
+// The usage around the outputs' lines, which their table gives.
+constexpr char kUsageHead[] =
     "Usage: quorvel [OPTION]... [MAJOR SUBDIVISIONS READING [SPAN]]\n"
     "Designs a vernier scale from the distance spanned by one major division of\n"
     "the main scale, its number of subdivisions and the reading the vernier is to\n"
@@ -21,10 +26,8 @@ const char kUsage[] =
     "\n"
     "  -h, --help            show this help and exit\n"
     "  -V, --version         show the version and exit\n"
-    "      --json            write the design as one JSON object\n"
-    "      --table FILE      write the graduation table as CSV (- for standard output)\n"
-    "      --svg FILE        draw the scale at 1:1 as SVG\n"
-    "      --dxf FILE        draw the scale at 1:1 as DXF (R12)\n"
+    "      --json            write the design as one JSON object\n";
+constexpr char kUsageTail[] =
     "      --unit UNIT       the unit: mm (the default), cm, in, or deg for angles\n"
     "      --line-width W    the drawing's line width (0.1 mm, 0.01 cm, 0.004 in)\n"
     "      --radius R        draw a circular scale of angles (30, 30mm, 3cm, 1.2in)\n"
@@ -38,13 +41,8 @@ const char kUsage[] =
     "Answers that begin with '-' follow --: quorvel -- -1 8 -1/32\n"
     "The manual: man quorvel\n";
 
-namespace {
-
 enum : int {
   kJson = 256,
-  kTable,
-  kSvg,
-  kDxf,
   kUnit,
   kLineWidth,
   kModulus,
@@ -55,16 +53,14 @@ enum : int {
   kLength,
   kMainNumbers,
   kParts,
-  kHole
+  kHole,
+  kFirstOutput  // then one value for each row of kOutputs
 };
 
-constexpr option kLong[] = {
+constexpr option kOwn[] = {
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {"json", no_argument, nullptr, kJson},
-    {"table", required_argument, nullptr, kTable},
-    {"svg", required_argument, nullptr, kSvg},
-    {"dxf", required_argument, nullptr, kDxf},
     {"unit", required_argument, nullptr, kUnit},
     {"line-width", required_argument, nullptr, kLineWidth},
     {"modulus", required_argument, nullptr, kModulus},
@@ -76,8 +72,22 @@ constexpr option kLong[] = {
     {"main-numbers", required_argument, nullptr, kMainNumbers},
     {"parts", no_argument, nullptr, kParts},
     {"hole", required_argument, nullptr, kHole},
-    {nullptr, 0, nullptr, 0},
 };
+
+// The options as getopt_long takes them: the program's own, one for each
+// output (its FILE the argument), and the zeros that end the list.
+constexpr std::array<option, std::size(kOwn) + kOutputCount + 1> long_options() {
+  std::array<option, std::size(kOwn) + kOutputCount + 1> all{};
+  std::size_t n = 0;
+  for (const option& o : kOwn) all[n++] = o;
+  for (std::size_t i = 0; i < kOutputCount; ++i) {
+    all[n++] =
+        option{kOutputs[i].option, required_argument, nullptr, kFirstOutput + static_cast<int>(i)};
+  }
+  all[n] = option{nullptr, 0, nullptr, 0};
+  return all;
+}
+constexpr auto kLong = long_options();
 
 // One line on standard error naming an argument, safely; gives status 2.
 int wrong(const char* before, const char* arg, const char* after) {
@@ -150,27 +160,6 @@ bool radius(const char* text) {
   return positive_at(text, &end) && (*end == '\0' || one_of(end, "mm", "cm", "in"));
 }
 
-// Whether a table or drawing goes to standard output.
-bool standard_output(const Command* c) {
-  const char* const files[] = {c->table, c->svg, c->dxf};
-  for (const char* f : files) {
-    if (f != nullptr && std::strcmp(f, "-") == 0) return true;
-  }
-  return false;
-}
-
-// A file named by two of --table, --svg and --dxf ("-" included: standard
-// output would mix them), or null.
-const char* named_twice(const Command* c) {
-  const char* const files[] = {c->table, c->svg, c->dxf};
-  for (std::size_t i = 0; i < std::size(files); ++i) {
-    for (std::size_t j = i + 1; j < std::size(files); ++j) {
-      if (files[i] && files[j] && std::strcmp(files[i], files[j]) == 0) return files[i];
-    }
-  }
-  return nullptr;
-}
-
 // K of --modulus, 1 to 1000; 0 for anything else.
 int modulus(const char* text) {
   int k = 0;
@@ -183,6 +172,12 @@ int modulus(const char* text) {
 
 }  // namespace
 
+void put_usage(std::FILE* out) {
+  std::fputs(kUsageHead, out);
+  for (const Output& o : kOutputs) std::fputs(o.help, out);
+  std::fputs(kUsageTail, out);
+}
+
 int parse(int argc, char** argv, Command* c) {
   *c = Command{};
   opterr = 0;  // its messages would print the argument raw
@@ -192,7 +187,7 @@ int parse(int argc, char** argv, Command* c) {
   // A leading '-' has each answer returned in its place (as 1) rather than
   // permuted to the end, which POSIXLY_CORRECT would turn off: the options
   // after the answers stay options with it set or not.
-  while ((got = getopt_long(argc, argv, "-:hV", kLong, nullptr)) != -1) {
+  while ((got = getopt_long(argc, argv, "-:hV", kLong.data(), nullptr)) != -1) {
     switch (got) {
       case 1:
         if (given < static_cast<int>(std::size(c->answers))) c->answers[given] = optarg;
@@ -206,15 +201,6 @@ int parse(int argc, char** argv, Command* c) {
         break;
       case kJson:
         c->json = true;
-        break;
-      case kTable:
-        c->table = optarg;
-        break;
-      case kSvg:
-        c->svg = optarg;
-        break;
-      case kDxf:
-        c->dxf = optarg;
         break;
       case kUnit:
         if (!one_of(optarg, "mm", "cm", "in") && std::strcmp(optarg, "deg") != 0) {
@@ -274,7 +260,11 @@ int parse(int argc, char** argv, Command* c) {
         c->line_width = optarg;
         break;
       default:
-        return refused(got, argv);
+        if (got < kFirstOutput || got >= kFirstOutput + static_cast<int>(kOutputCount)) {
+          return refused(got, argv);
+        }
+        c->*kOutputs[got - kFirstOutput].file = optarg;
+        break;
     }
   }
   if (c->radius != nullptr && std::strcmp(c->unit, "deg") != 0) {
@@ -287,14 +277,7 @@ int parse(int argc, char** argv, Command* c) {
                  "quorvel: --hole is the circular vernier's: give --parts and --radius too\n");
     return 2;
   }
-  if (c->json && standard_output(c)) {
-    std::fprintf(stderr,
-                 "quorvel: --json and a file '-' would both be standard output: give one\n");
-    return 2;
-  }
-  if (const char* twice = named_twice(c)) {
-    return wrong("one file for two outputs: ", twice, " (give each its own)");
-  }
+  if (const int twice = one_file_twice(*c); twice != kCarryOut) return twice;
   if (c->modulus != 0 && c->min_pitch != nullptr) {
     std::fprintf(stderr, "quorvel: --modulus and --min-pitch each choose the modulus: give one\n");
     return 2;

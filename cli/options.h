@@ -7,6 +7,8 @@
 #ifndef CLI_OPTIONS_H
 #define CLI_OPTIONS_H
 
+#include <cstdio>
+
 namespace cli {
 
 // What the command line asks for. Texts point into argv.
@@ -56,8 +58,9 @@ constexpr int kCarryOut = -1;
 // Answers that begin with '-' follow "--": quorvel -- -1 8 -1/32.
 int parse(int argc, char** argv, Command* c);
 
-// The usage, for --help: one short screen.
-extern const char kUsage[];
+// Writes the usage, for --help: one short screen.
+//   "Usage: quorvel [OPTION]... [MAJOR SUBDIVISIONS READING [SPAN]]\n..."
+void put_usage(std::FILE* out);
 
 }  // namespace cli
 

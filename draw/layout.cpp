@@ -95,8 +95,11 @@ const char* check_answers(const Scale& s, const Sheet& sheet, Plan* p) {
       !to_frac(design::quotient(s.major, design::whole(s.nsub)), &p->mdiv) ||
       !to_frac(design::quotient(s.vspan, design::whole(s.nvern)), &p->vdiv))
     return kTooManyDigits;
-  if (!positive(sheet.line_width) || !millionths(1, width, &p->line_width) || p->line_width < 1 ||
-      p->line_width > sized(*p, kMaxLineWidth))
+  // The bounds hold the width as given: 0.0000005 would round up into them.
+  const Frac least{false, 1, kMicro};
+  const Frac most{false, static_cast<std::uint64_t>(sized(*p, kMaxLineWidth)), kMicro};
+  if (!positive(sheet.line_width) || compare_scaled(width, 1, least, 1) < 0 ||
+      compare_scaled(width, 1, most, 1) > 0 || !millionths(1, width, &p->line_width))
     return p->unit->width_range;
   // Two millionths at least, so that neighbouring lines never round to the
   // same coordinate (or the same angle in the table).

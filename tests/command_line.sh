@@ -267,11 +267,14 @@ for row in "${drawn[@]}"; do
     ! ls "$tmp"/d.* >/dev/null 2>&1 || fail "${fields[*]}: wrote a file"
   fi
 done
-# The table on standard output follows the report.
-"${bin[@]}" --table - 10 10 0.02 </dev/null | tr -d '\r' >"$tmp/out"
-grep -n '^scale,index,position,exact,label$' "$tmp/out" | grep -q "^$(( $(grep -n '^Nearest Rational Fraction = 49/50$' "$tmp/out" | cut -d: -f1) + 1 )):" \
-  || fail "--table -: the header does not follow the report"
+# The table on standard output holds the table alone: the transcript, the
+# same as without it, goes to standard error.
+"${bin[@]}" --table - 10 10 0.02 </dev/null 2>"$tmp/err" | tr -d '\r' >"$tmp/out"
+[ "$(head -n 1 "$tmp/out")" = "scale,index,position,exact,label" ] \
+  || fail "--table -: standard output starts: $(head -n 1 "$tmp/out")"
 grep -qx 'vernier,50,49.000000,49,1' "$tmp/out" || fail "--table -: vernier line 50"
+"${bin[@]}" 10 10 0.02 </dev/null | tr -d '\r' >"$tmp/plain"
+tr -d '\r' <"$tmp/err" | cmp -s - "$tmp/plain" || fail "--table -: the transcript on standard error differs"
 # A circular scale: the report's arc pitch in the radius's unit, right
 # after the last report line; in the JSON; the legibility warning on it.
 "${bin[@]}" --unit deg --radius 60 --svg "$tmp/arc.svg" 1 3 1/180 </dev/null 2>"$tmp/err" \

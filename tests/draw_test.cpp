@@ -222,6 +222,11 @@ TEST(Check, RefusesWhatCannotBeDrawn) {
       {"line width 10.000001", ok, "10.000001", "the line width must be from 0.000001 mm to 10 mm"},
       {"line width below a millionth", ok, "0.0000004",
        "the line width must be from 0.000001 mm to 10 mm"},
+      {"line width rounding up to a millionth", ok, "0.0000005",
+       "the line width must be from 0.000001 mm to 10 mm"},
+      {"line width rounding down to 10", ok, "10.0000004",
+       "the line width must be from 0.000001 mm to 10 mm"},
+      {"line width a millionth", ok, "0.000001", nullptr},
       {"line width 10", ok, "10", nullptr},
       {"a long span",
        [&] {
