@@ -120,8 +120,8 @@ void number_text(double x, const design::ShortestDigits& s, char* out, std::size
   text[t++] = exponent < 0 ? '-' : '+';
   const int e = exponent < 0 ? -exponent : exponent;
   if (e < 10) text[t++] = '0';
-  t += static_cast<std::size_t>(quorvel::whole_digits(static_cast<std::uint64_t>(e), 1, text + t,
-                                                      sizeof text - t));
+  t += static_cast<std::size_t>(
+      quorvel::whole_digits(static_cast<std::uint64_t>(e), 1, text + t, sizeof text - t));
   text[t] = '\0';
   std::snprintf(out, size, "%s", text);
 }
