@@ -9,8 +9,8 @@
 
 #include "design/design.h"
 #include "design/frin.h"
-#include "exact/rational.h"
 #include "design/vernier.h"
+#include "exact/rational.h"
 #include "tests/screen.h"
 #include "tests/shorthand.h"
 #include "typed/number.h"
@@ -122,6 +122,37 @@ TEST(Shortest, ReadsARealAsTheDigitsThatShowIt) {
   }
   EXPECT_FALSE(design::shortest(std::numeric_limits<double>::infinity()).known);
   EXPECT_FALSE(design::shortest(std::numeric_limits<double>::quiet_NaN()).known);
+}
+
+// The same decimals as digits, found by halving the count of digits: the
+// fewest that read back, a carry into a new place kept as k's last 0.
+TEST(Shortest, GivesTheFewestDigitsThatReadBack) {
+  const struct {
+    double x;
+    bool found;
+    std::uint64_t k;
+    int places, count;
+  } cases[] = {
+      {0.1, true, 1, 1, 1},
+      {1.0 / 3, true, 3333333333333333, 16, 16},
+      {0.1 + 0.2, true, 30000000000000004, 17, 17},
+      {-0.975, true, 975, 3, 3},
+      {1e19, true, 1, -19, 1},
+      {1e-19, true, 10, 20, 1},  // also just below
+      {1e-7, true, 10, 8, 1},    // the real is just below 10^-7: rounding carried
+      {12345.678, true, 12345678, 3, 8},
+      {1.2345678901234567e-12, false, 0, 0, 0},  // 28 places and more
+      {1e300, false, 0, 0, 0},
+      {0.0, false, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    design::ShortestDigits s{};
+    ASSERT_EQ(design::shortest_digits(c.x, &s), c.found) << c.x;
+    if (!c.found) continue;
+    EXPECT_EQ(s.k, c.k) << c.x;
+    EXPECT_EQ(s.places, c.places) << c.x;
+    EXPECT_EQ(s.count, c.count) << c.x;
+  }
 }
 
 TEST(Arithmetic, IsExactAndInLowestTerms) {
