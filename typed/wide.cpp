@@ -87,14 +87,24 @@ struct Pairs {
 };
 constexpr Pairs kPairs;
 
-// A word's nine digits, zeros in front, at p.
+// Four digits, zeros in front, at p: two pairs.
+void four_digits(std::uint32_t v, char* p) {
+  const std::uint32_t high = v / 100;
+  const std::uint32_t low = v % 100;
+  p[0] = kPairs.text[high][0];
+  p[1] = kPairs.text[high][1];
+  p[2] = kPairs.text[low][0];
+  p[3] = kPairs.text[low][1];
+}
+
+// A word's nine digits, zeros in front, at p: one, then two runs of four
+// (independent divisions, rather than a chain of nine).
 void nine_digits(std::uint32_t word, char* p) {
-  for (int i = 7; i >= 1; i -= 2) {
-    p[i] = kPairs.text[word % 100][0];
-    p[i + 1] = kPairs.text[word % 100][1];
-    word /= 100;
-  }
-  p[0] = static_cast<char>('0' + word);
+  const std::uint32_t top = word / 100000000;
+  const std::uint32_t rest = word % 100000000;
+  p[0] = static_cast<char>('0' + top);
+  four_digits(rest / 10000, p + 1);
+  four_digits(rest % 10000, p + 5);
 }
 
 }  // namespace
