@@ -186,21 +186,39 @@ int real_text(Kind kind, const void* value, const char* conv, char* out, std::si
   return n + static_cast<int>(tail);
 }
 
-// The commonest conversions, a decimal letter alone or after 'l' ("d",
-// "ld", "%lu"): their kind, or CF_BAD for any other text.
-Kind plain_decimal(const char* conv) {
+// The commonest conversions, a letter alone or after a length letter, with
+// or without '%': "d", "ld", "%lu", "le", "%le". Their kind, or CF_BAD for
+// any other text (and for the lengths the long way refuses or reads its own
+// way, such as "Ld").
+Kind plain_conversion(const char* conv) {
   const char* p = conv[0] == '%' ? conv + 1 : conv;
-  const bool wide = p[0] == 'l';
-  if (wide) ++p;
+  const char length = p[0] == 'l' || p[0] == 'L' ? *p++ : '\0';
   if (p[0] == '\0' || p[1] != '\0') return CF_BAD;
-  if (p[0] == 'd' || p[0] == 'i') return wide ? CF_LONG : CF_INT;
-  if (p[0] == 'u') return wide ? CF_ULONG : CF_UINT;
-  return CF_BAD;
+  switch (p[0]) {
+    case 'd':
+    case 'i':
+      return length == '\0' ? CF_INT : length == 'l' ? CF_LONG : CF_BAD;
+    case 'u':
+      return length == '\0' ? CF_UINT : length == 'l' ? CF_ULONG : CF_BAD;
+    case 'e':
+    case 'E':
+      return length == '\0' ? CF_FLOAT : CF_DOUBLE;
+    default:
+      return CF_BAD;
+  }
 }
 
-// Such a number printed as format() prints it, without reading the
-// conversion again: no field, no flags, the digits grouped.
-int plain_text(Kind kind, const void* value, const char* conv, char* out, std::size_t size) {
+// Such a number printed as the long way prints it, without reading the
+// conversion again: an integer with no field or flags, its digits grouped;
+// a finite real in engineering form. False for the long way (a real that is
+// not finite, or a text that does not fit), with *len untouched.
+bool plain_text(Kind kind, const void* value, const char* conv, char* out, std::size_t size,
+                int* len) {
+  if (kind == CF_FLOAT || kind == CF_DOUBLE) {
+    if (!std::isfinite(real_at(kind, value)) || !engineering(kind, value, out, size)) return false;
+    *len = static_cast<int>(std::strlen(out));
+    return true;
+  }
   long s = 0;
   unsigned long u = 0;
   integer(kind, value, "", &s, &u);
@@ -210,7 +228,8 @@ int plain_text(Kind kind, const void* value, const char* conv, char* out, std::s
   const auto whole =
       c.letter != 'u' ? static_cast<std::uint32_t>(s) : static_cast<std::uint32_t>(u);
   const int n = intfmt(out, size, c, negative, negative ? 0u - whole : whole, true);
-  return n >= 0 && static_cast<std::size_t>(n) < size ? n : -1;
+  *len = n >= 0 && static_cast<std::size_t>(n) < size ? n : -1;
+  return true;
 }
 
 }  // namespace
@@ -234,10 +253,11 @@ void put_shown(const char* text, int n, const char* conv) {
 
 void vpr(const char* label, const void* value, const char* conv) {
   char text[kShownSize];
-  Kind plain = CF_BAD;
-  if (conv != nullptr && value != nullptr) plain = plain_decimal(conv);
-  const int n = plain != CF_BAD ? plain_text(plain, value, conv, text, sizeof text)
-                                : shown(cf(conv ? conv : ""), value, conv, text, sizeof text);
+  int n = -1;
+  const Kind plain = conv != nullptr && value != nullptr ? plain_conversion(conv) : Kind{CF_BAD};
+  if (plain == CF_BAD || !plain_text(plain, value, conv, text, sizeof text, &n)) {
+    n = shown(cf(conv ? conv : ""), value, conv, text, sizeof text);
+  }
   if (n < 0) {
     put("vpr ERROR\n");
     return;
