@@ -113,8 +113,9 @@ bool shortest_digits(double x, ShortestDigits* out) {
   int e10 = static_cast<int>(scaled >= 0 ? scaled / 262144 : -((-scaled + 262143) / 262144));
   if (at_least_ten_to(b, e10 + 1)) ++e10;
   // More digits never read back worse (the nearer rounding is at least as
-  // near), so the fewest that do are found by halving [1, 17]: five trials
-  // where counting up took sixteen for a third.
+  // near; at a power of two, whose gap below is the narrower, a test checks
+  // every one in reach), so the fewest that do are found by halving
+  // [1, 17]: five trials where counting up took sixteen for a third.
   // Places from 28 on would need 5^28, beyond 64 bits: at most 27 + e10 + 1 digits.
   const int most = e10 + kFivesHeld < 17 ? e10 + kFivesHeld : 17;
   if (most < 1) return false;

@@ -14,6 +14,7 @@
 #include "tests/screen.h"
 #include "tests/shorthand.h"
 #include "typed/number.h"
+#include "typed/realfmt.h"
 
 namespace {
 
@@ -152,6 +153,34 @@ TEST(Shortest, GivesTheFewestDigitsThatReadBack) {
     EXPECT_EQ(s.k, c.k) << c.x;
     EXPECT_EQ(s.places, c.places) << c.x;
     EXPECT_EQ(s.count, c.count) << c.x;
+  }
+}
+
+// The digits are found by halving, which holds only if more digits never
+// read back worse. Where the gaps either side differ, at a power of two, a
+// nearer rounding below could still fall outside the narrower gap: so every
+// power of two in reach, and its neighbours, is checked against the
+// definition, "%.<count - 1>e" reading back and one digit fewer not.
+TEST(Shortest, TheFewestDigitsAtEveryPowerOfTwo) {
+  auto reads_back = [](double x, int digits) {
+    char text[64];
+    quorvel::Conversion e;
+    e.letter = 'e';
+    e.prec = digits - 1;
+    quorvel::realfmt(text, sizeof text, e, x);
+    double back = 0;
+    return quorvel::decval(text, &back) != nullptr && back == x;
+  };
+  for (int power = -66; power < 64; ++power) {
+    const double two = std::ldexp(1.0, power);
+    for (double x : {two, std::nextafter(two, 0.0), std::nextafter(two, 1e300)}) {
+      design::ShortestDigits s{};
+      if (!design::shortest_digits(x, &s)) continue;  // past 27 places
+      EXPECT_TRUE(reads_back(x, s.count)) << x;
+      if (s.count > 1) {
+        EXPECT_FALSE(reads_back(x, s.count - 1)) << x;
+      }
+    }
   }
 }
 
