@@ -49,6 +49,9 @@ draw::Sheet sheet_of(const Command& c) {
   if (c.hole != nullptr) design::read_exact(c.hole, &sheet.hole);
   sheet.count_numbers = c.count_numbers;
   sheet.parts = c.parts;
+  if (c.at != nullptr) {  // checked with the options
+    sheet.set = read_at(c.at, std::strcmp(c.unit, "deg") == 0, &sheet.at);
+  }
   return sheet;
 }
 
@@ -93,6 +96,35 @@ int write_file(const char* path, Writer write, const draw::Plan& plan) {
   return 1;
 }
 
+// A length of the answers as the report writes it: "49 mm", "23 degrees".
+void length_text(const Command& c, const design::Rational& r, char* out, std::size_t size) {
+  char digits[48];
+  draw::Frac f{false, 0, 1};
+  if (!draw::to_frac(r, &f)) f = draw::Frac{false, 0, 1};  // refused by the plan
+  draw::decimal_text(f, digits, sizeof digits);
+  std::snprintf(out, size, "%s %s", digits, std::strcmp(c.unit, "deg") == 0 ? "degrees" : c.unit);
+}
+
+// --at with --length: the vernier set there must stay on the main scale.
+bool off_the_scale(const Command& c, const design::Outcome& o) {
+  if (c.at == nullptr || c.length == nullptr || !o.values.reported) return false;
+  const draw::Sheet sheet = sheet_of(c);
+  const design::Rational end = design::sum(sheet.at, o.span);
+  if (!end.known || design::compare(end, sheet.length) <= 0) return false;
+  char length[64];
+  length_text(c, sheet.length, length, sizeof length);
+  std::fprintf(stderr, "quorvel: --at %s leaves the vernier past the main scale's length of %s\n",
+               c.at, length);
+  return true;
+}
+
+// The reading worked out, as report lines, once the drawing is planned.
+void worked_reading(const Command& c, const draw::Plan& plan, const char* why) {
+  if (c.at == nullptr || why != nullptr || c.json) return;
+  for (int k = 0; k < plan.worked_lines; ++k)
+    std::fprintf(quorvel::out_stream(), "%s\n", plan.worked[k]);
+}
+
 }  // namespace
 
 const char* plan_for(const Command& c, const design::Outcome& o, draw::Plan* plan) {
@@ -112,6 +144,8 @@ bool arc_pitch(const Command& c, const draw::Plan& plan, const char* why, double
 }
 
 int drawings(const Command& c, const design::Outcome& o, const draw::Plan& plan, const char* why) {
+  if (off_the_scale(c, o)) return 2;
+  worked_reading(c, plan, why);
   double arc = 0;
   const char* arc_unit = nullptr;
   if (!c.json && arc_pitch(c, plan, why, &arc, &arc_unit) && arc > 0) {
@@ -140,12 +174,10 @@ int drawings(const Command& c, const design::Outcome& o, const draw::Plan& plan,
   }
   const draw::Sheet sheet = sheet_of(c);
   if (c.length != nullptr && design::compare(sheet.length, o.span) < 0) {
-    char span[48];
-    draw::Frac f{false, 0, 1};
-    if (!draw::to_frac(o.span, &f)) f = draw::Frac{false, 0, 1};  // refused below
-    draw::decimal_text(f, span, sizeof span);
-    std::fprintf(stderr, "quorvel: --length %s is shorter than the vernier's span of %s %s\n",
-                 c.length, span, std::strcmp(c.unit, "deg") == 0 ? "degrees" : c.unit);
+    char span[64];
+    length_text(c, o.span, span, sizeof span);
+    std::fprintf(stderr, "quorvel: --length %s is shorter than the vernier's span of %s\n",
+                 c.length, span);
     return 2;
   }
   if (why != nullptr) {

@@ -8,6 +8,8 @@
 #include <iterator>
 
 #include "cli/quote.h"
+#include "design/angle.h"
+#include "design/frin.h"
 #include "design/rational.h"
 
 namespace cli {
@@ -30,8 +32,8 @@ const char kUsage[] =
     "      --radius R        draw a circular scale of angles (30, 30mm, 3cm, 1.2in)\n"
     "      --length L        the main scale 0 to L; --main-numbers count: 0, 1, 2\n"
     "      --parts, --hole D draw the scales apart, in outlines to cut (a hole of D)\n"
-    "      --modulus K       propose n divisions over K*n - 1 main divisions\n"
-    "      --retrograde      propose K*n + 1 main divisions, read backwards\n"
+    "      --at VALUE        draw the vernier set at VALUE, the reading worked out\n"
+    "      --modulus K       propose n divisions over K*n - 1 (--retrograde: K*n + 1)\n"
     "      --min-pitch P     propose the smallest K whose vernier division is P or more\n"
     "      --choices         list the working spans for K = 1, 2 and 3\n"
     "\n"
@@ -55,7 +57,8 @@ enum : int {
   kLength,
   kMainNumbers,
   kParts,
-  kHole
+  kHole,
+  kAt
 };
 
 constexpr option kLong[] = {
@@ -76,6 +79,7 @@ constexpr option kLong[] = {
     {"main-numbers", required_argument, nullptr, kMainNumbers},
     {"parts", no_argument, nullptr, kParts},
     {"hole", required_argument, nullptr, kHole},
+    {"at", required_argument, nullptr, kAt},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -183,6 +187,27 @@ int modulus(const char* text) {
 
 }  // namespace
 
+bool read_at(const char* text, bool degrees, design::Rational* value) {
+  if (degrees) {
+    design::Angle a;
+    const design::AngleEntry e = design::read_angle(text, &a);
+    if (e == design::AngleEntry::kMalformed) return false;
+    if (e == design::AngleEntry::kAngle) {
+      *value = a.degrees;
+      return a.degrees.known && !a.degrees.negative;
+    }
+  }
+  // The entry reader takes a line of its own, and reads what is not a
+  // number as 0: a 0 must be typed as one.
+  char line[80];
+  design::Rational first;
+  if (std::strlen(text) >= sizeof line || design::read_exact(text, &first) == nullptr) return false;
+  std::snprintf(line, sizeof line, "%s", text);
+  const double v = design::entry_value(line, value);
+  if (!value->known || value->negative || v < 0) return false;
+  return value->num != 0 || (first.known && first.num == 0);
+}
+
 int parse(int argc, char** argv, Command* c) {
   *c = Command{};
   opterr = 0;  // its messages would print the argument raw
@@ -259,6 +284,9 @@ int parse(int argc, char** argv, Command* c) {
         }
         c->hole = optarg;
         break;
+      case kAt:
+        c->at = optarg;
+        break;
       case kLineWidth:
         if (!positive_length(optarg)) {
           return wrong("--line-width needs a positive length, not ", optarg, "");
@@ -278,6 +306,10 @@ int parse(int argc, char** argv, Command* c) {
     std::fprintf(stderr,
                  "quorvel: --hole is the circular vernier's: give --parts and --radius too\n");
     return 2;
+  }
+  design::Rational at;
+  if (c->at != nullptr && !read_at(c->at, std::strcmp(c->unit, "deg") == 0, &at)) {
+    return wrong("--at needs a reading of 0 or more, not ", c->at, "");
   }
   if (c->json && standard_output(c)) {
     std::fprintf(stderr,

@@ -7,6 +7,8 @@
 #ifndef CLI_OPTIONS_H
 #define CLI_OPTIONS_H
 
+#include "design/rational.h"
+
 namespace cli {
 
 // What the command line asks for. Texts point into argv.
@@ -28,6 +30,7 @@ struct Command {
   bool count_numbers = false;        // --main-numbers count: the majors 0, 1, 2, ...
   bool parts = false;                // the two scales as parts to cut
   const char* hole = nullptr;        // the vernier disc's centre hole, as typed
+  const char* at = nullptr;          // the vernier drawn set at this reading, as typed
   const char* answers[4] = {};       // the answers given on the command line
   int answer_count = 0;              // 0, 3 or 4
 };
@@ -53,8 +56,16 @@ constexpr int kCarryOut = -1;
 //                     give --parts and --radius too" -> 2
 //   quorvel --main-numbers tens  "quorvel: --main-numbers is distance or count,
 //                     not 'tens'" -> 2
+//   quorvel --at -1   "quorvel: --at needs a reading of 0 or more, not '-1'" -> 2
 // Answers that begin with '-' follow "--": quorvel -- -1 8 -1/32.
 int parse(int argc, char** argv, Command* c);
+
+// The value of --at as the answers are typed: a decimal, a fraction or a
+// mixed number, or under --unit deg also degrees, minutes and seconds;
+// false for anything else, a value below zero, or one not held exactly.
+//   "3.7" -> 37/10   "12-17/50" -> 617/50   "19°40'" (degrees) -> 59/3
+//   "0" -> 0   "-1", "abc", "1/0", "19°40'" (mm) -> false
+bool read_at(const char* text, bool degrees, design::Rational* value);
 
 // The usage, for --help: one short screen.
 extern const char kUsage[];

@@ -74,6 +74,8 @@ struct Sheet {
   bool count_numbers = false;   // number the main scale's majors 0, 1, 2, ...
   bool parts = false;           // the two scales apart, each in its outline to cut
   design::Rational hole{};      // the vernier disc's centre hole (zero: 3 mm)
+  bool set = false;             // the vernier drawn set at a reading (draw/reading.h)
+  design::Rational at{};        // at this value (0 or more), in the answers' unit
 };
 
 // 0.1 mm, 0.01 cm, 0.004 in.

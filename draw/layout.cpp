@@ -9,6 +9,7 @@
 #include "draw/arcs.h"
 #include "draw/circle.h"
 #include "draw/labels.h"
+#include "draw/reading.h"
 #include "draw/sheet.h"
 #include "draw/text.h"
 #include "typed/muldiv.h"
@@ -107,13 +108,17 @@ const char* check_answers(const Scale& s, const Sheet& sheet, Plan* p) {
 }
 
 // How many main-scale lines: from one major division before the zero to
-// one past the vernier's last line, or from 0 to the length; within the
-// bound on lines.
+// one past the vernier's last line (set where it is set), or from 0 to the
+// length; within the bound on lines.
 const char* set_lines(const Scale& s, const Sheet& sheet, Plan* p) {
   static constexpr char kTooMany[] = "the main scale would have more than 1048576 lines";
+  const design::Rational reach = sheet.set ? design::sum(sheet.at, s.vspan) : s.vspan;
+  if (!reach.known) return kTooManyDigits;
   if (positive(sheet.length)) {
     if (design::compare(sheet.length, s.vspan) < 0)
       return "the main scale's length must reach the vernier's span";
+    if (design::compare(sheet.length, reach) < 0)
+      return "the vernier set at the reading must stay on the main scale";
     const design::Rational lines = design::quotient(sheet.length, rational_of(1, p->mdiv));
     std::int64_t last = 0;
     if (!lines.known || !design::floor_of(lines, &last)) return kTooMany;
@@ -123,7 +128,7 @@ const char* set_lines(const Scale& s, const Sheet& sheet, Plan* p) {
     return nullptr;
   }
   long majors = 0;  // whole major divisions from the zero past the vernier's last line
-  if (!ceil_quotient(s.vspan, s.major, kMaxMainLines, &majors)) return kTooMany;
+  if (!ceil_quotient(reach, s.major, kMaxMainLines, &majors)) return kTooMany;
   ++majors;
   // In 64 bits: a long of 32 would overflow before the comparison.
   if ((std::int64_t{majors} + 1) * p->nsub + 1 > kMaxMainLines) return kTooMany;
@@ -162,11 +167,11 @@ const char* set_extent(Plan* p) {
     if (vhalf > half) half = vhalf;
     p->x0 = p->content_left + margin + (before > half ? before : half);
     const std::int64_t main_right = p->x0 + end + half + margin;
-    const std::int64_t vernier_right = p->x0 + span + half + margin;
+    const std::int64_t vernier_right = p->x0 + p->shift + span + half + margin;
     p->main_part =
         Line{p->content_left, p->main_label_y - p->text_height - margin, main_right, p->edge};
-    p->vernier_part =
-        Line{p->x0 - half - margin, p->vedge, vernier_right, p->vernier_label_y + margin};
+    p->vernier_part = Line{p->x0 + p->shift - half - margin, p->vedge, vernier_right,
+                           p->vernier_label_y + margin};
     right = main_right > vernier_right ? main_right : vernier_right;
     p->content_bottom = p->vernier_part.y2;
   } else {
@@ -303,9 +308,9 @@ void set_title_lines(Plan* p) {
   wrap(p->title, design, &used, p);
   if (warning != nullptr) wrap(warning + 2, std::strlen(warning + 2), &used, p);
   const std::int64_t down = sized(*p, kTitleStep) * (p->title_lines - 1);
-  for (std::int64_t* y :
-       {&p->main_label_y, &p->edge, &p->vedge, &p->vernier_label_y, &p->cy, &p->main_part.y1,
-        &p->main_part.y2, &p->vernier_part.y1, &p->vernier_part.y2, &p->content_bottom})
+  for (std::int64_t* y : {&p->main_label_y, &p->edge, &p->vedge, &p->vernier_label_y, &p->cy,
+                          &p->main_part.y1, &p->main_part.y2, &p->vernier_part.y1,
+                          &p->vernier_part.y2, &p->content_bottom, &p->worked_y})
     *y += down;
   set_bar(p);
 }
@@ -358,6 +363,7 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   if (const char* why = set_lines(s, sheet, p)) return why;
   const design::Rational mdiv = design::quotient(s.major, design::whole(s.nsub));
   p->retrograde = is_retrograde(s.vspan, mdiv, s.nvern);
+  if (const char* why = set_reading(sheet, p)) return why;
   if (p->count_numbers) {  // 1 / nsub always has its terms
     to_frac(design::quotient(design::whole(1), design::whole(p->nsub)), &p->main_value);
   } else {
@@ -365,6 +371,8 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   }
   const char* why = p->circular ? set_circle(sheet, p) : set_extent(p);
   if (why != nullptr) return why;
+  place_reading(p);
+  if (p->width > kMaxSheet) return p->unit->too_wide;
   set_numbers(p);
   set_title_lines(p);
   if (p->height > kMaxSheet) return p->unit->too_wide;
@@ -399,14 +407,17 @@ Mark main_mark(const Plan& p, long j) {
 Mark vernier_mark(const Plan& p, long i) {
   Mark m{};
   m.index = i;
-  if (!millionths(i, p.vdiv, &m.position)) m.position = 0;  // within the plan's bounds
+  Frac at{false, 0, 1};
+  if (!vernier_at(p, i, &at) || !millionths(1, at, &m.position)) {
+    m.position = 0;  // within the plan's bounds
+  }
   const long reading = p.retrograde ? p.nvern - i : i;
   const bool numbered = (reading % p.vernier_step == 0 && reading != p.vernier_skip) ||
                         (reading == p.nvern && p.vernier_last);
   const std::int64_t length = numbered || i == 0 || i == p.nvern ? kVernierEnd : kVernierLine;
   if (p.circular) {
     const double inner = p.radius - static_cast<double>(sized(p, length));
-    place(p, p.parts ? p.dx : p.cx, direction(i, p.vdiv), inner, p.radius, p.vernier_label_r, &m);
+    place(p, p.parts ? p.dx : p.cx, direction(1, at), inner, p.radius, p.vernier_label_r, &m);
   } else {
     const std::int64_t x = p.x0 + m.position;
     m.line = Line{x, p.vedge, x, p.vedge + sized(p, length)};

@@ -77,6 +77,9 @@ struct Mark {
   std::int64_t label_x, label_y;  // where the label's baseline is centred
 };
 
+// Room for a line of the worked reading.
+constexpr std::size_t kWorkedSize = 320;
+
 // A wrapped title: each line its own text, ended by a zero byte.
 constexpr int kMaxTitleLines = 16;
 
@@ -126,6 +129,19 @@ struct Plan {
   std::int64_t cx, cy;
   double radius, main_label_r, vernier_label_r;
   std::int64_t label_drop;  // from a label's centre down to its baseline
+  // Set at a reading (draw/reading.h): the vernier moved by at (shift, a
+  // straight vernier's, rounded); vernier line coincide, numbered
+  // coincide_number as read, meets main line meets; the main scale's value
+  // and the reading; the words working it out, one or two lines from
+  // worked_y.
+  bool set;
+  Frac at;
+  std::int64_t shift;
+  long coincide, coincide_number, meets;
+  Frac reading_main, reading;
+  char worked[2][kWorkedSize];
+  int worked_lines;
+  std::int64_t worked_y;
 };
 
 // Null and *plan filled in when the design can be drawn, else why not (the
