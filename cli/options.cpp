@@ -188,14 +188,13 @@ int modulus(const char* text) {
 }  // namespace
 
 bool read_at(const char* text, bool degrees, design::Rational* value) {
-  if (degrees) {
-    design::Angle a;
-    const design::AngleEntry e = design::read_angle(text, &a);
-    if (e == design::AngleEntry::kMalformed) return false;
-    if (e == design::AngleEntry::kAngle) {
-      *value = a.degrees;
-      return a.degrees.known && !a.degrees.negative;
-    }
+  design::Angle a;
+  const design::AngleEntry e = design::read_angle(text, &a);
+  if (e != design::AngleEntry::kNotAngle && !degrees) return false;  // a length has no marks
+  if (e == design::AngleEntry::kMalformed) return false;
+  if (e == design::AngleEntry::kAngle) {
+    *value = a.degrees;
+    return a.degrees.known && !a.degrees.negative;
   }
   // The entry reader takes a line of its own, and reads what is not a
   // number as 0: a 0 must be typed as one.

@@ -1,0 +1,228 @@
+"""The vernier set at a reading (--at), read back from the program's files.
+
+usage: reading.py QUORVEL
+
+Each scenario sets a design at a value and holds the files to exact
+arithmetic done here, in fractions: every vernier line of the table at
+VALUE + i * span / n (its position that, rounded once to 6 decimals), the
+SVG's lines at the same places (straight: shifted; a circle's: turned),
+the marked line and the main line it meets the ones a search of every pair
+finds nearest, and the reading worked out in words that agree with them.
+"""
+import json
+import math
+import os
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+from decimal import Decimal
+from fractions import Fraction
+
+from ezdxf import recover
+
+SVG = "{http://www.w3.org/2000/svg}"
+PROGRAM = sys.argv[1]
+failures = []
+
+
+def expect(ok, what):
+    if not ok:
+        failures.append(what)
+        print("FAILED:", what)
+
+
+def rounded6(f):
+    scaled = abs(f) * 10**6
+    whole = scaled.numerator // scaled.denominator
+    if scaled - whole >= Fraction(1, 2):
+        whole += 1
+    return Decimal(-whole if f < 0 else whole) / Decimal(10**6)
+
+
+def decimal(f):
+    """An exact decimal as the program writes lengths: "3.7", "12", "0.02"."""
+    text = format(Decimal(f.numerator) / Decimal(f.denominator), "f")
+    return text.rstrip("0").rstrip(".") if "." in text else text
+
+
+def dms(f):
+    """Degrees, minutes and seconds, zero parts left out but minutes between."""
+    d = math.floor(f)
+    minutes = (f - d) * 60
+    m = math.floor(minutes)
+    s = (minutes - m) * 60
+    text = f"{d}°" if d else ""
+    if m or (d and s):
+        text += f"{m}'"
+    if s:
+        text += f'{decimal(s)}"'
+    return text or "0°"
+
+
+def run(args):
+    return subprocess.run([PROGRAM, *args], capture_output=True, text=True,
+                          stdin=subprocess.DEVNULL)
+
+
+def svg_group(root, name):
+    g = root.find(f".//{SVG}g[@id='{name}']")
+    return [] if g is None else [tuple(Decimal(l.get(k)) for k in ("x1", "y1", "x2", "y2"))
+                                 for l in g.iter(SVG + "line")]
+
+
+# name, the answers, options, VALUE as typed, its exact value
+SCENARIOS = [
+    ("caliper 0.1 on the grid", ["10", "10", "0.1", "9"], [], "3.7", Fraction(37, 10)),
+    ("caliper 0.1 off the grid", ["10", "10", "0.1", "9"], [], "3.74", Fraction(374, 100)),
+    ("caliper 0.1 halfway", ["10", "10", "0.1", "9"], [], "3.75", Fraction(375, 100)),
+    ("caliper 0.02, mixed number", ["10", "10", "0.02", "49"], [], "12-17/50", Fraction(617, 50)),
+    ("caliper at zero", ["10", "10", "0.02", "49"], [], "0", Fraction(0)),
+    ("caliper at the length's end", ["10", "10", "0.02", "49"], ["--length", "150"], "101",
+     Fraction(101)),
+    ("retrograde on the grid", ["10", "10", "0.1"], ["--retrograde"], "3.7", Fraction(37, 10)),
+    ("retrograde off the grid", ["10", "10", "0.1"], ["--retrograde"], "3.77", Fraction(377, 100)),
+    ("modulus 2", ["10", "10", "0.05"], ["--modulus", "2"], "7.45", Fraction(745, 100)),
+    ("inch caliper", ["1", "40", "0.001", "1.225"], ["--unit", "in"], "0.617",
+     Fraction(617, 1000)),
+    ("protractor on the grid", ["1", "3", "1/180", "19.666666667"],
+     ["--unit", "deg", "--radius", "40"], "19°45'", Fraction(79, 4)),
+    ("protractor off the grid", ["1", "3", "1/180"], ["--unit", "deg", "--radius", "40"],
+     "19°45'10\"", Fraction(79, 4) + Fraction(10, 3600)),
+    ("retrograde circle", ["1", "1", "1/12"], ["--unit", "deg", "--radius", "40", "--retrograde"],
+     "7°25'", Fraction(7) + Fraction(25, 60)),
+    ("circle past half a turn", ["1", "1", "1/12", "23"], ["--unit", "deg", "--radius", "30"],
+     "250.5", Fraction(501, 2)),
+]
+
+
+def design(answers, options):
+    out = json.loads(run(["--json", *options, "--", *answers]).stdout)
+    return (Fraction(out["main_division"]["exact"]), Fraction(out["vernier_division"]["exact"]),
+            Fraction(out["answers"]["reading"]["exact"]), out["count"],
+            out["direction"] == "retrograde")
+
+
+def coinciding(at, mdiv, vdiv, n, retrograde, mains):
+    """Every vernier line against every main line drawn, the nearest pair;
+    of pairs as near, the line with the lower number as read."""
+    best = None
+    for i in range(n + 1):
+        pos = at + i * vdiv
+        for j in mains:
+            key = (abs(pos - j * mdiv), n - i if retrograde else i, j)
+            if best is None or key < best[0]:
+                best = (key, i, j)
+    return best[1], best[2], best[0][1]
+
+
+def scenario(folder, name, answers, options, typed, at):
+    mdiv, vdiv, least, n, retrograde = design(answers, options)
+    circle = "--radius" in options
+    base = os.path.join(folder, name.replace(" ", "-").replace(",", ""))
+    files = ["--table", base + ".csv", "--svg", base + ".svg", "--dxf", base + ".dxf"]
+    got = run([*options, "--at", typed, *files, "--", *answers])
+    expect(got.returncode == 0, f"{name}: status {got.returncode}: {got.stderr}")
+    with open(base + ".csv") as f:
+        rows = [line.strip().split(",") for line in f][1:]
+    mains = [int(r[1]) for r in rows if r[0] == "main"]
+    vernier = [r for r in rows if r[0] == "vernier"]
+    expect(len(vernier) == n + 1, f"{name}: {len(vernier)} vernier rows")
+    for i, r in enumerate(vernier):
+        exact = at + i * vdiv
+        expect(Fraction(r[3]) == exact, f"{name}: vernier {i} exact {r[3]}, not {exact}")
+        expect(Decimal(r[2]) == rounded6(exact), f"{name}: vernier {i} at {r[2]}")
+    root = ET.parse(base + ".svg").getroot()
+    lines = svg_group(root, "vernier")
+    main_lines = svg_group(root, "main")
+    if circle:
+        for i, (x1, y1, x2, y2) in enumerate(lines):
+            angle = math.degrees(math.atan2(float(y1 - y2), float(x2 - x1)))
+            want = float((at + i * vdiv) % 360)
+            off = (angle - want + 180) % 360 - 180
+            expect(abs(off) < 1e-3, f"{name}: vernier line {i} at {angle} degrees, not {want}")
+    else:
+        x0 = main_lines[mains.index(0)][0]
+        for i, line in enumerate(lines):
+            want = rounded6(at + i * vdiv)
+            expect(line[0] - x0 == want, f"{name}: vernier line {i} at {line[0] - x0}, not {want}")
+    i, j, number = coinciding(at, mdiv, vdiv, n, retrograde, mains)
+    marks = svg_group(root, "reading-marks")
+    expect(len(marks) == 2 and marks[0] == lines[i] and marks[1] == main_lines[mains.index(j)],
+           f"{name}: marked {marks[:2]}, not vernier line {i} and main line {j}")
+    reading = root.find(f".//{SVG}g[@id='reading']")
+    expect(reading is not None and reading.find(f"{SVG}g[@id='reading-words']") is not None,
+           f"{name}: the group reading holds the words")
+    # What the marked line reads: its number of readings past a main line,
+    # the grid value nearest the setting (the setting itself on the grid).
+    value = json.loads(run([*options, "--json", "--at", typed, "--", *answers]).stdout)["at"]
+    reads = Fraction(value["reads"]).limit_denominator(10**9)
+    main = Fraction(value["main"]).limit_denominator(10**9)
+    expect(value["line"] == number, f"{name}: JSON line {value['line']}, not {number}")
+    expect(Fraction(value["exact"]) == at, f"{name}: JSON exact {value['exact']}")
+    expect((main / mdiv).denominator == 1 and main + number * least == reads
+           and 0 <= number < n, f"{name}: main {main} + {number} x {least} is not {reads}")
+    expect((reads / least).denominator == 1 and abs(reads - at) <= least / 2,
+           f"{name}: {reads} is not a reading nearest {at}")
+    text = dms if circle else (lambda f: f"{decimal(f)} {options[options.index('--unit') + 1]}"
+                                if "--unit" in options else f"{decimal(f)} mm")
+    worked = [f"main scale {text(main)} + line {number} x {text(least)} = {text(reads)}"]
+    if reads != at:
+        worked.append(f"set at {text(at)}: reads {text(reads)}, the nearest reading")
+    said = [l for l in got.stdout.splitlines() if l.startswith(("main scale", "set at"))]
+    expect(said == worked, f"{name}: the report says {said}, not {worked}")
+    words = [t.text for t in reading.iter(SVG + "text")] if reading is not None else []
+    expect(words == worked, f"{name}: the drawing says {words}")
+    doc, auditor = recover.readfile(base + ".dxf")
+    expect(not auditor.has_errors, f"{name}: ezdxf audit")
+    layer = doc.layers.get("READING")
+    expect(layer.dxf.color == 6, f"{name}: READING colour {layer.dxf.color}")
+    texts = [e.dxf.text for e in doc.modelspace().query('TEXT[layer=="READING"]')]
+    expect(texts == [w.replace("°", "%%d") for w in worked] or texts == worked,
+           f"{name}: DXF words {texts}")
+    expect(len(doc.modelspace().query('LINE[layer=="READING"]')) == 2, f"{name}: DXF marks")
+
+
+# Set at a value, without --at: the same vernier rows.
+def at_zero_is_the_plain_table():
+    plain = run(["--table", "-", "10", "10", "0.02", "49"]).stdout
+    zero = run(["--at", "0", "--table", "-", "10", "10", "0.02", "49"]).stdout
+    rows = lambda out: [l for l in out.splitlines() if l.startswith(("main,", "vernier,"))]
+    expect(rows(plain) == rows(zero), "--at 0: the table is not the plain one")
+
+
+REFUSED = [
+    ("below zero", ["--at", "-1"], 2, "quorvel: --at needs a reading of 0 or more, not '-1'"),
+    ("not a number", ["--at", "abc"], 2, "quorvel: --at needs a reading of 0 or more, not 'abc'"),
+    ("an angle in mm", ["--at", "19°40'"], 2,
+     "quorvel: --at needs a reading of 0 or more, not '19°40\\''"),
+    ("past the length", ["--length", "150", "--at", "101.02"], 2,
+     "quorvel: --at 101.02 leaves the vernier past the main scale's length of 150 mm"),
+    ("a whole turn", ["--unit", "deg", "--radius", "30", "--at", "360"], 1,
+     "quorvel: no drawing: a circular scale is set at an angle below 360 degrees"),
+]
+
+
+def refusals(folder):
+    for name, options, status, line in REFUSED:
+        svg = os.path.join(folder, "refused.svg")
+        answers = ["1", "1", "1/12", "23"] if "--radius" in options else ["10", "10", "0.02", "49"]
+        got = run([*options, "--svg", svg, "--", *answers])
+        expect(got.returncode == status and got.stderr == line + "\n" and not os.path.exists(svg),
+               f"{name}: status {got.returncode}, {got.stderr!r}")
+
+
+def main():
+    with tempfile.TemporaryDirectory() as folder:
+        for s in SCENARIOS:
+            scenario(folder, *s)
+        at_zero_is_the_plain_table()
+        refusals(folder)
+    if failures:
+        print(f"{len(failures)} failed")
+        return 1
+    print(f"{len(SCENARIOS)} settings and {len(REFUSED)} refusals held")
+    return 0
+
+
+sys.exit(main())
