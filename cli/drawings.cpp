@@ -49,6 +49,7 @@ draw::Sheet sheet_of(const Command& c) {
   if (c.hole != nullptr) design::read_exact(c.hole, &sheet.hole);
   sheet.count_numbers = c.count_numbers;
   sheet.parts = c.parts;
+  if (c.zoom != nullptr) design::read_exact(c.zoom, &sheet.zoom);
   if (c.at != nullptr) {  // checked with the options
     sheet.set = read_at(c.at, std::strcmp(c.unit, "deg") == 0, &sheet.at);
   }

@@ -33,12 +33,12 @@ const char kUsage[] =
     "      --length L        the main scale 0 to L; --main-numbers count: 0, 1, 2\n"
     "      --parts, --hole D draw the scales apart, in outlines to cut (a hole of D)\n"
     "      --at VALUE        draw the vernier set at VALUE, the reading worked out\n"
+    "      --scale F         draw F times true size (1 < F <= 50), for a classroom\n"
     "      --modulus K       propose n divisions over K*n - 1 (--retrograde: K*n + 1)\n"
     "      --min-pitch P     propose the smallest K whose vernier division is P or more\n"
     "      --choices         list the working spans for K = 1, 2 and 3\n"
     "\n"
-    "Answers that begin with '-' follow --: quorvel -- -1 8 -1/32\n"
-    "The manual: man quorvel\n";
+    "Answers that begin with '-' follow --: quorvel -- -1 8 -1/32; man quorvel\n";
 
 namespace {
 
@@ -58,7 +58,8 @@ enum : int {
   kMainNumbers,
   kParts,
   kHole,
-  kAt
+  kAt,
+  kScale
 };
 
 constexpr option kLong[] = {
@@ -80,6 +81,7 @@ constexpr option kLong[] = {
     {"parts", no_argument, nullptr, kParts},
     {"hole", required_argument, nullptr, kHole},
     {"at", required_argument, nullptr, kAt},
+    {"scale", required_argument, nullptr, kScale},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -173,6 +175,15 @@ const char* named_twice(const Command* c) {
     }
   }
   return nullptr;
+}
+
+// A factor of --scale: above 1, up to 50, in hundredths at most, so that
+// each unit's sheet sizes stay whole millionths.
+bool zoom(const char* text) {
+  design::Rational r;
+  if (!positive_length(text) || design::read_exact(text, &r) == nullptr) return false;
+  return design::compare(r, design::whole(1)) > 0 && design::compare(r, design::whole(50)) <= 0 &&
+         100 % r.den == 0;
 }
 
 // K of --modulus, 1 to 1000; 0 for anything else.
@@ -285,6 +296,13 @@ int parse(int argc, char** argv, Command* c) {
         break;
       case kAt:
         c->at = optarg;
+        break;
+      case kScale:
+        if (!zoom(optarg)) {
+          return wrong("--scale needs a factor above 1 and up to 50, in hundredths at most, not ",
+                       optarg, "");
+        }
+        c->zoom = optarg;
         break;
       case kLineWidth:
         if (!positive_length(optarg)) {

@@ -31,6 +31,7 @@ struct Command {
   bool parts = false;                // the two scales as parts to cut
   const char* hole = nullptr;        // the vernier disc's centre hole, as typed
   const char* at = nullptr;          // the vernier drawn set at this reading, as typed
+  const char* zoom = nullptr;        // --scale: the drawing this many times true size, as typed
   const char* answers[4] = {};       // the answers given on the command line
   int answer_count = 0;              // 0, 3 or 4
 };
@@ -57,6 +58,8 @@ constexpr int kCarryOut = -1;
 //   quorvel --main-numbers tens  "quorvel: --main-numbers is distance or count,
 //                     not 'tens'" -> 2
 //   quorvel --at -1   "quorvel: --at needs a reading of 0 or more, not '-1'" -> 2
+//   quorvel --scale 1 "quorvel: --scale needs a factor above 1 and up to 50, in
+//                     hundredths at most, not '1'" -> 2
 // Answers that begin with '-' follow "--": quorvel -- -1 8 -1/32.
 int parse(int argc, char** argv, Command* c);
 

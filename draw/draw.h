@@ -76,6 +76,7 @@ struct Sheet {
   design::Rational hole{};      // the vernier disc's centre hole (zero: 3 mm)
   bool set = false;             // the vernier drawn set at a reading (draw/reading.h)
   design::Rational at{};        // at this value (0 or more), in the answers' unit
+  design::Rational zoom{};      // drawn this many times true size (zero: true size)
 };
 
 // 0.1 mm, 0.01 cm, 0.004 in.

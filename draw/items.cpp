@@ -181,7 +181,7 @@ void notes(const Plan& p, const Out& out) {
   for (const Line& l : {p.bar_across, p.bar_down, p.tick_across, p.tick_down})
     out.line(Group::kCalibrationBar, l);
   out.text(Group::kCalibrationWords, p.words_x, p.words_y - p.words_step, p.text_height,
-           p.unit->calibration);
+           p.calibration);
   out.text(Group::kCalibrationWords, p.words_x, p.words_y, p.text_height, kPrintWords,
            kPlainPrintWords);
 }

@@ -107,6 +107,39 @@ const char* check_answers(const Scale& s, const Sheet& sheet, Plan* p) {
   return nullptr;
 }
 
+// The zoom, a whole number of the unit's sheet sizes' tenths, and the
+// calibration L's words for it.
+const char* set_zoom(const Sheet& sheet, Plan* p) {
+  p->zoom = Frac{false, 1, 1};
+  std::snprintf(p->calibration, sizeof p->calibration, "%s", p->unit->calibration);
+  if (!positive(sheet.zoom)) {
+    p->draw_mdiv = p->mdiv;
+    p->draw_vdiv = p->vdiv;
+    p->draw_vspan = p->vspan;
+    return nullptr;
+  }
+  const design::Rational zoom = sheet.zoom;
+  const design::Rational tenth = design::product(design::whole(p->unit->sheet_mm / 10), sheet.zoom);
+  if (!to_frac(zoom, &p->zoom) || !tenth.known || tenth.den != 1 ||
+      !to_frac(design::product(rational_of(1, p->mdiv), zoom), &p->draw_mdiv) ||
+      !to_frac(design::product(rational_of(1, p->vdiv), zoom), &p->draw_vdiv) ||
+      !to_frac(design::product(rational_of(1, p->vspan), zoom), &p->draw_vspan) ||
+      !drawn(*p, 1, p->width_exact, &p->line_width))
+    return kTooManyDigits;
+  p->zoomed = true;
+  p->sheet_mm = static_cast<std::int64_t>(tenth.num) * 10;
+  char times[48];
+  char across[32];
+  char down[32];
+  decimal_text(p->zoom, times, sizeof times);
+  micro_text(sized(*p, kBarLength), true, across, sizeof across);
+  micro_text(sized(*p, kBarDown), true, down, sizeof down);
+  std::snprintf(p->calibration, sizeof p->calibration,
+                "drawn %s times true size: this L must measure %s %s across and %s %s down", times,
+                across, p->unit->name, down, p->unit->name);
+  return nullptr;
+}
+
 // How many main-scale lines: from one major division before the zero to
 // one past the vernier's last line (set where it is set), or from 0 to the
 // length; within the bound on lines.
@@ -156,8 +189,9 @@ const char* set_extent(Plan* p) {
   std::int64_t end = 0;
   std::int64_t before = 0;
   std::int64_t span = 0;
-  if (!millionths(p->last_main, p->mdiv, &end) || !millionths(-p->first_main, p->mdiv, &before) ||
-      !millionths(1, p->vspan, &span) || end > kMaxSheet || before > kMaxSheet)
+  if (!millionths(p->last_main, p->draw_mdiv, &end) ||
+      !millionths(-p->first_main, p->draw_mdiv, &before) || !millionths(1, p->draw_vspan, &span) ||
+      end > kMaxSheet || before > kMaxSheet)
     return p->unit->too_wide;
   std::int64_t right = 0;
   if (p->parts) {
@@ -250,8 +284,8 @@ void set_numbers(Plan* p) {
   const bool angles = p->circular && !p->count_numbers;
   const long backwards = p->retrograde ? p->nvern : 0;
   if (!p->circular) {
-    set_main_numbers(Numbers<StraightAt>{p->last_main, p->main_value, false, {p->mdiv}}, p);
-    set_vernier_numbers(Numbers<StraightAt>{p->nvern, p->least, false, {p->vdiv}}, p);
+    set_main_numbers(Numbers<StraightAt>{p->last_main, p->main_value, false, {p->draw_mdiv}}, p);
+    set_vernier_numbers(Numbers<StraightAt>{p->nvern, p->least, false, {p->draw_vdiv}}, p);
     return;
   }
   set_main_numbers(
@@ -336,7 +370,7 @@ void set_bar(Plan* p) {
 
 std::int64_t past_bar(const Plan& p, std::int64_t right) {
   const std::int64_t bar_end = p.left + sized(p, kBarLength + kBarTick);
-  std::int64_t words_end = p.words_x + text_width(p.unit->calibration, p.text_height);
+  std::int64_t words_end = p.words_x + text_width(p.calibration, p.text_height);
   const std::int64_t print_end = p.words_x + text_width(kPrintWords, p.text_height);
   if (print_end > words_end) words_end = print_end;
   for (std::int64_t e : {bar_end, words_end}) {
@@ -354,6 +388,7 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   p->parts = sheet.parts;
   p->count_numbers = sheet.count_numbers;
   if (const char* why = check_answers(s, sheet, p)) return why;
+  if (const char* why = set_zoom(sheet, p)) return why;
   Frac radius{false, 0, 1};
   if (!to_frac(sheet.radius, &radius)) return kTooManyDigits;
   if (radius.negative) return "the radius must be above zero";
@@ -393,7 +428,12 @@ Mark main_mark(const Plan& p, long j) {
     const double outer = p.radius + static_cast<double>(sized(p, length));
     place(p, p.cx, direction(j, p.mdiv), outer, p.radius, p.main_label_r, &m);
   } else {
-    const std::int64_t x = p.x0 + m.position;
+    std::int64_t x = p.x0;
+    if (!p.zoomed) {
+      x += m.position;
+    } else if (drawn(p, j, p.mdiv, &x)) {
+      x += p.x0;
+    }
     m.line = Line{x, p.edge - sized(p, length), x, p.edge};
     m.label_x = x;
     m.label_y = p.main_label_y;
@@ -419,7 +459,12 @@ Mark vernier_mark(const Plan& p, long i) {
     const double inner = p.radius - static_cast<double>(sized(p, length));
     place(p, p.parts ? p.dx : p.cx, direction(1, at), inner, p.radius, p.vernier_label_r, &m);
   } else {
-    const std::int64_t x = p.x0 + m.position;
+    std::int64_t x = p.x0;
+    if (!p.zoomed) {
+      x += m.position;
+    } else if (drawn(p, 1, at, &x)) {
+      x += p.x0;
+    }
     m.line = Line{x, p.vedge, x, p.vedge + sized(p, length)};
     m.label_x = x;
     m.label_y = p.vernier_label_y;
@@ -428,15 +473,24 @@ Mark vernier_mark(const Plan& p, long i) {
   return m;
 }
 
+bool drawn(const Plan& p, std::int64_t k, const Frac& f, std::int64_t* out) {
+  Frac at{false, 0, 1};
+  return to_frac(design::product(rational_of(k, f), rational_of(1, p.zoom)), &at) &&
+         millionths(1, at, out);
+}
+
 double arc_pitch(const Plan& p) {
   if (!p.circular) return 0;
   const Frac& finer = compare_scaled(p.mdiv, 1, p.vdiv, 1) <= 0 ? p.mdiv : p.vdiv;
   const double degrees = static_cast<double>(finer.num) / static_cast<double>(finer.den);
-  return degrees * kRadian * p.radius / kMicro;
+  const double zoom = static_cast<double>(p.zoom.num) / static_cast<double>(p.zoom.den);
+  return degrees * kRadian * p.radius / kMicro / zoom;
 }
 
 bool illegible(const Plan& p) {
-  if (p.circular) return 2 * static_cast<double>(p.line_width) >= arc_pitch(p) * kMicro;
+  std::int64_t width = 0;
+  if (!millionths(1, p.width_exact, &width)) width = p.line_width;  // checked with the answers
+  if (p.circular) return 2 * static_cast<double>(width) >= arc_pitch(p) * kMicro;
   const Frac& finer = compare_scaled(p.mdiv, 1, p.vdiv, 1) <= 0 ? p.mdiv : p.vdiv;
   return compare_scaled(p.width_exact, 2, finer, 1) >= 0;
 }

@@ -102,6 +102,13 @@ struct Plan {
   bool vernier_last;
   bool retrograde;   // m = k n + 1: numbered from the vernier's other end
   Frac width_exact;  // the line width
+  // Drawn zoom times true size (1: true size): the straight scale's
+  // divisions and span as drawn, zoom times their own, each line's place
+  // rounded once from its exact product; sheet_mm, and so every size of
+  // the sheet, the text and the line width, zoom times the unit's.
+  bool zoomed;
+  Frac zoom, draw_mdiv, draw_vdiv, draw_vspan;
+  char calibration[256];  // the L's words: what it must measure
   std::int64_t sheet_mm, x0, edge, vedge, width, height, line_width;
   std::int64_t text_height, title_height, title_y, main_label_y, vernier_label_y;
   std::int64_t left;            // the left margin's edge: the L's upright leg
@@ -143,6 +150,11 @@ struct Plan {
   int worked_lines;
   std::int64_t worked_y;
 };
+
+// k * f as drawn, in millionths: times the plan's zoom, exactly, then
+// rounded once; false beyond the coordinates' bound.
+//   zoom 5: drawn(p, 1, 49/50) -> 4900000
+bool drawn(const Plan& p, std::int64_t k, const Frac& f, std::int64_t* out);
 
 // Null and *plan filled in when the design can be drawn, else why not (the
 // texts of plan_drawing in draw/draw.h).

@@ -123,7 +123,7 @@ const char* set_reading(const Sheet& sheet, Plan* p) {
   if (!to_frac(sheet.at, &p->at) || p->at.negative) return kTooManyDigits;
   if (p->circular && compare_scaled(p->at, 1, Frac{false, 360, 1}, 1) >= 0)
     return "a circular scale is set at an angle below 360 degrees";
-  if (!millionths(1, p->at, &p->shift) || !coincide(p) || !worked_out(p)) return kTooManyDigits;
+  if (!drawn(*p, 1, p->at, &p->shift) || !coincide(p) || !worked_out(p)) return kTooManyDigits;
   return nullptr;
 }
 

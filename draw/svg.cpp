@@ -109,7 +109,7 @@ void put_circle(std::FILE* out, const Item& it) {
 // font of 0.08 user units (2 sheet millimetres in inches) is below what
 // FreeType sizes reliably, and renderers garble or refuse it.
 std::int64_t in_sheet_mm(const Plan& p, std::int64_t micro) {
-  return micro * (kMicro / 1000) / (p.sheet_mm / 1000);
+  return micro * (kMicro / 1000) / (p.unit->sheet_mm / 1000);
 }
 
 void put_text(std::FILE* out, const Plan& p, const Item& it) {
@@ -133,9 +133,9 @@ void open_group(std::FILE* out, const Plan& p, Group g) {
     put_coord(out, in_sheet_mm(p, p.text_height * kEmPerCapNum / kEmPerCapDen));
     std::fprintf(out, "\" text-anchor=\"%s\" fill=\"%s\" stroke=\"none\"",
                  row.anchor == Anchor::kMiddle ? "middle" : "start", row.colour);
-    if (p.sheet_mm != kMicro) {
+    if (p.unit->sheet_mm != kMicro) {
       char scale[32];
-      micro_text(p.sheet_mm, true, scale, sizeof scale);
+      micro_text(p.unit->sheet_mm, true, scale, sizeof scale);
       std::fprintf(out, " transform=\"scale(%s)\"", scale);
     }
     put(out, ">\n");
@@ -143,7 +143,7 @@ void open_group(std::FILE* out, const Plan& p, Group g) {
   }
   std::fprintf(out, "<g id=\"%s\" stroke=\"%s\" stroke-width=\"", row.id, row.colour);
   // Cut lines are hairlines, a hundredth of a sheet millimetre.
-  put_coord(out, g == Group::kCut ? p.sheet_mm / 100 : p.line_width);
+  put_coord(out, g == Group::kCut ? p.unit->sheet_mm / 100 : p.line_width);
   put(out, "\" stroke-linecap=\"butt\" fill=\"none\">\n");
 }
 

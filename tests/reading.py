@@ -8,6 +8,8 @@ VALUE + i * span / n (its position that, rounded once to 6 decimals), the
 SVG's lines at the same places (straight: shifted; a circle's: turned),
 the marked line and the main line it meets the ones a search of every pair
 finds nearest, and the reading worked out in words that agree with them.
+Drawn larger (--scale), every line is F times as far out, rounded once, and
+the calibration L, rendered, measures F times its length.
 """
 import json
 import math
@@ -20,6 +22,8 @@ from decimal import Decimal
 from fractions import Fraction
 
 from ezdxf import recover
+
+from pixels import band, dark_columns
 
 SVG = "{http://www.w3.org/2000/svg}"
 PROGRAM = sys.argv[1]
@@ -191,6 +195,41 @@ def at_zero_is_the_plain_table():
     expect(rows(plain) == rows(zero), "--at 0: the table is not the plain one")
 
 
+def enlarged(folder):
+    """The caliper five times true size: each line five times as far from the
+    zero, the L and the text five times as large, the words saying so."""
+    name, zoom = "caliper at --scale 5", 5
+    answers = ["10", "10", "0.02", "49"]
+    plain, big = os.path.join(folder, "plain.svg"), os.path.join(folder, "big.svg")
+    run(["--at", "3.74", "--svg", plain, "--", *answers])
+    got = run(["--scale", str(zoom), "--at", "3.74", "--svg", big, "--", *answers])
+    expect(got.returncode == 0, f"{name}: status {got.returncode}: {got.stderr}")
+    small, large = ET.parse(plain).getroot(), ET.parse(big).getroot()
+    # The main lines at whole mm, F times as far from the first; the
+    # vernier's, set at 3.74, each its own exact product rounded once.
+    a, b = svg_group(small, "main"), svg_group(large, "main")
+    expect(len(a) == len(b) and all(lb[0] - b[0][0] == rounded6(zoom * Fraction(la[0] - a[0][0]))
+                                    for la, lb in zip(a, b)), f"{name}: main lines")
+    vernier = svg_group(large, "vernier")
+    for i, line in enumerate(vernier):
+        at = Fraction(374, 100) + i * Fraction(49, 50)
+        want = rounded6(zoom * at) - rounded6(zoom * Fraction(374, 100))
+        expect(line[0] - vernier[0][0] == want, f"{name}: vernier line {i}")
+    width = lambda root, g: Decimal(root.find(f".//{SVG}g[@id='{g}']").get("stroke-width"))
+    expect(width(large, "main") == zoom * width(small, "main"), f"{name}: line width")
+    size = lambda root, g: Decimal(root.find(f".//{SVG}g[@id='{g}']").get("font-size"))
+    expect(size(large, "main-numbers") == zoom * size(small, "main-numbers"), f"{name}: text")
+    words = [t.text for t in large.find(f".//{SVG}g[@id='calibration-words']").iter(SVG + "text")]
+    expect(words[0] == "drawn 5 times true size: this L must measure 500 mm across and 250 mm down",
+           f"{name}: words {words}")
+    bar = svg_group(large, "calibration-bar")
+    across = next(l for l in bar if l[1] == l[3])
+    sheet = Decimal(large.get("width").removesuffix("mm"))
+    ticks = dark_columns(band(big, folder, "bar", across[1] - Decimal("2"), sheet, per_mm=10))
+    expect(len(ticks) == 2 and abs(ticks[1] - ticks[0] - 5000) <= 2,
+           f"{name}: the L's ticks across at {ticks}, not 500 mm apart")
+
+
 REFUSED = [
     ("below zero", ["--at", "-1"], 2, "quorvel: --at needs a reading of 0 or more, not '-1'"),
     ("not a number", ["--at", "abc"], 2, "quorvel: --at needs a reading of 0 or more, not 'abc'"),
@@ -198,6 +237,12 @@ REFUSED = [
      "quorvel: --at needs a reading of 0 or more, not '19°40\\''"),
     ("past the length", ["--length", "150", "--at", "101.02"], 2,
      "quorvel: --at 101.02 leaves the vernier past the main scale's length of 150 mm"),
+    ("a scale of 1", ["--scale", "1"], 2, "quorvel: --scale needs a factor above 1 and up to 50, "
+     "in hundredths at most, not '1'"),
+    ("a scale past 50", ["--scale", "50.01"], 2, "quorvel: --scale needs a factor above 1 and up "
+     "to 50, in hundredths at most, not '50.01'"),
+    ("a scale in thousandths", ["--scale", "2.005"], 2, "quorvel: --scale needs a factor above "
+     "1 and up to 50, in hundredths at most, not '2.005'"),
     ("a whole turn", ["--unit", "deg", "--radius", "30", "--at", "360"], 1,
      "quorvel: no drawing: a circular scale is set at an angle below 360 degrees"),
 ]
@@ -217,6 +262,7 @@ def main():
         for s in SCENARIOS:
             scenario(folder, *s)
         at_zero_is_the_plain_table()
+        enlarged(folder)
         refusals(folder)
     if failures:
         print(f"{len(failures)} failed")
