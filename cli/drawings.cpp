@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cli/quiz.h"
 #include "cli/quote.h"
 #include "draw/draw.h"
 #include "draw/exact.h"
@@ -12,8 +13,6 @@
 
 namespace cli {
 namespace {
-
-using Writer = int (*)(std::FILE*, const draw::Plan&);
 
 draw::Unit unit_of(const char* name) {
   if (std::strcmp(name, "cm") == 0) return draw::Unit::kCm;
@@ -74,8 +73,9 @@ bool scale_of(const design::Outcome& o, char* warning, std::size_t size, draw::S
   return true;
 }
 
-// Writes one file ("-": standard output) and gives 0, or 1 after saying why.
-int write_file(const char* path, Writer write, const draw::Plan& plan) {
+}  // namespace
+
+int write_to(const char* path, int (*write)(std::FILE*, const void*), const void* what) {
   if (path == nullptr) return 0;
   const bool to_stdout = std::strcmp(path, "-") == 0;
   std::FILE* out = to_stdout ? quorvel::out_stream() : std::fopen(path, "wb");
@@ -87,7 +87,7 @@ int write_file(const char* path, Writer write, const draw::Plan& plan) {
   }
   if (to_stdout) std::fflush(out);
   errno = 0;
-  const int written = write(out, plan);
+  const int written = write(out, what);
   const int why = errno;
   const bool closed = to_stdout ? std::fflush(out) == 0 : std::fclose(out) == 0;
   if (written == draw::kWritten && closed) return 0;
@@ -95,6 +95,18 @@ int write_file(const char* path, Writer write, const draw::Plan& plan) {
   std::fprintf(stderr, "quorvel: cannot write %s%s%s\n", q, why ? ": " : "",
                why ? std::strerror(why) : "");
   return 1;
+}
+
+namespace {
+
+// The plan's writers, as write_to takes them.
+template <int (*Write)(std::FILE*, const draw::Plan&)>
+int plan_writer(std::FILE* out, const void* plan) {
+  return Write(out, *static_cast<const draw::Plan*>(plan));
+}
+
+int write_file(const char* path, int (*write)(std::FILE*, const void*), const draw::Plan& plan) {
+  return write_to(path, write, &plan);
 }
 
 // A length of the answers as the report writes it: "49 mm", "23 degrees".
@@ -134,6 +146,18 @@ const char* plan_for(const Command& c, const design::Outcome& o, draw::Plan* pla
   if (!scale_of(o, warning, sizeof warning, &scale))
     return o.refusal ? o.refusal : "the design was not reported";
   return draw::plan_drawing(scale, sheet_of(c), plan);
+}
+
+bool plan_question(const Command& c, const design::Outcome& o, const design::Rational& at, int k,
+                   draw::Plan* plan) {
+  char warning[512];
+  draw::Scale scale{};
+  if (!scale_of(o, warning, sizeof warning, &scale)) return false;
+  draw::Sheet sheet = sheet_of(c);
+  sheet.set = true;
+  sheet.at = at;
+  sheet.question = k;
+  return draw::plan_drawing(scale, sheet, plan) == nullptr;
 }
 
 bool arc_pitch(const Command& c, const draw::Plan& plan, const char* why, double* arc,
@@ -200,9 +224,10 @@ int drawings(const Command& c, const design::Outcome& o, const draw::Plan& plan,
                  c.line_width ? c.line_width : default_width(unit), draw::unit_name(unit),
                  c.radius ? "'s arc length" : "", shown, draw::unit_name(unit));
   }
-  int status = write_file(c.table, draw::write_csv, plan);
-  status |= write_file(c.svg, draw::write_svg, plan);
-  status |= write_file(c.dxf, draw::write_dxf, plan);
+  if (c.quiz != 0) return worksheet(c, o);
+  int status = write_file(c.table, plan_writer<draw::write_csv>, plan);
+  status |= write_file(c.svg, plan_writer<draw::write_svg>, plan);
+  status |= write_file(c.dxf, plan_writer<draw::write_dxf>, plan);
   return status;
 }
 

@@ -25,8 +25,7 @@ const char kUsage[] =
     "  -V, --version         show the version and exit\n"
     "      --json            write the design as one JSON object\n"
     "      --table FILE      write the graduation table as CSV (- for standard output)\n"
-    "      --svg FILE        draw the scale at 1:1 as SVG\n"
-    "      --dxf FILE        draw the scale at 1:1 as DXF (R12)\n"
+    "      --svg FILE, --dxf FILE  draw the scale at 1:1 as SVG, as DXF (R12)\n"
     "      --unit UNIT       the unit: mm (the default), cm, in, or deg for angles\n"
     "      --line-width W    the drawing's line width (0.1 mm, 0.01 cm, 0.004 in)\n"
     "      --radius R        draw a circular scale of angles (30, 30mm, 3cm, 1.2in)\n"
@@ -34,6 +33,7 @@ const char kUsage[] =
     "      --parts, --hole D draw the scales apart, in outlines to cut (a hole of D)\n"
     "      --at VALUE        draw the vernier set at VALUE, the reading worked out\n"
     "      --scale F         draw F times true size (1 < F <= 50), for a classroom\n"
+    "      --quiz N          an SVG worksheet of N readings (--seed S, --key FILE)\n"
     "      --modulus K       propose n divisions over K*n - 1 (--retrograde: K*n + 1)\n"
     "      --min-pitch P     propose the smallest K whose vernier division is P or more\n"
     "      --choices         list the working spans for K = 1, 2 and 3\n"
@@ -59,7 +59,10 @@ enum : int {
   kParts,
   kHole,
   kAt,
-  kScale
+  kScale,
+  kQuiz,
+  kSeed,
+  kKey
 };
 
 constexpr option kLong[] = {
@@ -82,6 +85,9 @@ constexpr option kLong[] = {
     {"hole", required_argument, nullptr, kHole},
     {"at", required_argument, nullptr, kAt},
     {"scale", required_argument, nullptr, kScale},
+    {"quiz", required_argument, nullptr, kQuiz},
+    {"seed", required_argument, nullptr, kSeed},
+    {"key", required_argument, nullptr, kKey},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -158,7 +164,7 @@ bool radius(const char* text) {
 
 // Whether a table or drawing goes to standard output.
 bool standard_output(const Command* c) {
-  const char* const files[] = {c->table, c->svg, c->dxf};
+  const char* const files[] = {c->table, c->svg, c->dxf, c->key};
   for (const char* f : files) {
     if (f != nullptr && std::strcmp(f, "-") == 0) return true;
   }
@@ -168,7 +174,7 @@ bool standard_output(const Command* c) {
 // A file named by two of --table, --svg and --dxf ("-" included: standard
 // output would mix them), or null.
 const char* named_twice(const Command* c) {
-  const char* const files[] = {c->table, c->svg, c->dxf};
+  const char* const files[] = {c->table, c->svg, c->dxf, c->key};
   for (std::size_t i = 0; i < std::size(files); ++i) {
     for (std::size_t j = i + 1; j < std::size(files); ++j) {
       if (files[i] && files[j] && std::strcmp(files[i], files[j]) == 0) return files[i];
@@ -184,6 +190,18 @@ bool zoom(const char* text) {
   if (!positive_length(text) || design::read_exact(text, &r) == nullptr) return false;
   return design::compare(r, design::whole(1)) > 0 && design::compare(r, design::whole(50)) <= 0 &&
          100 % r.den == 0;
+}
+
+// A seed: digits, 0 to 2^64 - 1.
+bool seed(const char* text) {
+  std::uint64_t v = 0;
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (*p < '0' || *p > '9' || p - text > 19) return false;
+    const auto d = static_cast<std::uint64_t>(*p - '0');
+    if (v > (UINT64_MAX - d) / 10) return false;
+    v = v * 10 + d;
+  }
+  return *text != '\0';
 }
 
 // K of --modulus, 1 to 1000; 0 for anything else.
@@ -304,6 +322,22 @@ int parse(int argc, char** argv, Command* c) {
         }
         c->zoom = optarg;
         break;
+      case kQuiz:
+        c->quiz = modulus(optarg);
+        if (c->quiz == 0 || c->quiz > 100) {
+          return wrong("--quiz needs a whole number from 1 to 100, not ", optarg, "");
+        }
+        break;
+      case kSeed:
+        if (!seed(optarg)) {
+          return wrong("--seed needs a whole number from 0 to 18446744073709551615, not ", optarg,
+                       "");
+        }
+        c->seed = optarg;
+        break;
+      case kKey:
+        c->key = optarg;
+        break;
       case kLineWidth:
         if (!positive_length(optarg)) {
           return wrong("--line-width needs a positive length, not ", optarg, "");
@@ -327,6 +361,16 @@ int parse(int argc, char** argv, Command* c) {
   design::Rational at;
   if (c->at != nullptr && !read_at(c->at, std::strcmp(c->unit, "deg") == 0, &at)) {
     return wrong("--at needs a reading of 0 or more, not ", c->at, "");
+  }
+  if (c->quiz != 0 && (c->svg == nullptr || c->dxf || c->table || c->at)) {
+    std::fprintf(stderr,
+                 "quorvel: --quiz draws an SVG worksheet: give --svg and neither --dxf, --table "
+                 "nor --at\n");
+    return 2;
+  }
+  if (c->quiz == 0 && (c->seed != nullptr || c->key != nullptr)) {
+    std::fprintf(stderr, "quorvel: --seed and --key are the worksheet's: give --quiz too\n");
+    return 2;
   }
   if (c->json && standard_output(c)) {
     std::fprintf(stderr,

@@ -32,6 +32,9 @@ struct Command {
   const char* hole = nullptr;        // the vernier disc's centre hole, as typed
   const char* at = nullptr;          // the vernier drawn set at this reading, as typed
   const char* zoom = nullptr;        // --scale: the drawing this many times true size, as typed
+  int quiz = 0;                      // a worksheet of this many readings (1 to 100), 0: none
+  const char* seed = nullptr;        // its seed, as typed (null: one is chosen and printed)
+  const char* key = nullptr;         // its answers' file (null: under the drawings)
   const char* answers[4] = {};       // the answers given on the command line
   int answer_count = 0;              // 0, 3 or 4
 };
@@ -58,6 +61,9 @@ constexpr int kCarryOut = -1;
 //   quorvel --main-numbers tens  "quorvel: --main-numbers is distance or count,
 //                     not 'tens'" -> 2
 //   quorvel --at -1   "quorvel: --at needs a reading of 0 or more, not '-1'" -> 2
+//   quorvel --quiz 0  "quorvel: --quiz needs a whole number from 1 to 100, not '0'" -> 2
+//   quorvel --quiz 5 --dxf d.dxf  "quorvel: --quiz draws an SVG worksheet: give --svg
+//                     and neither --dxf, --table nor --at" -> 2
 //   quorvel --scale 1 "quorvel: --scale needs a factor above 1 and up to 50, in
 //                     hundredths at most, not '1'" -> 2
 // Answers that begin with '-' follow "--": quorvel -- -1 8 -1/32.

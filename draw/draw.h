@@ -77,6 +77,7 @@ struct Sheet {
   bool set = false;             // the vernier drawn set at a reading (draw/reading.h)
   design::Rational at{};        // at this value (0 or more), in the answers' unit
   design::Rational zoom{};      // drawn this many times true size (zero: true size)
+  int question = 0;             // set, as question k of a worksheet: its reading not shown
 };
 
 // 0.1 mm, 0.01 cm, 0.004 in.
@@ -169,6 +170,16 @@ int write_svg(std::FILE* out, const Plan& plan);
 // the title and the calibration L). The same x as the SVG; y runs up from
 // the sheet's bottom edge, where SVG's runs down.
 int write_dxf(std::FILE* out, const Plan& plan);
+
+// A worksheet as one SVG: count (1 to 100) drawings stacked down the sheet,
+// question k (1 .. count) the plan question(context, k, &plan) makes (set at
+// its reading, with "k.  reading: ________" under it, nothing marked), each
+// in a group "question-k"; then, with key, the answers under them in a
+// group "answer-key": "Answers", and "k.  main scale 3 mm + line 7 x 0.1 mm
+// = 3.7 mm" for each. The sheet is as wide as the widest drawing. kNotWritten
+// also when a question cannot be planned (nothing is written then).
+using Question = bool (*)(const void* context, int k, Plan* plan);
+int write_quiz_svg(std::FILE* out, int count, Question question, const void* context, bool key);
 
 }  // namespace draw
 

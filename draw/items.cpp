@@ -161,6 +161,10 @@ void pointer(const Plan& p, const Line& l, const Out& out) {
 // worked out under the scales.
 void reading(const Plan& p, const Out& out) {
   if (!p.set) return;
+  if (p.question != 0) {  // the reading is the pupil's to find
+    out.text(Group::kReadingWords, p.content_left, p.worked_y, p.text_height, p.question_text);
+    return;
+  }
   const Line vernier = vernier_mark(p, p.coincide).line;
   out.line(Group::kReadingMarks, vernier);
   long j = p.meets;

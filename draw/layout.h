@@ -148,6 +148,8 @@ struct Plan {
   Frac reading_main, reading;
   char worked[2][kWorkedSize];
   int worked_lines;
+  int question;            // a worksheet's question k: worked kept back, this shown
+  char question_text[48];  // "3.  reading: ________"
   std::int64_t worked_y;
 };
 

@@ -120,6 +120,7 @@ void value_text(const Plan& p, const Frac& f, char* out, std::size_t size) {
 const char* set_reading(const Sheet& sheet, Plan* p) {
   if (!sheet.set) return nullptr;
   p->set = true;
+  p->question = sheet.question;
   if (!to_frac(sheet.at, &p->at) || p->at.negative) return kTooManyDigits;
   if (p->circular && compare_scaled(p->at, 1, Frac{false, 360, 1}, 1) >= 0)
     return "a circular scale is set at an angle below 360 degrees";
@@ -130,11 +131,14 @@ const char* set_reading(const Sheet& sheet, Plan* p) {
 void place_reading(Plan* p) {
   if (!p->set) return;
   words(p);
+  std::snprintf(p->question_text, sizeof p->question_text, "%d.  reading: ________", p->question);
+  const int shown = p->question != 0 ? 1 : p->worked_lines;
   p->worked_y = p->content_bottom + sized(*p, kWorkedBelow);
-  p->content_bottom = p->worked_y + sized(*p, kTitleStep) * (p->worked_lines - 1);
-  for (int k = 0; k < p->worked_lines; ++k) {
+  p->content_bottom = p->worked_y + sized(*p, kTitleStep) * (shown - 1);
+  for (int k = 0; k < shown; ++k) {
+    const char* text = p->question != 0 ? p->question_text : p->worked[k];
     const std::int64_t right =
-        p->content_left + text_width(p->worked[k], p->text_height) + sized(*p, kMargin);
+        p->content_left + text_width(text, p->text_height) + sized(*p, kMargin);
     if (right > p->width) p->width = right;
   }
 }

@@ -8,7 +8,9 @@ VALUE + i * span / n (its position that, rounded once to 6 decimals), the
 SVG's lines at the same places (straight: shifted; a circle's: turned),
 the marked line and the main line it meets the ones a search of every pair
 finds nearest, and the reading worked out in words that agree with them.
-Drawn larger (--scale), every line is F times as far out, rounded once, and
+A worksheet (--quiz) with a seed is the same on every run, its readings
+the ones splitmix64 gives, its key the golden one, and each of its drawings
+set at its key's reading, the key's line on a main line. Drawn larger (--scale), every line is F times as far out, rounded once, and
 the calibration L, rendered, measures F times its length.
 """
 import json
@@ -230,6 +232,91 @@ def enlarged(folder):
            f"{name}: the L's ticks across at {ticks}, not 500 mm apart")
 
 
+MASK = 2**64 - 1
+
+
+def splitmix64(state):
+    state = (state + 0x9E3779B97F4A7C15) & MASK
+    z = state
+    z = ((z ^ (z >> 30)) * 0xBF58476D1CE4E5B9) & MASK
+    z = ((z ^ (z >> 27)) * 0x94D049BB133111EB) & MASK
+    return state, z ^ (z >> 31)
+
+
+def readings(seed, count, bound):
+    """count numbers below bound: splitmix64, draws under 2^64 mod bound
+    drawn again."""
+    state, out = seed, []
+    for _ in range(count):
+        while True:
+            state, x = splitmix64(state)
+            if x >= (2**64) % bound:
+                break
+        out.append(x % bound)
+    return out
+
+
+# name, answers, options, seed, count, golden key, the most readings past zero
+QUIZZES = [
+    ("caliper beam", ["10", "10", "0.02", "49"], ["--length", "150"], 7, 8, "caliper-seed-7.csv",
+     (150 - 49) * 50),
+    ("retrograde protractor", ["1", "1", "1/12"], ["--unit", "deg", "--radius", "40",
+                                                   "--retrograde"], 29, 5,
+     "protractor-seed-29.csv", 14 * 12),
+]
+
+
+def quizzes(folder):
+    expect(splitmix64(0)[1] == 0xE220A8397B1DCDAF, "splitmix64's first number from 0")
+    for name, answers, options, seed, count, golden, most in QUIZZES:
+        mdiv, vdiv, least, n, retrograde = design(answers, options)
+        svg, key = os.path.join(folder, "quiz.svg"), os.path.join(folder, "key.csv")
+        args = [*options, "--quiz", str(count), "--seed", str(seed), "--svg", svg]
+        got = run([*args, "--key", key, "--", *answers])
+        expect(got.returncode == 0 and got.stderr == "", f"{name}: {got.returncode} {got.stderr}")
+        with open(key) as f:
+            rows = [line.strip().split(",") for line in f]
+        with open(os.path.join(os.path.dirname(__file__), "quiz", golden)) as f:
+            expect(rows == [line.strip().split(",") for line in f], f"{name}: the key {rows}")
+        values = [k * least for k in readings(seed, count, most + 1)]
+        expect([Fraction(r[2]) for r in rows[1:]] == values, f"{name}: not splitmix64's readings")
+        first = open(svg, "rb").read()
+        run([*args, "--key", key, "--", *answers])
+        expect(open(svg, "rb").read() == first, f"{name}: the same seed, another sheet")
+        root = ET.parse(svg).getroot()
+        for number, value, exact, main, line in rows[1:]:
+            q = root.find(f"{SVG}g[@id='question-{number}']")
+            mains, vernier = svg_group(q, "main"), svg_group(q, "vernier")
+            i = n - int(line) if retrograde else int(line)
+            if "--radius" in options:
+                angle = lambda l: math.degrees(math.atan2(float(l[1] - l[3]), float(l[2] - l[0])))
+                # main lines point in, the vernier's out: the same radius either way
+                on = any(abs((angle(vernier[i]) - angle(m) + 90) % 180 - 90) < 1e-4
+                         for m in mains)
+            else:
+                on = any(m[0] == vernier[i][0] for m in mains)
+            expect(on, f"{name}: question {number}: vernier line {i} is on no main line")
+            expect(Fraction(exact) == Fraction(main) + int(line) * least
+                   and Decimal(value) == rounded6(Fraction(exact)), f"{name}: key row {number}")
+            words = [t.text for t in q.iter(SVG + "text")]
+            expect(f"{number}.  reading: ________" in words and not any(
+                w.startswith("main scale") for w in words), f"{name}: question {number} {words}")
+            expect(svg_group(q, "reading-marks") == [], f"{name}: question {number} is marked")
+        # Without --key the answers follow the drawings; without --seed the
+        # seed is told, and makes the sheet again.
+        run([*args, "--", *answers])
+        answers_key = ET.parse(svg).getroot().find(f"{SVG}g[@id='answer-key']")
+        said = [t.text for t in answers_key.iter(SVG + "text")] if answers_key is not None else []
+        expect(len(said) == count + 1 and said[0] == "Answers", f"{name}: the key under {said}")
+        unseeded = run([*options, "--quiz", str(count), "--svg", svg, "--", *answers])
+        told = unseeded.stderr.split()
+        expect(len(told) == 9 and told[1:3] == ["worksheet", "seed"], f"{name}: {unseeded.stderr}")
+        if len(told) == 9:
+            again = open(svg, "rb").read()
+            run([*options, "--quiz", str(count), "--seed", told[3], "--svg", svg, "--", *answers])
+            expect(open(svg, "rb").read() == again, f"{name}: the told seed, another sheet")
+
+
 REFUSED = [
     ("below zero", ["--at", "-1"], 2, "quorvel: --at needs a reading of 0 or more, not '-1'"),
     ("not a number", ["--at", "abc"], 2, "quorvel: --at needs a reading of 0 or more, not 'abc'"),
@@ -243,6 +330,14 @@ REFUSED = [
      "to 50, in hundredths at most, not '50.01'"),
     ("a scale in thousandths", ["--scale", "2.005"], 2, "quorvel: --scale needs a factor above "
      "1 and up to 50, in hundredths at most, not '2.005'"),
+    ("no worksheet", ["--quiz", "0"], 2,
+     "quorvel: --quiz needs a whole number from 1 to 100, not '0'"),
+    ("too long a worksheet", ["--quiz", "101"], 2,
+     "quorvel: --quiz needs a whole number from 1 to 100, not '101'"),
+    ("a worksheet as DXF", ["--quiz", "3", "--dxf", "q.dxf"], 2, "quorvel: --quiz draws an SVG "
+     "worksheet: give --svg and neither --dxf, --table nor --at"),
+    ("a seed alone", ["--seed", "3"], 2,
+     "quorvel: --seed and --key are the worksheet's: give --quiz too"),
     ("a whole turn", ["--unit", "deg", "--radius", "30", "--at", "360"], 1,
      "quorvel: no drawing: a circular scale is set at an angle below 360 degrees"),
 ]
@@ -263,6 +358,7 @@ def main():
             scenario(folder, *s)
         at_zero_is_the_plain_table()
         enlarged(folder)
+        quizzes(folder)
         refusals(folder)
     if failures:
         print(f"{len(failures)} failed")
