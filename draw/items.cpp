@@ -167,10 +167,13 @@ void reading(const Plan& p, const Out& out) {
   }
   const Line vernier = vernier_mark(p, p.coincide).line;
   out.line(Group::kReadingMarks, vernier);
+  // A straight vernier's line runs from the edge to its free end, a
+  // circle's from its free end in to the edge.
+  const Line free_end = p.circular ? Line{vernier.x2, vernier.y2, vernier.x1, vernier.y1} : vernier;
   long j = p.meets;
   if (p.full_circle) j %= main_lines(p);
   if (j >= p.first_main && j <= p.last_main) out.line(Group::kReadingMarks, main_mark(p, j).line);
-  pointer(p, vernier, out);
+  pointer(p, free_end, out);
   for (int k = 0; k < p.worked_lines; ++k) {
     out.text(Group::kReadingWords, p.content_left, p.worked_y + k * sized(p, kTitleStep),
              p.text_height, p.worked[k]);
