@@ -156,6 +156,11 @@ def scenario(folder, name, answers, options, typed, at):
     marks = svg_group(root, "reading-marks")
     expect(len(marks) == 2 and marks[0] == lines[i] and marks[1] == main_lines[mains.index(j)],
            f"{name}: marked {marks[:2]}, not vernier line {i} and main line {j}")
+    # The triangle's point at the marked line's free end (a circle's inside).
+    triangle = root.find(f".//{SVG}g[@id='reading-marks']/{SVG}path")
+    point = tuple(Decimal(v) for v in triangle.get("d").split()[1:3]) if triangle is not None else ()
+    free = lines[i][0:2] if circle else lines[i][2:4]
+    expect(point == free, f"{name}: the triangle at {point}, not at {free}")
     reading = root.find(f".//{SVG}g[@id='reading']")
     expect(reading is not None and reading.find(f"{SVG}g[@id='reading-words']") is not None,
            f"{name}: the group reading holds the words")
