@@ -47,6 +47,7 @@ draw::Sheet sheet_of(const Command& c) {
   if (c.length != nullptr) design::read_exact(c.length, &sheet.length);
   if (c.hole != nullptr) design::read_exact(c.hole, &sheet.hole);
   sheet.count_numbers = c.count_numbers;
+  sheet.angles = std::strcmp(c.unit, "deg") == 0;
   sheet.parts = c.parts;
   if (c.zoom != nullptr) design::read_exact(c.zoom, &sheet.zoom);
   if (c.at != nullptr) {  // checked with the options

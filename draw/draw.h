@@ -78,6 +78,7 @@ struct Sheet {
   design::Rational at{};        // at this value (0 or more), in the answers' unit
   design::Rational zoom{};      // drawn this many times true size (zero: true size)
   int question = 0;             // set, as question k of a worksheet: its reading not shown
+  bool angles = false;          // the answers are angles, drawn or not (the reading's words)
 };
 
 // 0.1 mm, 0.01 cm, 0.004 in.

@@ -149,6 +149,7 @@ struct Plan {
   char worked[2][kWorkedSize];
   int worked_lines;
   int question;            // a worksheet's question k: worked kept back, this shown
+  bool angles;             // the reading worked out in degrees, minutes and seconds
   char question_text[48];  // "3.  reading: ________"
   std::int64_t worked_y;
 };

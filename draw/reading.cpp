@@ -106,7 +106,7 @@ bool vernier_at(const Plan& p, long i, Frac* f) {
 }
 
 void value_text(const Plan& p, const Frac& f, char* out, std::size_t size) {
-  if (p.circular) {
+  if (p.angles) {
     if (design::dms(out, size, rational(f)) != design::Dms::kRounded) return;
     const std::size_t len = std::strlen(out);
     std::snprintf(out + len, size - len, "...");
@@ -121,6 +121,7 @@ const char* set_reading(const Sheet& sheet, Plan* p) {
   if (!sheet.set) return nullptr;
   p->set = true;
   p->question = sheet.question;
+  p->angles = p->circular || sheet.angles;
   if (!to_frac(sheet.at, &p->at) || p->at.negative) return kTooManyDigits;
   if (p->circular && compare_scaled(p->at, 1, Frac{false, 360, 1}, 1) >= 0)
     return "a circular scale is set at an angle below 360 degrees";

@@ -41,7 +41,8 @@ const char* set_reading(const Sheet& sheet, Plan* p);
 // lies under them moved down. After the extent, before the title's lines.
 void place_reading(Plan* p);
 
-// A value as the drawing writes it: "3.7 mm", "19°40'".
+// A value as the drawing writes it: "3.7 mm", "19°40'" (angles, drawn as a
+// circle or only tabled).
 void value_text(const Plan& p, const Frac& f, char* out, std::size_t size);
 
 }  // namespace draw

@@ -322,6 +322,17 @@ def quizzes(folder):
             expect(open(svg, "rb").read() == again, f"{name}: the told seed, another sheet")
 
 
+# Angles only tabled (no --radius) read in degrees, minutes and seconds too.
+def angles_tabled():
+    at = Fraction(5) + Fraction(40, 3600)
+    out = run(["--unit", "deg", "--at", "5°0'40\"", "--table", "-", "1", "3", "1/180"]).stdout
+    want = f"main scale {dms(Fraction(5))} + line 2 x {dms(Fraction(1, 180))} = {dms(at)}"
+    expect(want in out.splitlines(), f"angles tabled: {want!r} not said")
+    rows = [l.split(",") for l in out.splitlines() if l.startswith("vernier,")]
+    expect(all(Fraction(r[3]) == at + int(r[1]) * Fraction(59, 180) for r in rows) and len(rows) == 61,
+           "angles tabled: the vernier rows")
+
+
 REFUSED = [
     ("below zero", ["--at", "-1"], 2, "quorvel: --at needs a reading of 0 or more, not '-1'"),
     ("not a number", ["--at", "abc"], 2, "quorvel: --at needs a reading of 0 or more, not 'abc'"),
@@ -362,6 +373,7 @@ def main():
         for s in SCENARIOS:
             scenario(folder, *s)
         at_zero_is_the_plain_table()
+        angles_tabled()
         enlarged(folder)
         quizzes(folder)
         refusals(folder)
