@@ -109,6 +109,10 @@ struct Plan;
 //         can tell apart" (cm, in; degrees on a circular scale)
 //   a length short of the vernier's span
 //     -> "the main scale's length must reach the vernier's span"
+//   set at a reading (draw/reading.h) that leaves the vernier past the length
+//     -> "the vernier set at the reading must stay on the main scale"
+//   a circle set at 360 degrees or more
+//     -> "a circular scale is set at an angle below 360 degrees"
 //   more than 1,048,576 main-scale lines
 //     -> "the main scale would have more than 1048576 lines"
 //   a sheet wider than 1,000,000 units (1 km in mm)
@@ -120,6 +124,8 @@ struct Plan;
 //   with parts, 3 sheet millimetres off the hole)
 //     -> "the radius is too small for the vernier's lines and numbers"
 //   a radius beyond half the sheet bound  -> "the drawing would be more than ..."
+//   a scale factor whose sheet sizes are not whole millionths, or set at a
+//   reading whose lines' terms pass 63 bits  -> the first text above
 //   10 / 10 / 1/50, 50, 49 -> nullptr
 //   10 / 0 / ... -> "the number of subdivisions must be from 1 to 32767"
 //

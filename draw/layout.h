@@ -14,6 +14,9 @@
 //   tier), 4.5 (the tier under it) or 3 (the others) above it, vernier
 //   lines stand on it down to 6 (its numbered lines and its ends) or 4;
 //   the vernier's numbers on a baseline at 34;
+//   set at a reading, its words worked out under the vernier's numbers
+//   (baseline 6 lower; a second line 4.5 under it), what is below moving
+//   down as much;
 //   the calibration L: its upright leg on the left margin, 50 up from its
 //   corner at 60 (or 12 under the drawing, when that is lower), its bar 100
 //   across from there, end ticks 2 each way, its two lines of words inside
