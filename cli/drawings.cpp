@@ -6,6 +6,7 @@
 
 #include "cli/atomic.h"
 #include "cli/outputs.h"
+#include "cli/quiz.h"
 #include "cli/quote.h"
 #include "draw/draw.h"
 #include "draw/exact.h"
@@ -48,7 +49,12 @@ draw::Sheet sheet_of(const Command& c) {
   if (c.length != nullptr) design::read_exact(c.length, &sheet.length);
   if (c.hole != nullptr) design::read_exact(c.hole, &sheet.hole);
   sheet.count_numbers = c.count_numbers;
+  sheet.angles = std::strcmp(c.unit, "deg") == 0;
   sheet.parts = c.parts;
+  if (c.zoom != nullptr) design::read_exact(c.zoom, &sheet.zoom);
+  if (c.at != nullptr) {  // checked with the options
+    sheet.set = read_at(c.at, std::strcmp(c.unit, "deg") == 0, &sheet.at);
+  }
   return sheet;
 }
 
@@ -70,9 +76,9 @@ bool scale_of(const design::Outcome& o, char* warning, std::size_t size, draw::S
   return true;
 }
 
-// Writes one file ("-": standard output) whole, or leaves the old one as
-// it was, and gives 0, or 1 after saying why.
-int write_file(const char* path, Writer write, const draw::Plan& plan) {
+}  // namespace
+
+int write_to(const char* path, int (*write)(std::FILE*, const void*), const void* what) {
   if (path == nullptr) return 0;
   // The transcript so far comes before bytes that share its stream.
   std::fflush(quorvel::out_stream());
@@ -80,7 +86,7 @@ int write_file(const char* path, Writer write, const draw::Plan& plan) {
   int why = open_output(path, &w);
   if (why == 0) {
     errno = 0;
-    const bool written = write(w.stream, plan) == draw::kWritten;
+    const bool written = write(w.stream, what) == draw::kWritten;
     why = close_output(&w, written, errno);
   }
   if (why == 0) return 0;
@@ -89,6 +95,55 @@ int write_file(const char* path, Writer write, const draw::Plan& plan) {
   std::fprintf(stderr, "quorvel: cannot write %s%s%s\n", q, why > 0 ? ": " : "",
                why > 0 ? std::strerror(why) : "");
   return 1;
+}
+
+namespace {
+
+// One output of the table: its writer and the plan, as write_to takes them.
+struct PlanOutput {
+  Writer write;
+  const draw::Plan* plan;
+};
+
+int plan_output(std::FILE* out, const void* what) {
+  const auto* o = static_cast<const PlanOutput*>(what);
+  return o->write(out, *o->plan);
+}
+
+// Writes one file ("-": standard output) whole, or leaves the old one as
+// it was, and gives 0, or 1 after saying why.
+int write_file(const char* path, Writer write, const draw::Plan& plan) {
+  const PlanOutput what{write, &plan};
+  return write_to(path, plan_output, &what);
+}
+
+// A length of the answers as the report writes it: "49 mm", "23 degrees".
+void length_text(const Command& c, const design::Rational& r, char* out, std::size_t size) {
+  char digits[48];
+  draw::Frac f{false, 0, 1};
+  if (!draw::to_frac(r, &f)) f = draw::Frac{false, 0, 1};  // refused by the plan
+  draw::decimal_text(f, digits, sizeof digits);
+  std::snprintf(out, size, "%s %s", digits, std::strcmp(c.unit, "deg") == 0 ? "degrees" : c.unit);
+}
+
+// --at with --length: the vernier set there must stay on the main scale.
+bool off_the_scale(const Command& c, const design::Outcome& o) {
+  if (c.at == nullptr || c.length == nullptr || !o.values.reported) return false;
+  const draw::Sheet sheet = sheet_of(c);
+  const design::Rational end = design::sum(sheet.at, o.span);
+  if (!end.known || design::compare(end, sheet.length) <= 0) return false;
+  char length[64];
+  length_text(c, sheet.length, length, sizeof length);
+  std::fprintf(stderr, "quorvel: --at %s leaves the vernier past the main scale's length of %s\n",
+               c.at, length);
+  return true;
+}
+
+// The reading worked out, as report lines, once the drawing is planned.
+void worked_reading(const Command& c, const draw::Plan& plan, const char* why) {
+  if (c.at == nullptr || why != nullptr || c.json) return;
+  for (int k = 0; k < plan.worked_lines; ++k)
+    std::fprintf(quorvel::out_stream(), "%s\n", plan.worked[k]);
 }
 
 }  // namespace
@@ -101,6 +156,18 @@ const char* plan_for(const Command& c, const design::Outcome& o, draw::Plan* pla
   return draw::plan_drawing(scale, sheet_of(c), plan);
 }
 
+bool plan_question(const Command& c, const design::Outcome& o, const design::Rational& at, int k,
+                   draw::Plan* plan) {
+  char warning[512];
+  draw::Scale scale{};
+  if (!scale_of(o, warning, sizeof warning, &scale)) return false;
+  draw::Sheet sheet = sheet_of(c);
+  sheet.set = true;
+  sheet.at = at;
+  sheet.question = k;
+  return draw::plan_drawing(scale, sheet, plan) == nullptr;
+}
+
 bool arc_pitch(const Command& c, const draw::Plan& plan, const char* why, double* arc,
                const char** unit) {
   if (c.radius == nullptr) return false;
@@ -110,6 +177,8 @@ bool arc_pitch(const Command& c, const draw::Plan& plan, const char* why, double
 }
 
 int drawings(const Command& c, const design::Outcome& o, const draw::Plan& plan, const char* why) {
+  if (off_the_scale(c, o)) return 2;
+  worked_reading(c, plan, why);
   double arc = 0;
   const char* arc_unit = nullptr;
   if (!c.json && arc_pitch(c, plan, why, &arc, &arc_unit) && arc > 0) {
@@ -144,12 +213,10 @@ int drawings(const Command& c, const design::Outcome& o, const draw::Plan& plan,
   }
   const draw::Sheet sheet = sheet_of(c);
   if (c.length != nullptr && design::compare(sheet.length, o.span) < 0) {
-    char span[48];
-    draw::Frac f{false, 0, 1};
-    if (!draw::to_frac(o.span, &f)) f = draw::Frac{false, 0, 1};  // refused below
-    draw::decimal_text(f, span, sizeof span);
-    std::fprintf(stderr, "quorvel: --length %s is shorter than the vernier's span of %s %s\n",
-                 c.length, span, std::strcmp(c.unit, "deg") == 0 ? "degrees" : c.unit);
+    char span[64];
+    length_text(c, o.span, span, sizeof span);
+    std::fprintf(stderr, "quorvel: --length %s is shorter than the vernier's span of %s\n",
+                 c.length, span);
     return 2;
   }
   if (why != nullptr) {
@@ -173,8 +240,11 @@ int drawings(const Command& c, const design::Outcome& o, const draw::Plan& plan,
                  width, draw::unit_name(unit), c.radius ? "'s arc length" : "", shown,
                  draw::unit_name(unit));
   }
+  if (c.quiz != 0) return worksheet(c, o);
   int status = 0;
-  for (const Output& out : kOutputs) status |= write_file(c.*out.file, out.write, plan);
+  for (const Output& out : kOutputs) {
+    if (out.write != nullptr) status |= write_file(c.*out.file, out.write, plan);
+  }
   return status;
 }
 

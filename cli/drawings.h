@@ -3,6 +3,8 @@
 #ifndef CLI_DRAWINGS_H
 #define CLI_DRAWINGS_H
 
+#include <cstdio>
+
 #include "cli/options.h"
 #include "design/run.h"
 #include "draw/layout.h"
@@ -31,6 +33,15 @@ const char* plan_for(const Command& c, const design::Outcome& o, draw::Plan* pla
 //   --unit deg --radius 30 1 3 1/180
 //     "arc length of the finer pitch at radius 30 mm = 0.1716 mm"
 int drawings(const Command& c, const design::Outcome& o, const draw::Plan& plan, const char* why);
+
+// Writes one file ("-": standard output) with write(out, what) and gives
+// 0, or 1 after one line on standard error saying why.
+int write_to(const char* path, int (*write)(std::FILE*, const void*), const void* what);
+
+// The plan of a worksheet's question k, set at at; false when it cannot be
+// drawn.
+bool plan_question(const Command& c, const design::Outcome& o, const design::Rational& at, int k,
+                   draw::Plan* plan);
 
 // With --radius: true, *unit the radius's ("mm", "cm", "in") and *arc the
 // length in it of the arc the finer pitch spans at the radius (0 when the

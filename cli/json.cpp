@@ -78,6 +78,26 @@ void arc_member(std::FILE* out, const Arc& arc) {
   }
 }
 
+// Where the vernier is set and what it reads.
+void at_member(std::FILE* out, const At& at) {
+  if (!at.drawn) {
+    std::fputs("  \"at\": null,\n", out);
+    return;
+  }
+  char value[40];
+  char main[40];
+  char reads[40];
+  char exact[64];
+  json_number(at.value, value, sizeof value);
+  json_number(at.main, main, sizeof main);
+  json_number(at.reads, reads, sizeof reads);
+  json_string(at.exact, exact, sizeof exact);
+  std::fprintf(out,
+               "  \"at\": {\"value\": %s, \"exact\": %s, \"main\": %s, \"line\": %ld, "
+               "\"reads\": %s},\n",
+               value, exact, main, at.line, reads);
+}
+
 // The modulus and direction of the span used, null for both when it makes
 // no working vernier.
 void modulus(std::FILE* out, const design::Outcome& o, bool works) {
@@ -193,7 +213,7 @@ void json_number(double x, char* out, std::size_t size) {
   fixed_number(x, e.prec, exponent, out, size);
 }
 
-void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc) {
+void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc, const At* at) {
   const design::Values& v = o.values;
   std::fputs("{\n  \"answers\": {\n", out);
   answer(out, "major", 0, v.major, &o.major, false);
@@ -213,6 +233,7 @@ void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc) {
   quantity(out, "span", quorvel::given_answer(3, nullptr) != nullptr, v.vspan, o.span);
   quantity(out, "vernier_division", v.reported, v.vdiv, o.vdiv);
   if (arc != nullptr) arc_member(out, *arc);
+  if (at != nullptr) at_member(out, *at);
   const bool works = design::works(o);
   std::fprintf(out, "  \"works\": %s,\n", works ? "true" : "false");
   modulus(out, o, works);

@@ -10,6 +10,8 @@
 
 #include "cli/outputs.h"
 #include "cli/quote.h"
+#include "design/angle.h"
+#include "design/frin.h"
 #include "exact/rational.h"
 
 namespace cli {
@@ -33,13 +35,14 @@ constexpr char kUsageTail[] =
     "      --radius R        draw a circular scale of angles (30, 30mm, 3cm, 1.2in)\n"
     "      --length L        the main scale 0 to L; --main-numbers count: 0, 1, 2\n"
     "      --parts, --hole D draw the scales apart, in outlines to cut (a hole of D)\n"
-    "      --modulus K       propose n divisions over K*n - 1 main divisions\n"
-    "      --retrograde      propose K*n + 1 main divisions, read backwards\n"
+    "      --at VALUE        draw the vernier set at VALUE, the reading worked out\n"
+    "      --scale F         draw F times true size (1 < F <= 50), for a classroom\n"
+    "      --quiz N          an SVG worksheet of N readings (--seed S, --key FILE)\n"
+    "      --modulus K       propose n divisions over K*n - 1 (--retrograde: K*n + 1)\n"
     "      --min-pitch P     propose the smallest K whose vernier division is P or more\n"
     "      --choices         list the working spans for K = 1, 2 and 3\n"
     "\n"
-    "Answers that begin with '-' follow --: quorvel -- -1 8 -1/32\n"
-    "The manual: man quorvel\n";
+    "Answers that begin with '-' follow --: quorvel -- -1 8 -1/32; man quorvel\n";
 
 enum : int {
   kJson = 256,
@@ -54,6 +57,10 @@ enum : int {
   kMainNumbers,
   kParts,
   kHole,
+  kAt,
+  kScale,
+  kQuiz,
+  kSeed,
   kFirstOutput  // then one value for each row of kOutputs
 };
 
@@ -72,6 +79,10 @@ constexpr option kOwn[] = {
     {"main-numbers", required_argument, nullptr, kMainNumbers},
     {"parts", no_argument, nullptr, kParts},
     {"hole", required_argument, nullptr, kHole},
+    {"at", required_argument, nullptr, kAt},
+    {"scale", required_argument, nullptr, kScale},
+    {"quiz", required_argument, nullptr, kQuiz},
+    {"seed", required_argument, nullptr, kSeed},
 };
 
 // The options as getopt_long takes them: the program's own, one for each
@@ -160,6 +171,27 @@ bool radius(const char* text) {
   return positive_at(text, &end) && (*end == '\0' || one_of(end, "mm", "cm", "in"));
 }
 
+// A factor of --scale: above 1, up to 50, in hundredths at most, so that
+// each unit's sheet sizes stay whole millionths.
+bool zoom(const char* text) {
+  design::Rational r;
+  if (!positive_length(text) || design::read_exact(text, &r) == nullptr) return false;
+  return design::compare(r, design::whole(1)) > 0 && design::compare(r, design::whole(50)) <= 0 &&
+         100 % r.den == 0;
+}
+
+// A seed: digits, 0 to 2^64 - 1.
+bool seed(const char* text) {
+  std::uint64_t v = 0;
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (*p < '0' || *p > '9' || p - text > 19) return false;
+    const auto d = static_cast<std::uint64_t>(*p - '0');
+    if (v > (UINT64_MAX - d) / 10) return false;
+    v = v * 10 + d;
+  }
+  return *text != '\0';
+}
+
 // K of --modulus, 1 to 1000; 0 for anything else.
 int modulus(const char* text) {
   int k = 0;
@@ -176,6 +208,26 @@ void put_usage(std::FILE* out) {
   std::fputs(kUsageHead, out);
   for (const Output& o : kOutputs) std::fputs(o.help, out);
   std::fputs(kUsageTail, out);
+}
+
+bool read_at(const char* text, bool degrees, design::Rational* value) {
+  design::Angle a;
+  const design::AngleEntry e = design::read_angle(text, &a);
+  if (e != design::AngleEntry::kNotAngle && !degrees) return false;  // a length has no marks
+  if (e == design::AngleEntry::kMalformed) return false;
+  if (e == design::AngleEntry::kAngle) {
+    *value = a.degrees;
+    return a.degrees.known && !a.degrees.negative;
+  }
+  // The entry reader takes a line of its own, and reads what is not a
+  // number as 0: a 0 must be typed as one.
+  char line[80];
+  design::Rational first;
+  if (std::strlen(text) >= sizeof line || design::read_exact(text, &first) == nullptr) return false;
+  std::snprintf(line, sizeof line, "%s", text);
+  const double v = design::entry_value(line, value);
+  if (!value->known || value->negative || v < 0) return false;
+  return value->num != 0 || (first.known && first.num == 0);
 }
 
 int parse(int argc, char** argv, Command* c) {
@@ -253,6 +305,29 @@ int parse(int argc, char** argv, Command* c) {
         }
         c->hole = optarg;
         break;
+      case kAt:
+        c->at = optarg;
+        break;
+      case kScale:
+        if (!zoom(optarg)) {
+          return wrong("--scale needs a factor above 1 and up to 50, in hundredths at most, not ",
+                       optarg, "");
+        }
+        c->zoom = optarg;
+        break;
+      case kQuiz:
+        c->quiz = modulus(optarg);
+        if (c->quiz == 0 || c->quiz > 100) {
+          return wrong("--quiz needs a whole number from 1 to 100, not ", optarg, "");
+        }
+        break;
+      case kSeed:
+        if (!seed(optarg)) {
+          return wrong("--seed needs a whole number from 0 to 18446744073709551615, not ", optarg,
+                       "");
+        }
+        c->seed = optarg;
+        break;
       case kLineWidth:
         if (!positive_length(optarg)) {
           return wrong("--line-width needs a positive length, not ", optarg, "");
@@ -275,6 +350,20 @@ int parse(int argc, char** argv, Command* c) {
   if (c->hole != nullptr && (!c->parts || c->radius == nullptr)) {
     std::fprintf(stderr,
                  "quorvel: --hole is the circular vernier's: give --parts and --radius too\n");
+    return 2;
+  }
+  design::Rational at;
+  if (c->at != nullptr && !read_at(c->at, std::strcmp(c->unit, "deg") == 0, &at)) {
+    return wrong("--at needs a reading of 0 or more, not ", c->at, "");
+  }
+  if (c->quiz != 0 && (c->svg == nullptr || c->dxf || c->table || c->at)) {
+    std::fprintf(stderr,
+                 "quorvel: --quiz draws an SVG worksheet: give --svg and neither --dxf, --table "
+                 "nor --at\n");
+    return 2;
+  }
+  if (c->quiz == 0 && (c->seed != nullptr || c->key != nullptr)) {
+    std::fprintf(stderr, "quorvel: --seed and --key are the worksheet's: give --quiz too\n");
     return 2;
   }
   if (const int twice = one_file_twice(*c); twice != kCarryOut) return twice;

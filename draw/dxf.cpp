@@ -144,7 +144,15 @@ void header(std::FILE* out, const Plan& p) {
   group(out, 0, "ENDSEC");
 }
 
-void tables(std::FILE* out) {
+void layer_row(std::FILE* out, const Layer& layer) {
+  group(out, 0, "LAYER");
+  group(out, 2, layer.name);
+  group_int(out, 70, 0);
+  group_int(out, 62, layer.aci);
+  group(out, 6, "CONTINUOUS");
+}
+
+void tables(std::FILE* out, const Plan& p) {
   group(out, 0, "SECTION");
   group(out, 2, "TABLES");
   group(out, 0, "TABLE");
@@ -160,19 +168,14 @@ void tables(std::FILE* out) {
   group(out, 0, "ENDTAB");
   group(out, 0, "TABLE");
   group(out, 2, "LAYER");
-  group_int(out, 70, static_cast<int>(std::size(kLayers)) + 1);
+  group_int(out, 70, static_cast<int>(std::size(kLayers)) + (p.set ? 2 : 1));
   group(out, 0, "LAYER");
   group(out, 2, "0");
   group_int(out, 70, 0);
   group_int(out, 62, 7);
   group(out, 6, "CONTINUOUS");
-  for (const Layer& layer : kLayers) {
-    group(out, 0, "LAYER");
-    group(out, 2, layer.name);
-    group_int(out, 70, 0);
-    group_int(out, 62, layer.aci);
-    group(out, 6, "CONTINUOUS");
-  }
+  for (const Layer& layer : kLayers) layer_row(out, layer);
+  if (p.set) layer_row(out, kReadingLayer);
   group(out, 0, "ENDTAB");
   group(out, 0, "TABLE");
   group(out, 2, "STYLE");
@@ -206,7 +209,7 @@ void entities(std::FILE* out, const Plan& p) {
 
 int write_dxf(std::FILE* out, const Plan& p) {
   header(out, p);
-  tables(out);
+  tables(out, p);
   entities(out, p);
   group(out, 0, "EOF");
   return finished(out);
