@@ -38,14 +38,15 @@ const char* default_width(draw::Unit unit) {
 // unit, or a circular one in the unit of its radius (mm when it has none).
 // The radius's digits are checked already.
 draw::Sheet sheet_of(const Command& c) {
+  const draw::TextForm text = c.strokes ? draw::TextForm::kStrokes : draw::TextForm::kFont;
   if (c.radius == nullptr) {
     const draw::Unit unit = unit_of(c.unit);
-    return draw::Sheet{unit, draw::default_line_width(unit), design::Rational{}};
+    return draw::Sheet{unit, draw::default_line_width(unit), design::Rational{}, text};
   }
   design::Rational radius;
   const char* suffix = design::read_exact(c.radius, &radius);
   const draw::Unit unit = unit_of(suffix != nullptr ? suffix : "mm");
-  return draw::Sheet{unit, draw::default_line_width(unit), radius};
+  return draw::Sheet{unit, draw::default_line_width(unit), radius, text};
 }
 
 // The radius's value, its shortest decimal without its unit: "3cm" -> "3",

@@ -28,6 +28,7 @@ const char kUsage[] =
     "      --unit UNIT       the unit: mm (the default), cm, in, or deg for angles\n"
     "      --line-width W    the drawing's line width (0.1 mm, 0.01 cm, 0.004 in)\n"
     "      --radius R        draw a circular scale of angles (30, 30mm, 3cm, 1.2in)\n"
+    "      --text FORM       the drawings' texts: font (the default) or strokes\n"
     "      --modulus K       propose n divisions over K*n - 1 main divisions\n"
     "      --retrograde      propose K*n + 1 main divisions, read backwards\n"
     "      --min-pitch P     propose the smallest K whose vernier division is P or more\n"
@@ -49,7 +50,8 @@ enum : int {
   kRetrograde,
   kMinPitch,
   kChoices,
-  kRadius
+  kRadius,
+  kText
 };
 
 constexpr option kLong[] = {
@@ -66,6 +68,7 @@ constexpr option kLong[] = {
     {"min-pitch", required_argument, nullptr, kMinPitch},
     {"choices", no_argument, nullptr, kChoices},
     {"radius", required_argument, nullptr, kRadius},
+    {"text", required_argument, nullptr, kText},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -227,6 +230,12 @@ int parse(int argc, char** argv, Command* c) {
           return wrong("--radius needs a positive length, in mm, cm or in, not ", optarg, "");
         }
         c->radius = optarg;
+        break;
+      case kText:
+        if (std::strcmp(optarg, "font") != 0 && std::strcmp(optarg, "strokes") != 0) {
+          return wrong("unknown text form ", optarg, " for --text (font or strokes)");
+        }
+        c->strokes = std::strcmp(optarg, "strokes") == 0;
         break;
       case kLineWidth:
         if (!positive_length(optarg)) {

@@ -24,6 +24,7 @@ struct Command {
   const char* min_pitch = nullptr;   // the smallest vernier division to propose, as typed
   bool choices = false;              // list the working spans for K = 1, 2, 3
   const char* radius = nullptr;      // a circular scale's radius, as typed
+  bool strokes = false;              // --text strokes: the drawings' texts as engraving lines
   const char* answers[4] = {};       // the answers given on the command line
   int answer_count = 0;              // 0, 3 or 4
 };
@@ -42,6 +43,7 @@ constexpr int kCarryOut = -1;
 //   quorvel 1 2      "quorvel: 2 answers given: give MAJOR SUBDIVISIONS READING [SPAN]
 //                     (try --help)" -> 2
 //   quorvel --unit ft "quorvel: unknown unit 'ft' for --unit (mm, cm, in or deg)" -> 2
+//   quorvel --text bold "quorvel: unknown text form 'bold' for --text (font or strokes)" -> 2
 //   quorvel --modulus 0 "quorvel: --modulus needs a whole number from 1 to 1000, not '0'" -> 2
 //   quorvel --radius 30 --svg s.svg  "quorvel: --radius draws a circular scale of
 //                     angles: give --unit deg too" -> 2

@@ -87,7 +87,9 @@ const char* set_circle(const Sheet& sheet, Plan* p) {
   const auto inner = p->vernier_label_r - static_cast<double>(vernier_reach + p->text_height);
   if (inner < static_cast<double>(sized(*p, kCentreClear)))
     return "the radius is too small for the vernier's lines and numbers";
-  p->label_drop = sized(*p, kLabelDrop);
+  // A font's digits are about 0.7 of its size tall; the engraving font's
+  // are the text height.
+  p->label_drop = p->strokes ? p->text_height / 2 : sized(*p, kLabelDrop);
   const double outer = p->main_label_r + static_cast<double>(main_reach + p->text_height);
   const Box b = sector_box(*p, inner, outer);
   p->left = sized(*p, kMargin);

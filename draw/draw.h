@@ -56,6 +56,13 @@ struct Scale {
   const char* warning;     // null, or words to append to the title (at most 255 bytes are used)
 };
 
+// How the drawings' texts are written: as text in a font the viewer picks
+// (SVG <text>, DXF TEXT), or as the lines of the engraving font
+// (draw/strokes.h), which laser and CNC programs cut as they cut the
+// graduations: SVG <path> and DXF POLYLINE entities, the text height its
+// cap height, the numbers kept apart by the glyphs' own advances.
+enum class TextForm { kFont, kStrokes };
+
 // A circular scale (radius above zero) is a scale of angles in degrees,
 // drawn about one centre: the radius is that of the edge the two scales
 // share, in the sheet's unit. Zero, the default, draws the scale straight.
@@ -63,6 +70,7 @@ struct Sheet {
   Unit unit;
   design::Rational line_width;  // from 0.000001 to 10 mm (1 cm, 0.4 in)
   design::Rational radius{};    // zero: a straight scale
+  TextForm text = TextForm::kFont;
 };
 
 // 0.1 mm, 0.01 cm, 0.004 in.
@@ -141,13 +149,18 @@ int write_csv(std::FILE* out, const Scale& scale, const Sheet& sheet);
 // of one user unit per unit, <line> elements at absolute coordinates in
 // groups "main", "vernier" and "calibration", the numbers in group
 // "labels", the title in group "title"; text in the generic family
-// sans-serif, every text escaped.
+// sans-serif, every text escaped. With TextForm::kStrokes each text is one
+// <path> of the engraving font's lines in the same groups, stroked at the
+// line width, and there is no <text> element.
 int write_svg(std::FILE* out, const Scale& scale, const Sheet& sheet);
 
 // The drawing as ASCII DXF R12 (AC1009), $INSUNITS 4, 5 or 1 for mm, cm, in:
 // LINE entities on layers MAIN, VERNIER and CALIBRATION, TEXT entities on
 // LABELS (the numbers and the title) and CALIBRATION (its words). The same x as
 // the SVG; y runs up from the sheet's bottom edge, where SVG's runs down.
+// With TextForm::kStrokes each text is open POLYLINE entities of the
+// engraving font's lines, on the layer its TEXT would be on, and there is
+// no TEXT entity.
 int write_dxf(std::FILE* out, const Scale& scale, const Sheet& sheet);
 
 }  // namespace draw

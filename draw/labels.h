@@ -1,8 +1,9 @@
 // labels: the numbers of a drawing, their texts and widths, and the step at
 // which they are drawn so that no two touch.
 //
-// A number is as wide as its characters (0.6 of the text height each) and
-// one text height tall; two keep half a sheet millimetre apart. The step is
+// A number is as wide as its characters (0.6 of the text height each; in
+// the engraving font, its glyphs' advances: draw/strokes.h) and one text
+// height tall; two keep half a sheet millimetre apart. The step is
 // the first of 1, 2, 5, 10, 20, ... at which every drawn number keeps clear
 // of the next (and, on a circle, the last of the zero round the turn).
 #ifndef DRAW_LABELS_H
@@ -11,7 +12,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <initializer_list>
 
 #include "design/angle.h"
@@ -20,6 +20,7 @@
 #include "draw/exact.h"
 #include "draw/layout.h"
 #include "draw/sheet.h"
+#include "draw/strokes.h"
 #include "draw/text.h"
 
 namespace draw {
@@ -27,6 +28,12 @@ namespace draw {
 // A text's width at a height, by its character count.
 inline std::int64_t text_width(std::size_t chars, std::int64_t height) {
   return static_cast<std::int64_t>(chars) * height * kAdvancePerHeight / 10;
+}
+
+// A text's width at a height as the drawing writes it: in a viewer's font,
+// by its character count; in the engraving font, by its glyphs.
+inline std::int64_t label_width(const Plan& p, const char* text, std::int64_t height) {
+  return p.strokes ? stroke_width(text, height) : text_width(text_chars(text), height);
 }
 
 // k * f exactly, for the angles' texts.
@@ -49,32 +56,29 @@ inline void label_text(std::int64_t k, const Frac& f, const Plan& p, char* out, 
   micro_text(micro, true, out, size);
 }
 
-// The widest number of the multiples of f from 0 to count, in characters.
-inline std::size_t widest_label(long count, const Frac& f, const Plan& p) {
-  std::size_t widest = 0;
+// The widest number of the multiples of f from 0 to count, at the text height.
+inline std::int64_t widest_label(long count, const Frac& f, const Plan& p) {
+  std::int64_t widest = 0;
   for (long k = 0; k <= count; ++k) {
     char text[kLabelSize];
     label_text(k, f, p, text, sizeof text);
-    const std::size_t len = text_chars(text);
-    if (len > widest) widest = len;
+    const std::int64_t width = label_width(p, text, p.text_height);
+    if (width > widest) widest = width;
   }
   return widest;
 }
 
-// Where a number's centre is, in millionths, and how many characters it has.
+// Where a number's centre is, in millionths, and how wide it is.
 struct Spot {
   double x, y;
-  std::size_t chars;
+  std::int64_t width;
 };
 
 // Whether two numbers' boxes (each its own width, the text's height, and
 // the gap about them) stay apart.
 inline bool clear(const Plan& p, const Spot& a, const Spot& b) {
   const auto gap = static_cast<double>(sized(p, kLabelGap));
-  const double across =
-      static_cast<double>(text_width(a.chars, p.text_height) + text_width(b.chars, p.text_height)) /
-          2 +
-      gap;
+  const double across = static_cast<double>(a.width + b.width) / 2 + gap;
   const double down = static_cast<double>(p.text_height) + gap;
   return std::fabs(a.x - b.x) >= across || std::fabs(a.y - b.y) >= down;
 }
@@ -86,11 +90,11 @@ template <typename At>
 bool numbers_apart(long count, long step, const Frac& f, const Plan& p, At at) {
   char text[kLabelSize];
   label_text(0, f, p, text, sizeof text);
-  const Spot zero = at(0, text_chars(text));
+  const Spot zero = at(0, label_width(p, text, p.text_height));
   Spot last = zero;
   for (long k = step; k <= count; k += step) {
     label_text(k, f, p, text, sizeof text);
-    const Spot next = at(k, text_chars(text));
+    const Spot next = at(k, label_width(p, text, p.text_height));
     if (!clear(p, last, next)) return false;
     last = next;
   }
@@ -113,10 +117,10 @@ long label_step(long count, const Frac& f, const Plan& p, At at) {
 
 // Numbers pitch apart per multiple, along a straight scale.
 inline long straight_step(long count, const Frac& f, const Frac& pitch, const Plan& p) {
-  return label_step(count, f, p, [&pitch](long k, std::size_t chars) {
+  return label_step(count, f, p, [&pitch](long k, std::int64_t width) {
     std::int64_t x = 0;
     if (!millionths(k, pitch, &x)) x = 0;  // within the plan's bounds
-    return Spot{static_cast<double>(x), 0, chars};
+    return Spot{static_cast<double>(x), 0, width};
   });
 }
 
@@ -125,25 +129,24 @@ inline long straight_step(long count, const Frac& f, const Frac& pitch, const Pl
 template <typename Line>
 long circular_step(long count, const Frac& f, const Frac& pitch, double r, const Plan& p,
                    Line line) {
-  return label_step(count, f, p, [&](long k, std::size_t chars) {
+  return label_step(count, f, p, [&](long k, std::int64_t width) {
     const Direction d = direction(line(k), pitch);
-    return Spot{static_cast<double>(polar(r, d.cos)), static_cast<double>(polar(r, d.sin)), chars};
+    return Spot{static_cast<double>(polar(r, d.cos)), static_cast<double>(polar(r, d.sin)), width};
   });
 }
 
 // Half a number's box across, or half its height if that is more: how far
 // the number reaches from its centre, taken the same way at every angle.
-inline std::int64_t reach(const Plan& p, std::size_t chars) {
-  const std::int64_t half_width = text_width(chars, p.text_height) / 2;
+inline std::int64_t reach(const Plan& p, std::int64_t width) {
+  const std::int64_t half_width = width / 2;
   return half_width > p.text_height / 2 ? half_width : p.text_height / 2;
 }
 
 // The right edge at least as far as the title, the bar and its words go.
 inline std::int64_t widest_text(const Plan& p, std::int64_t right) {
   const std::int64_t bar_end = p.left + sized(p, kBarLength);
-  const std::int64_t title_end = p.left + text_width(text_chars(p.title), p.title_height);
-  const std::int64_t words_end =
-      p.left + text_width(std::strlen(p.unit->calibration), p.text_height);
+  const std::int64_t title_end = p.left + label_width(p, p.title, p.title_height);
+  const std::int64_t words_end = p.left + label_width(p, p.unit->calibration, p.text_height);
   for (std::int64_t e : {bar_end, title_end, words_end}) {
     if (e > right) right = e;
   }

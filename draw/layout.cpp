@@ -179,6 +179,7 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   p->sheet_mm = p->unit->sheet_mm;
   p->nsub = s.nsub;
   p->nvern = s.nvern;
+  p->strokes = sheet.text == TextForm::kStrokes;
   set_rows(p);
   if (const char* why = check_answers(s, sheet, p)) return why;
   Frac radius{false, 0, 1};

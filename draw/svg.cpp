@@ -6,6 +6,7 @@
 #include "draw/draw.h"
 #include "draw/layout.h"
 #include "draw/stream.h"
+#include "draw/strokes.h"
 #include "draw/text.h"
 #include "typed/utf8.h"
 
@@ -57,7 +58,35 @@ void put_line(std::FILE* out, const Line& l) {
   put(out, "\"/>\n");
 }
 
-void put_text(std::FILE* out, std::int64_t x, std::int64_t y, const char* text) {
+// A text's strokes as one path: "M x y L x y ..." per polyline, the element
+// opened at the first of them, so that a text of spaces writes none.
+struct PathSink {
+  std::FILE* out;
+  bool open;
+};
+
+void put_polyline(void* context, const Point* points, std::size_t count) {
+  auto* sink = static_cast<PathSink*>(context);
+  put(sink->out, sink->open ? " M" : "<path d=\"M");
+  sink->open = true;
+  for (std::size_t k = 0; k < count; ++k) {
+    if (k > 0) put(sink->out, " L");
+    put_coord(sink->out, points[k].x);
+    put(sink->out, " ");
+    put_coord(sink->out, points[k].y);
+  }
+}
+
+// A text on a baseline at y, starting at x or centred on it: as <text>,
+// whose size and anchor its group gives, or as the engraving font's path.
+void put_text(std::FILE* out, const Plan& p, std::int64_t x, std::int64_t y, std::int64_t height,
+              Anchor anchor, const char* text) {
+  if (p.strokes) {
+    PathSink sink{out, false};
+    for_each_stroke(text, x, y, height, anchor, put_polyline, &sink);
+    if (sink.open) put(out, "\"/>\n");
+    return;
+  }
   put(out, "<text x=\"");
   put_coord(out, x);
   put(out, "\" y=\"");
@@ -73,10 +102,20 @@ void open_group(std::FILE* out, const char* id, const Plan& p) {
   put(out, "\" stroke-linecap=\"butt\" fill=\"none\">\n");
 }
 
-void open_text_group(std::FILE* out, const char* id, std::int64_t height, const char* anchor) {
+// The engraving font's lines have round ends and joins, as a pen or a
+// laser's spot draws them.
+void open_text_group(std::FILE* out, const Plan& p, const char* id, std::int64_t height,
+                     Anchor anchor) {
+  if (p.strokes) {
+    std::fprintf(out, "<g id=\"%s\" stroke=\"#000000\" stroke-width=\"", id);
+    put_coord(out, p.line_width);
+    put(out, "\" stroke-linecap=\"round\" stroke-linejoin=\"round\" fill=\"none\">\n");
+    return;
+  }
   std::fprintf(out, "<g id=\"%s\" font-family=\"sans-serif\" font-size=\"", id);
   put_coord(out, height);
-  std::fprintf(out, "\" text-anchor=\"%s\" fill=\"#000000\" stroke=\"none\">\n", anchor);
+  std::fprintf(out, "\" text-anchor=\"%s\" fill=\"#000000\" stroke=\"none\">\n",
+               anchor == Anchor::kMiddle ? "middle" : "start");
 }
 
 void put_header(std::FILE* out, const Plan& p) {
@@ -107,18 +146,20 @@ void put_scales(std::FILE* out, const Plan& p) {
 }
 
 void put_labels(std::FILE* out, const Plan& p) {
-  open_text_group(out, "labels", p.text_height, "middle");
+  open_text_group(out, p, "labels", p.text_height, Anchor::kMiddle);
   for (long j = 0; j <= p.last_main; j += p.nsub) {
     const Mark m = main_mark(p, j);
-    if (m.label[0] != '\0') put_text(out, m.label_x, m.label_y, m.label);
+    if (m.label[0] != '\0')
+      put_text(out, p, m.label_x, m.label_y, p.text_height, Anchor::kMiddle, m.label);
   }
   for (long i = 0; i <= p.nvern; ++i) {
     const Mark m = vernier_mark(p, i);
-    if (m.label[0] != '\0') put_text(out, m.label_x, m.label_y, m.label);
+    if (m.label[0] != '\0')
+      put_text(out, p, m.label_x, m.label_y, p.text_height, Anchor::kMiddle, m.label);
   }
   put(out, "</g>\n");
-  open_text_group(out, "title", p.title_height, "start");
-  put_text(out, p.left, p.title_y, p.title);
+  open_text_group(out, p, "title", p.title_height, Anchor::kStart);
+  put_text(out, p, p.left, p.title_y, p.title_height, Anchor::kStart, p.title);
   put(out, "</g>\n");
 }
 
@@ -129,8 +170,8 @@ void put_calibration(std::FILE* out, const Plan& p) {
   put_line(out, p.bar_start);
   put_line(out, p.bar_end);
   put(out, "</g>\n");
-  open_text_group(out, "calibration-words", p.text_height, "start");
-  put_text(out, p.left, p.bar_text_y, p.unit->calibration);
+  open_text_group(out, p, "calibration-words", p.text_height, Anchor::kStart);
+  put_text(out, p, p.left, p.bar_text_y, p.text_height, Anchor::kStart, p.unit->calibration);
   put(out, "</g>\n</g>\n");
 }
 

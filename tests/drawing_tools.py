@@ -331,6 +331,123 @@ def full_circle(folder):
     expect(len(doc.modelspace().query('LINE[layer=="MAIN"]')) == 360, f"{name}: DXF lines")
 
 
+HERSHEY = "/usr/share/hershey-fonts/rowmans.jhf"
+
+
+def hershey_glyphs():
+    """The Hershey simplex Roman's glyphs by character: (left, right, [(x, y)...]),
+    y down with the baseline at 9, read from the font file itself."""
+    glyphs, body = {}, ""
+    lines = open(HERSHEY, encoding="ascii").read().splitlines()
+    records, i = [], 0
+    while i < len(lines):
+        count, body = int(lines[i][5:8]), lines[i][8:]
+        i += 1
+        while len(body) < 2 * count:
+            body, i = body + lines[i], i + 1
+        records.append(body)
+    for code, body in enumerate(records):
+        points = [(ord(body[k]) - ord("R"), ord(body[k + 1]) - ord("R"))
+                  for k in range(2, len(body), 2) if body[k:k + 2] != " R"]
+        glyphs[chr(32 + code)] = (ord(body[0]) - ord("R"), ord(body[1]) - ord("R"), points)
+    return glyphs
+
+
+def path_points(d):
+    """The polylines of a path's "M x y L x y ..." data."""
+    lines, words = [], d.replace("M", " M ").replace("L", " L ").split()
+    for k in range(0, len(words), 3):
+        if words[k] == "M":
+            lines.append([])
+        lines[-1].append((Decimal(words[k + 1]), Decimal(words[k + 2])))
+    return lines
+
+
+def dark_box(png):
+    """The box of the dark pixels of a PNG: (x0, y0, x1, y1) in pixels, inclusive."""
+    _, _, rows = png_rows(png)
+    xs = [x for row in rows for x, v in enumerate(row) if v < 128]
+    ys = [y for y, row in enumerate(rows) if any(v < 128 for v in row)]
+    return (min(xs), min(ys), max(xs), max(ys)) if xs else None
+
+
+def strokes(folder):
+    """--text strokes: every text as the engraving font's lines, no font text."""
+    name = "caliper 10 / 10 / 0.02 in strokes"
+    paths = draw(folder, "strokes", ["10", "10", "0.02"], ["--text", "strokes"])
+    font = draw(folder, "font", ["10", "10", "0.02"])
+    run = subprocess.run(["xmllint", "--noout", paths["svg"]], capture_output=True, text=True)
+    expect(run.returncode == 0, f"{name}: xmllint: {run.stderr}")
+    root = ET.parse(paths["svg"]).getroot()
+    expect(not list(root.iter(SVG + "text")), f"{name}: a <text> element")
+    for group in ("labels", "title", "calibration-words"):
+        g = root.find(f".//{SVG}g[@id='{group}']")
+        expect(g is not None and len(g.findall(SVG + "path")) > 0, f"{name}: no paths in {group}")
+    labels = root.find(f".//{SVG}g[@id='labels']").findall(SVG + "path")
+    boxes = []
+    for path in labels:
+        xs = [x for line in path_points(path.get("d")) for x, _ in line]
+        ys = [y for line in path_points(path.get("d")) for _, y in line]
+        boxes.append((min(xs), min(ys), max(xs), max(ys)))
+    for i, a in enumerate(boxes):
+        for b in boxes[i + 1:]:
+            expect(a[2] < b[0] or b[2] < a[0] or a[3] < b[1] or b[3] < a[1],
+                   f"{name}: label boxes {a} and {b} overlap")
+    # The DXF: the same polylines, y turned over, on the layers the font's TEXT was on.
+    doc, auditor = recover.readfile(paths["dxf"])
+    expect(not auditor.has_errors, f"{name}: ezdxf audit: {[str(e) for e in auditor.errors]}")
+    space = doc.modelspace()
+    expect(len(space.query("TEXT MTEXT")) == 0, f"{name}: a TEXT entity")
+    text_layers = {e.dxf.layer for e in recover.readfile(font["dxf"])[0].modelspace().query("TEXT")}
+    stroke_layers = {e.dxf.layer for e in space.query("POLYLINE")}
+    expect(stroke_layers == text_layers, f"{name}: polylines on {stroke_layers}, not {text_layers}")
+    height = Decimal(root.get("height").removesuffix("mm"))
+    dxf_lines = [[(Decimal(repr(v.dxf.location.x)), height - Decimal(repr(v.dxf.location.y)))
+                  for v in e.vertices] for e in space.query('POLYLINE[layer=="LABELS"]')]
+    svg_label_lines = [line for path in labels for line in path_points(path.get("d"))]
+    expect(len(dxf_lines) > len(svg_label_lines) and all(
+        all(abs(a[0] - b[0]) < Decimal("1e-9") and abs(a[1] - b[1]) < Decimal("1e-9")
+            for a, b in zip(p, q)) and len(p) == len(q)
+        for p, q in zip(dxf_lines, svg_label_lines)), f"{name}: DXF and SVG labels' polylines")
+    # The main number "10" as rendered, where the font's own glyphs put it:
+    # centred on main line 10, on the baseline 18 mm down, 2 mm capitals
+    # (21 of the font's units), its lines 0.1 mm wide with round ends.
+    glyphs = hershey_glyphs()
+    pen, xs, ys = 0, [], []
+    for c in "10":
+        left, right, points = glyphs[c]
+        xs += [pen + x - left for x, _ in points]
+        ys += [y - 9 for _, y in points]
+        pen += right - left
+    unit = Fraction(2, 21)
+    main = svg_lines(paths["svg"], "main")
+    x = Fraction(main[20][0])
+    want = [x + (min(xs) - Fraction(pen, 2)) * unit, 18 + min(ys) * unit,
+            x + (max(xs) - Fraction(pen, 2)) * unit, 18 + max(ys) * unit]
+    want = [w - Fraction(1, 20) if k < 2 else w + Fraction(1, 20) for k, w in enumerate(want)]
+    png = os.path.join(folder, "label.png")
+    left_mm, top_mm = x - 3, 15
+    subprocess.run(["rsvg-convert", "-d", "2540", "-p", "2540", "-b", "white",
+                    f"--left=-{float(left_mm)}mm", f"--top=-{top_mm}mm", "--page-width=6mm",
+                    "--page-height=4mm", "-o", png, paths["svg"]], check=True)
+    got = dark_box(png)
+    # Pixel k covers k/100 .. (k+1)/100 mm from the window's corner.
+    want_px = [float((w - left_mm) * 100) if k % 2 == 0 else float((w - top_mm) * 100)
+               for k, w in enumerate(want)]
+    want_px = [want_px[0], want_px[1], want_px[2] - 1, want_px[3] - 1]
+    expect(got is not None and all(abs(g - w) <= 2 for g, w in zip(got, want_px)),
+           f"{name}: the label \"10\" inked at {got} px, not {want_px}")
+    # rsvg-convert draws the whole sheet, a circle's too.
+    circle = draw(folder, "strokes-circle", ["1", "1", "1/12", "23"],
+                  ["--unit", "deg", "--radius", "30", "--text", "strokes"])
+    root = ET.parse(circle["svg"]).getroot()
+    expect(not list(root.iter(SVG + "text")), f"{name}: a <text> element on the circle")
+    for svg in (paths["svg"], circle["svg"]):
+        run = subprocess.run(["rsvg-convert", "-d", "254", "-p", "254", "-o",
+                              os.path.join(folder, "sheet.png"), svg], capture_output=True)
+        expect(run.returncode == 0 and not run.stderr, f"{svg}: rsvg-convert: {run.stderr}")
+
+
 with tempfile.TemporaryDirectory() as folder:
     protractor(folder)
     full_circle(folder)
@@ -338,5 +455,6 @@ with tempfile.TemporaryDirectory() as folder:
     degrees(folder)
     units(folder)
     refused(folder)
+    strokes(folder)
 print("failures:", len(failures))
 sys.exit(1 if failures else 0)

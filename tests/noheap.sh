@@ -44,11 +44,14 @@ done
 files=$(mktemp -d)
 small=$(allocs --table "$files/t" --svg "$files/s" --dxf "$files/d" 1 10 0.01)
 large=$(allocs --table "$files/t" --svg "$files/s" --dxf "$files/d" 1 1 1/32767)
+# The engraving font's texts are drawn from tables, as the lines are.
+stroked=$(allocs --text strokes --table "$files/t" --svg "$files/s" --dxf "$files/d" 1 1 1/32767)
 rm -rf "$files"
-if [ -n "$small" ] && [ "$small" = "$large" ] && [ "$small" -le 6 ]; then
-  echo "drawings: $small allocs for 10 vernier lines and for 32,767"
+if [ -n "$small" ] && [ "$small" = "$large" ] && [ "$small" = "$stroked" ] && [ "$small" -le 6 ]; then
+  echo "drawings: $small allocs for 10 vernier lines and for 32,767, in either text"
 else
-  echo "FAIL drawings: ${small:-no} allocs for 10 vernier lines, ${large:-no} for 32,767"
+  echo "FAIL drawings: ${small:-no} allocs for 10 vernier lines, ${large:-no} for 32,767," \
+    "${stroked:-no} in strokes"
   status=1
 fi
 exit $status
