@@ -67,7 +67,7 @@ std::int64_t each_glyph(const char* text, F f) {
 // an exact half away from zero. Within the bounds the product stays below
 // 2^62 (2 * 4096 * 255 half units, 10^12 millionths).
 std::int64_t scaled(std::int64_t half_units, std::int64_t height) {
-  constexpr std::int64_t kDen = 2 * kCapUnits;
+  constexpr std::int64_t kDen = std::int64_t{2} * kCapUnits;
   const std::int64_t n = half_units * height;
   return n >= 0 ? (n + kDen / 2) / kDen : -((-n + kDen / 2) / kDen);
 }
@@ -117,7 +117,8 @@ void for_each_stroke(const char* text, std::int64_t x, std::int64_t y, std::int6
         pen.lift();
         continue;
       }
-      pen.to(Point{x + scaled(2 * (start + q.x) - shift, height), y + scaled(2 * q.y, height)});
+      pen.to(Point{x + scaled(2 * (start + q.x) - shift, height),
+                   y + scaled(std::int64_t{2} * q.y, height)});
     }
     pen.lift();
   });

@@ -39,7 +39,7 @@ Strokes strokes(const std::string& text, std::int64_t height, draw::Anchor ancho
 
 // A height at which a grid unit is a whole number of millionths (and half
 // a unit, for the middle anchor): 10^6 per grid unit.
-constexpr std::int64_t kWhole = 42 * 500000;
+constexpr std::int64_t kWhole = std::int64_t{42} * 500000;
 constexpr std::int64_t kGridUnit = kWhole / 21;
 
 // Heights that round: odd, prime to 21, the smallest, and the largest.
