@@ -27,8 +27,8 @@
 //
 // Numbers are every step-th multiple, the step the first of 1, 2, 5, 10,
 // 20, ... at which no two drawn numbers' boxes (0.6 of the text height per
-// character, the text height high, half a sheet millimetre about them)
-// overlap: each from the next, and on a circle the last from the zero round
+// character, or in the engraving font the glyphs' advances; the text height
+// high, half a sheet millimetre about them) overlap: each from the next, and on a circle the last from the zero round
 // the turn. When even the step of all of them, the zero and the last, would
 // overlap, only the zero is numbered: 1 / 10 / 0.01 over 0.9 draws "0"
 // alone on the vernier ("0.1" would stand 0.9 mm from it). A circular

@@ -3,8 +3,8 @@
 // Laser and CNC programs drop, outline or replace a file's font text; a
 // single-stroke (engraving) font is lines, which every one of them cuts as
 // drawn. The glyphs are data in the program (draw/strokes.cpp): digits,
-// letters, space, ". , - + / = : % ( ) ' \"" and the degree sign; any other
-// character is drawn as '?'.
+// letters, space, ". , ; - + / = : % ( ) ' \"" and the degree sign (the
+// title has ';' before a warning); any other character is drawn as '?'.
 //
 // Sizes and coordinates are whole millionths of the unit, x to the right
 // and y down, as the drawing's plan has them. height is the cap height (a
@@ -26,8 +26,8 @@
 //
 // Bounds, which no drawing comes near: a height from 1 to kMaxStrokeHeight
 // and x, y within kMaxStrokeCoord of zero, else the width is 0 and nothing is
-// drawn; the first kMaxStrokeBytes bytes of a text (a character that starts
-// within them whole). Nothing here takes memory from the heap.
+// drawn; of a text, the characters that start within its first
+// kMaxStrokeBytes bytes. Nothing here takes memory from the heap.
 #ifndef DRAW_STROKES_H
 #define DRAW_STROKES_H
 
