@@ -28,12 +28,12 @@
 // Numbers are every step-th multiple, the step the first of 1, 2, 5, 10,
 // 20, ... at which no two drawn numbers' boxes (0.6 of the text height per
 // character, or in the engraving font the glyphs' advances; the text height
-// high, half a sheet millimetre about them) overlap: each from the next, and on a circle the last from the zero round
-// the turn. When even the step of all of them, the zero and the last, would
-// overlap, only the zero is numbered: 1 / 10 / 0.01 over 0.9 draws "0"
-// alone on the vernier ("0.1" would stand 0.9 mm from it). A circular
-// scale's numbers are angles in degrees, minutes and seconds ("5°",
-// "16'40\"").
+// high, half a sheet millimetre about them) overlap: each from the next,
+// and on a circle the last from the zero round the turn. When even the step
+// of all of them, the zero and the last, would overlap, only the zero is
+// numbered: 1 / 10 / 0.01 over 0.9 draws "0" alone on the vernier ("0.1"
+// would stand 0.9 mm from it). A circular scale's numbers are angles in
+// degrees, minutes and seconds ("5°", "16'40\"").
 //
 // A circular scale, in sheet millimetres from its radius R (the shared
 // edge): main lines from R + 6 (majors), R + 4.5 or R + 3 in to R, vernier
