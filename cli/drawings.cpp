@@ -49,6 +49,7 @@ draw::Sheet sheet_of(const Command& c) {
   if (c.hole != nullptr) design::read_exact(c.hole, &sheet.hole);
   sheet.count_numbers = c.count_numbers;
   sheet.parts = c.parts;
+  sheet.text = c.strokes ? draw::TextForm::kStrokes : draw::TextForm::kFont;
   return sheet;
 }
 

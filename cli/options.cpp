@@ -14,10 +14,9 @@ namespace cli {
 
 const char kUsage[] =
     "Usage: quorvel [OPTION]... [MAJOR SUBDIVISIONS READING [SPAN]]\n"
-    "Designs a vernier scale from the distance spanned by one major division of\n"
-    "the main scale, its number of subdivisions and the reading the vernier is to\n"
-    "give. Without answers it asks for them; answers on the command line stand\n"
-    "for the lines typed (\"\" is Enter, a missing SPAN takes the proposal).\n"
+    "Designs a vernier scale from the distance one major division of the main\n"
+    "scale spans, its number of subdivisions and the reading wanted; without\n"
+    "answers it asks for them (\"\" stands for Enter, no SPAN for the proposal).\n"
     "\n"
     "  -h, --help            show this help and exit\n"
     "  -V, --version         show the version and exit\n"
@@ -30,6 +29,7 @@ const char kUsage[] =
     "      --radius R        draw a circular scale of angles (30, 30mm, 3cm, 1.2in)\n"
     "      --length L        the main scale 0 to L; --main-numbers count: 0, 1, 2\n"
     "      --parts, --hole D draw the scales apart, in outlines to cut (a hole of D)\n"
+    "      --text strokes    the texts as engraving lines (default: font, as text)\n"
     "      --modulus K       propose n divisions over K*n - 1 main divisions\n"
     "      --retrograde      propose K*n + 1 main divisions, read backwards\n"
     "      --min-pitch P     propose the smallest K whose vernier division is P or more\n"
@@ -55,7 +55,8 @@ enum : int {
   kLength,
   kMainNumbers,
   kParts,
-  kHole
+  kHole,
+  kText
 };
 
 constexpr option kLong[] = {
@@ -76,6 +77,7 @@ constexpr option kLong[] = {
     {"main-numbers", required_argument, nullptr, kMainNumbers},
     {"parts", no_argument, nullptr, kParts},
     {"hole", required_argument, nullptr, kHole},
+    {"text", required_argument, nullptr, kText},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -258,6 +260,12 @@ int parse(int argc, char** argv, Command* c) {
           return wrong("--hole needs a positive length, not ", optarg, "");
         }
         c->hole = optarg;
+        break;
+      case kText:
+        if (std::strcmp(optarg, "font") != 0 && std::strcmp(optarg, "strokes") != 0) {
+          return wrong("unknown text form ", optarg, " for --text (font or strokes)");
+        }
+        c->strokes = std::strcmp(optarg, "strokes") == 0;
         break;
       case kLineWidth:
         if (!positive_length(optarg)) {

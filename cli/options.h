@@ -28,6 +28,7 @@ struct Command {
   bool count_numbers = false;        // --main-numbers count: the majors 0, 1, 2, ...
   bool parts = false;                // the two scales as parts to cut
   const char* hole = nullptr;        // the vernier disc's centre hole, as typed
+  bool strokes = false;              // --text strokes: the drawings' texts as engraving lines
   const char* answers[4] = {};       // the answers given on the command line
   int answer_count = 0;              // 0, 3 or 4
 };
@@ -46,6 +47,7 @@ constexpr int kCarryOut = -1;
 //   quorvel 1 2      "quorvel: 2 answers given: give MAJOR SUBDIVISIONS READING [SPAN]
 //                     (try --help)" -> 2
 //   quorvel --unit ft "quorvel: unknown unit 'ft' for --unit (mm, cm, in or deg)" -> 2
+//   quorvel --text bold "quorvel: unknown text form 'bold' for --text (font or strokes)" -> 2
 //   quorvel --modulus 0 "quorvel: --modulus needs a whole number from 1 to 1000, not '0'" -> 2
 //   quorvel --radius 30 --svg s.svg  "quorvel: --radius draws a circular scale of
 //                     angles: give --unit deg too" -> 2

@@ -126,6 +126,7 @@ struct Plan {
   std::int64_t cx, cy;
   double radius, main_label_r, vernier_label_r;
   std::int64_t label_drop;  // from a label's centre down to its baseline
+  TextForm text_form;       // the texts in a viewer's font or the engraving font
 };
 
 // Null and *plan filled in when the design can be drawn, else why not (the

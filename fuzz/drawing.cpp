@@ -1,8 +1,9 @@
-// Random designs drawn: whatever the answers, span, unit, line width and
-// radius (straight or circular), a design is refused or drawn with every
-// coordinate finite and within the sheet, the lines of each scale in order
-// (along a straight scale, or by angle round a circle), a bounded number of
-// lines, and an SVG that is well formed.
+// Random designs drawn: whatever the answers, span, unit, line width,
+// radius (straight or circular) and text form, a design is refused or
+// drawn with every coordinate finite and within the sheet, the lines of
+// each scale in order (along a straight scale, or by angle round a circle),
+// a bounded number of lines, and an SVG that is well formed (with no font
+// text when its texts are strokes).
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -112,6 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Last, so that the straight designs found before stay as they were.
   const std::uint32_t radius = b.take(3);
   sheet.radius = ratio(radius, b.take(1) + 1);
+  if (b.take(1) & 1) sheet.text = draw::TextForm::kStrokes;
 
   draw::Plan p;
   const char* why = draw::plan_drawing(s, sheet, &p);
@@ -157,5 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::require(n < sizeof svg_text - 1, "the SVG kept whole");
   svg_text[n] = '\0';
   fuzz::require(well_formed(svg_text), "the SVG well formed");
+  fuzz::require(sheet.text != draw::TextForm::kStrokes || std::strstr(svg_text, "<text") == nullptr,
+                "strokes and no font text");
   return 0;
 }

@@ -51,7 +51,7 @@ done
 # The usage names every option and the manual, on one screen.
 run --help
 for word in "--help" "--version" "--json" "--table FILE" "--svg FILE" "--dxf FILE" "--unit" \
-    "--line-width" "man quorvel"; do
+    "--line-width" "--text" "man quorvel"; do
   case $out in *"$word"*) ;; *) fail "--help does not mention '$word'" ;; esac
 done
 [ "$(wc -l <<<"$out")" -le 24 ] || fail "--help is longer than a screen"
@@ -73,6 +73,7 @@ refused=(
   "1|8|1/32|0.875|x|quorvel: 5 answers given: give MAJOR SUBDIVISIONS READING [SPAN] (try --help)"
   "|quorvel: 1 answer given: give MAJOR SUBDIVISIONS READING [SPAN] (try --help)"
   "--unit|ft|quorvel: unknown unit 'ft' for --unit (mm, cm, in or deg)"
+  "--text|bold|quorvel: unknown text form 'bold' for --text (font or strokes)"
   "--line-width|0|quorvel: --line-width needs a positive length, not '0'"
   "--line-width|-0.1|quorvel: --line-width needs a positive length, not '-0.1'"
   "--line-width|0.1mm|quorvel: --line-width needs a positive length, not '0.1mm'"

@@ -413,16 +413,17 @@ def beam(folder):
            f"--length short of the span: {run.returncode} {run.stderr}")
 
 
-def groups_and_colours(name, path):
-    """Each group where it belongs, in its colour."""
+def groups_and_colours(name, path, strokes=False):
+    """Each group where it belongs, in its colour: texts filled in it, or
+    in strokes stroked in it."""
     root = ET.parse(path).getroot()
     for gid, colour in COLOURS.items():
         g = root.find(f".//{SVG}g[@id='{gid}']")
         expect(g is not None, f"{name}: group {gid}")
         if g is None:
             continue
-        paint = g.get("fill") if gid.endswith(("numbers", "words")) or gid == "title" \
-            else g.get("stroke")
+        text = gid.endswith(("numbers", "words")) or gid == "title"
+        paint = g.get("fill") if text and not strokes else g.get("stroke")
         expect(paint == colour, f"{name}: {gid} in {paint}")
     for parent, child in (("labels", "main-numbers"), ("labels", "vernier-numbers"),
                           ("calibration", "calibration-bar"), ("calibration", "calibration-words")):
@@ -547,6 +548,146 @@ def long_title(folder):
     expect(len(title) >= 3 and title[-1].endswith("0.02"), f"the warning wrapped: {title}")
 
 
+HERSHEY = "/usr/share/hershey-fonts/rowmans.jhf"
+
+
+def hershey_glyphs():
+    """The Hershey simplex Roman's glyphs by character: (left, right, [(x, y)...]),
+    y down with the baseline at 9, read from the font file itself."""
+    glyphs, body = {}, ""
+    lines = open(HERSHEY, encoding="ascii").read().splitlines()
+    records, i = [], 0
+    while i < len(lines):
+        count, body = int(lines[i][5:8]), lines[i][8:]
+        i += 1
+        while len(body) < 2 * count:
+            body, i = body + lines[i], i + 1
+        records.append(body)
+    for code, body in enumerate(records):
+        points = [(ord(body[k]) - ord("R"), ord(body[k + 1]) - ord("R"))
+                  for k in range(2, len(body), 2) if body[k:k + 2] != " R"]
+        glyphs[chr(32 + code)] = (ord(body[0]) - ord("R"), ord(body[1]) - ord("R"), points)
+    return glyphs
+
+
+def path_points(d):
+    """The polylines of a path's "M x y L x y ..." data."""
+    lines, words = [], d.replace("M", " M ").replace("L", " L ").split()
+    for k in range(0, len(words), 3):
+        if words[k] == "M":
+            lines.append([])
+        lines[-1].append((Decimal(words[k + 1]), Decimal(words[k + 2])))
+    return lines
+
+
+def dark_box(png):
+    """The box of the dark pixels of a PNG: (x0, y0, x1, y1) in pixels, inclusive."""
+    _, _, rows = png_rows(png)
+    xs = [x for row in rows for x, v in enumerate(row) if v < 128]
+    ys = [y for y, row in enumerate(rows) if any(v < 128 for v in row)]
+    return (min(xs), min(ys), max(xs), max(ys)) if xs else None
+
+
+def ink_box(path, pen):
+    """The box a path's polylines ink, drawn with a round pen that wide."""
+    points = [q for line in path_points(path.get("d")) for q in line]
+    xs, ys = [x for x, _ in points], [y for _, y in points]
+    return (min(xs) - pen / 2, min(ys) - pen / 2, max(xs) + pen / 2, max(ys) + pen / 2)
+
+
+def strokes(folder):
+    """--text strokes: every text as the engraving font's lines, no font text;
+    the numbers apart, inside their parts, where the font form put them."""
+    name = "caliper 10 / 10 / 0.02 --parts in strokes"
+    paths = draw(folder, "strokes", ["10", "10", "0.02"], ["--parts", "--text", "strokes"])
+    font = draw(folder, "font", ["10", "10", "0.02"], ["--parts"])
+    run = subprocess.run(["xmllint", "--noout", paths["svg"]], capture_output=True, text=True)
+    expect(run.returncode == 0, f"{name}: xmllint: {run.stderr}")
+    groups_and_colours(name, paths["svg"], strokes=True)
+    root = ET.parse(paths["svg"]).getroot()
+    expect(not list(root.iter(SVG + "text")), f"{name}: a <text> element")
+    pen = Decimal("0.1")
+    labels = []
+    for group in ("main-numbers", "vernier-numbers", "title", "calibration-words"):
+        g = root.find(f".//{SVG}g[@id='{group}']")
+        found = [] if g is None else list(g.iter(SVG + "path"))
+        expect(found, f"{name}: no paths in {group}")
+        if group.endswith("numbers"):
+            labels += found
+    boxes = [ink_box(path, pen) for path in labels]
+    for i, a in enumerate(boxes):
+        for b in boxes[i + 1:]:
+            expect(a[2] < b[0] or b[2] < a[0] or a[3] < b[1] or b[3] < a[1],
+                   f"{name}: label boxes {a} and {b} overlap")
+    # The DXF: the same polylines, y turned over, on the layers the font's TEXT was on.
+    doc, auditor = recover.readfile(paths["dxf"])
+    expect(not auditor.has_errors, f"{name}: ezdxf audit: {[str(e) for e in auditor.errors]}")
+    space = doc.modelspace()
+    expect(len(space.query("TEXT MTEXT")) == 0, f"{name}: a TEXT entity")
+    text_layers = {e.dxf.layer for e in recover.readfile(font["dxf"])[0].modelspace().query("TEXT")}
+    open_lines = [e for e in space.query("POLYLINE") if not e.is_closed]
+    stroke_layers = {e.dxf.layer for e in open_lines}
+    expect(stroke_layers == text_layers, f"{name}: polylines on {stroke_layers}, not {text_layers}")
+    height = Decimal(root.get("height").removesuffix("mm"))
+    dxf_lines = [[(Decimal(repr(v.dxf.location.x)), height - Decimal(repr(v.dxf.location.y)))
+                  for v in e.vertices] for e in open_lines if e.dxf.layer in ("MAIN", "VERNIER")]
+    svg_label_lines = [line for path in labels for line in path_points(path.get("d"))]
+    expect(len(dxf_lines) == len(svg_label_lines) and all(
+        all(abs(a[0] - b[0]) < Decimal("1e-9") and abs(a[1] - b[1]) < Decimal("1e-9")
+            for a, b in zip(p, q)) and len(p) == len(q)
+        for p, q in zip(dxf_lines, svg_label_lines)), f"{name}: DXF and SVG labels' polylines")
+    # Each scale's numbers inside the outline of its part.
+    outlines = sorted(([(v.dxf.location.x, v.dxf.location.y) for v in e.vertices]
+                       for e in space.query('POLYLINE[layer=="CUT"]') if e.is_closed),
+                      key=lambda o: -max(y for _, y in o))
+    expect(len(outlines) == 2, f"{name}: {len(outlines)} outlines")
+    for layer, outline in zip(("MAIN", "VERNIER"), outlines):
+        box = (min(x for x, _ in outline), min(y for _, y in outline),
+               max(x for x, _ in outline), max(y for _, y in outline))
+        expect(all(inside(box, v.dxf.location.x, v.dxf.location.y)
+                   for e in open_lines if e.dxf.layer == layer for v in e.vertices),
+               f"{name}: a {layer} number outside its part {box}")
+    # The main number "10" as rendered, where the font's own glyphs put it:
+    # centred where the font form centres its text, on the same baseline,
+    # capitals 1.4 mm high (21 of the font's units), lines 0.1 mm wide with
+    # round ends.
+    glyphs = hershey_glyphs()
+    advance, xs, ys = 0, [], []
+    for c in "10":
+        left, right, points = glyphs[c]
+        xs += [advance + x - left for x, _ in points]
+        ys += [y - 9 for _, y in points]
+        advance += right - left
+    unit = Fraction(14, 210)
+    text = next(t for t in ET.parse(font["svg"]).getroot().find(
+        f".//{SVG}g[@id='main-numbers']").iter(SVG + "text") if t.text == "10")
+    x, y = Fraction(text.get("x")), Fraction(text.get("y"))
+    want = [x + (min(xs) - Fraction(advance, 2)) * unit, y + min(ys) * unit,
+            x + (max(xs) - Fraction(advance, 2)) * unit, y + max(ys) * unit]
+    want = [w - Fraction(1, 20) if k < 2 else w + Fraction(1, 20) for k, w in enumerate(want)]
+    png = os.path.join(folder, "label.png")
+    left_mm, top_mm = x - 3, y - Fraction(5, 2)
+    subprocess.run(["rsvg-convert", "-d", "2540", "-p", "2540", "-b", "white",
+                    f"--left=-{float(left_mm)}mm", f"--top=-{float(top_mm)}mm",
+                    "--page-width=6mm", "--page-height=3.3mm", "-o", png, paths["svg"]], check=True)
+    got = dark_box(png)
+    # Pixel k covers k/100 .. (k+1)/100 mm from the window's corner.
+    want_px = [float((w - left_mm) * 100) if k % 2 == 0 else float((w - top_mm) * 100)
+               for k, w in enumerate(want)]
+    want_px = [want_px[0], want_px[1], want_px[2] - 1, want_px[3] - 1]
+    expect(got is not None and all(abs(g - w) <= 2 for g, w in zip(got, want_px)),
+           f"{name}: the label \"10\" inked at {got} px, not {want_px}")
+    # rsvg-convert draws the whole sheet, a circle's too.
+    circle = draw(folder, "strokes-circle", ["1", "1", "1/12", "23"],
+                  ["--unit", "deg", "--radius", "30", "--text", "strokes"])
+    root = ET.parse(circle["svg"]).getroot()
+    expect(not list(root.iter(SVG + "text")), f"{name}: a <text> element on the circle")
+    for svg in (paths["svg"], circle["svg"]):
+        run = subprocess.run(["rsvg-convert", "-d", "254", "-p", "254", "-o",
+                              os.path.join(folder, "sheet.png"), svg], capture_output=True)
+        expect(run.returncode == 0 and not run.stderr, f"{svg}: rsvg-convert: {run.stderr}")
+
+
 with tempfile.TemporaryDirectory() as folder:
     beam(folder)
     straight_parts(folder)
@@ -559,5 +700,6 @@ with tempfile.TemporaryDirectory() as folder:
     degrees(folder)
     units(folder)
     refused(folder)
+    strokes(folder)
 print("failures:", len(failures))
 sys.exit(1 if failures else 0)

@@ -44,16 +44,19 @@ done
 files=$(mktemp -d)
 small=$(allocs --table "$files/t" --svg "$files/s" --dxf "$files/d" 1 10 0.01)
 large=$(allocs --table "$files/t" --svg "$files/s" --dxf "$files/d" 1 1 1/32767)
-# Parts to cut, straight and round, the same.
+# Parts to cut, straight and round, the same; and the engraving font's
+# texts, drawn from tables as the lines are.
 parts=$(allocs --parts --length 150 --table "$files/t" --svg "$files/s" --dxf "$files/d" 10 10 0.02)
 dial=$(allocs --unit deg --radius 40 --parts --table "$files/t" --svg "$files/s" --dxf "$files/d" \
   1 1 1/12 23)
+stroked=$(allocs --text strokes --table "$files/t" --svg "$files/s" --dxf "$files/d" 1 1 1/32767)
 rm -rf "$files"
 if [ -n "$small" ] && [ "$small" = "$large" ] && [ "$small" = "$parts" ] && [ "$small" = "$dial" ] \
-  && [ "$small" -le 6 ]; then
-  echo "drawings: $small allocs for 10 vernier lines and for 32,767"
+  && [ "$small" = "$stroked" ] && [ "$small" -le 6 ]; then
+  echo "drawings: $small allocs for 10 vernier lines and for 32,767, parts, in either text"
 else
-  echo "FAIL drawings: ${small:-no} allocs for 10 vernier lines, ${large:-no} for 32,767"
+  echo "FAIL drawings: ${small:-no} allocs for 10 vernier lines, ${large:-no} for 32,767," \
+    "${parts:-no} straight parts, ${dial:-no} round, ${stroked:-no} in strokes"
   status=1
 fi
 exit $status
