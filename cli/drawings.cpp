@@ -7,13 +7,12 @@
 #include "cli/quote.h"
 #include "draw/draw.h"
 #include "draw/exact.h"
+#include "draw/pdf_drawing.h"
 #include "typed/realfmt.h"
 #include "typed/tio.h"
 
 namespace cli {
 namespace {
-
-using Writer = int (*)(std::FILE*, const draw::Scale&, const draw::Sheet&);
 
 draw::Unit unit_of(const char* name) {
   if (std::strcmp(name, "cm") == 0) return draw::Unit::kCm;
@@ -66,8 +65,10 @@ bool scale_of(const design::Outcome& o, char* warning, std::size_t size, draw::S
   return true;
 }
 
-// Writes one file ("-": standard output) and gives 0, or 1 after saying why.
-int write_file(const char* path, Writer write, const draw::Scale& scale, const draw::Sheet& sheet) {
+// Writes one file ("-": standard output) with write(out) and gives 0, or 1
+// after saying why.
+template <typename Write>
+int write_file(const char* path, Write write) {
   if (path == nullptr) return 0;
   const bool to_stdout = std::strcmp(path, "-") == 0;
   std::FILE* out = to_stdout ? quorvel::out_stream() : std::fopen(path, "wb");
@@ -79,7 +80,7 @@ int write_file(const char* path, Writer write, const draw::Scale& scale, const d
   }
   if (to_stdout) std::fflush(out);
   errno = 0;
-  const int written = write(out, scale, sheet);
+  const int written = write(out);
   const int why = errno;
   const bool closed = to_stdout ? std::fflush(out) == 0 : std::fclose(out) == 0;
   if (written == draw::kWritten && closed) return 0;
@@ -115,7 +116,7 @@ int drawings(const Command& c, const design::Outcome& o) {
     std::fprintf(quorvel::out_stream(), "arc length of the finer pitch at radius %s %s = %s %s\n",
                  digits, arc_unit, shown, arc_unit);
   }
-  const bool drawing = c.svg != nullptr || c.dxf != nullptr;
+  const bool drawing = c.svg != nullptr || c.dxf != nullptr || c.pdf != nullptr;
   if (c.table == nullptr && !drawing) return 0;
   // What is refused is everything asked for: nothing is written.
   const char* nothing = c.table != nullptr ? "no table or drawing" : "no drawing";
@@ -136,7 +137,11 @@ int drawings(const Command& c, const design::Outcome& o) {
   draw::Sheet sheet = sheet_of(c);
   const draw::Unit unit = sheet.unit;
   if (c.line_width != nullptr) design::read_exact(c.line_width, &sheet.line_width);
-  if (const char* why = draw::check(scale, sheet)) {
+  draw::Paper paper = draw::Paper::kFit;
+  if (c.page != nullptr) draw::paper_named(c.page, &paper);  // checked already
+  const char* why =
+      c.pdf != nullptr ? draw::check_pdf(scale, sheet, paper) : draw::check(scale, sheet);
+  if (why != nullptr) {
     std::fprintf(stderr, "quorvel: %s: %s\n", nothing, why);
     return 1;
   }
@@ -154,9 +159,11 @@ int drawings(const Command& c, const design::Outcome& o) {
                  c.line_width ? c.line_width : default_width(unit), draw::unit_name(unit),
                  c.radius ? "'s arc length" : "", shown, draw::unit_name(unit));
   }
-  int status = write_file(c.table, draw::write_csv, scale, sheet);
-  status |= write_file(c.svg, draw::write_svg, scale, sheet);
-  status |= write_file(c.dxf, draw::write_dxf, scale, sheet);
+  int status = write_file(c.table, [&](std::FILE* f) { return draw::write_csv(f, scale, sheet); });
+  status |= write_file(c.svg, [&](std::FILE* f) { return draw::write_svg(f, scale, sheet); });
+  status |= write_file(c.dxf, [&](std::FILE* f) { return draw::write_dxf(f, scale, sheet); });
+  status |=
+      write_file(c.pdf, [&](std::FILE* f) { return draw::write_pdf(f, scale, sheet, paper); });
   return status;
 }
 

@@ -8,8 +8,8 @@
 
 namespace cli {
 
-// Writes the table (--table), the SVG (--svg) and the DXF (--dxf) that c
-// asks for, in that order, and gives the exit status: 0 when each was
+// Writes the table (--table), the SVG (--svg), the DXF (--dxf) and the PDF
+// (--pdf, on the paper of --page) that c asks for, in that order, and gives the exit status: 0 when each was
 // written whole (or none was asked for), else 1 after one line on standard
 // error naming what went wrong. A design that was refused, or that the
 // drawing cannot take, writes nothing:

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "draw/draw.h"
+#include "draw/exact.h"
 
 namespace draw {
 
@@ -21,6 +22,7 @@ struct UnitRow {
   const char* too_wide;     // the refusal of a drawing beyond the coordinate bound
   const char* too_fine;     // the refusal of a pitch the coordinates cannot tell apart
   int insunits;             // DXF $INSUNITS: 4 mm, 5 cm, 1 in
+  Frac mm;                  // the unit's size in mm, exactly: 1, 10, 127/5 (a PDF's points)
 };
 
 //   unit_row(Unit::kIn).sheet_mm -> 40000 (0.04 in)    .insunits -> 1
