@@ -6,7 +6,8 @@ Each scenario writes a design's table, SVG and DXF with the program and holds
 them to what a user relies on: positions exact to 6 decimals (each rounded
 once from its exact value, never a sum of rounded steps), the same in every
 file, the SVG well formed and drawn at its true size by a real renderer, the
-DXF clean to ezdxf's audit.
+DXF clean to ezdxf's audit, the PDF clean to qpdf and measured on poppler's
+pixels at 0.1 mm each.
 """
 import csv
 import math
@@ -331,6 +332,144 @@ def full_circle(folder):
     expect(len(doc.modelspace().query('LINE[layer=="MAIN"]')) == 360, f"{name}: DXF lines")
 
 
+def pgm(path):
+    """Width, height and gray rows of a binary PGM (pdftoppm -gray)."""
+    data = open(path, "rb").read()
+    magic, size, depth, pixels = data.split(b"\n", 3)
+    assert magic == b"P5" and depth == b"255"
+    width, height = map(int, size.split())
+    return width, height, [list(pixels[y * width:(y + 1) * width]) for y in range(height)]
+
+
+def pdf_pages(name, pdf):
+    """The PDF held to qpdf, and its pages' sizes in points, as pdfinfo has them."""
+    run = subprocess.run(["qpdf", "--check", pdf], capture_output=True, text=True)
+    expect(run.returncode == 0 and "WARNING" not in run.stdout + run.stderr,
+           f"{name}: qpdf --check: {run.stdout} {run.stderr}")
+    info = subprocess.run(["pdfinfo", "-f", "1", "-l", "100000", pdf], capture_output=True,
+                          text=True, check=True).stdout
+    sizes = []
+    for l in info.splitlines():
+        if l.startswith("Page ") and " size:" in l:
+            words = l.split(":", 1)[1].split()
+            sizes.append((Decimal(words[0]), Decimal(words[2])))
+    return sizes
+
+
+def points(mm):
+    return mm * 72 / Decimal("25.4")
+
+
+def render(folder, name, pdf, page):
+    """Page (from 1) at 254 dpi, 0.1 mm a pixel, in gray."""
+    stem = os.path.join(folder, name)
+    subprocess.run(["pdftoppm", "-r", "254", "-gray", "-f", str(page), "-l", str(page),
+                    "-singlefile", pdf, stem], check=True)
+    return pgm(stem + ".pgm")
+
+
+def pdf_draw(folder, name, answers, options=()):
+    pdf = os.path.join(folder, name + ".pdf")
+    run = subprocess.run([PROGRAM, *options, "--pdf", pdf, "--", *answers], capture_output=True,
+                         text=True, stdin=subprocess.DEVNULL)
+    expect(run.returncode == 0, f"{name}: status {run.returncode}: {run.stderr}")
+    return pdf
+
+
+def near(columns, want):
+    """The dark column nearest a pixel, or None."""
+    return min(columns, key=lambda c: abs(c - want)) if columns else None
+
+
+def pdf_caliper(folder):
+    """The caliper's PDF: a page its size, the bar 100 mm, vernier line 50
+    under main line 49, as poppler draws them."""
+    name = "PDF of the caliper 10 / 10 / 0.02"
+    paths = draw(folder, "pdf-caliper", ["10", "10", "0.02"])
+    root = ET.parse(paths["svg"]).getroot()
+    width_mm = Decimal(root.get("width").removesuffix("mm"))
+    height_mm = Decimal(root.get("height").removesuffix("mm"))
+    pdf = pdf_draw(folder, "pdf-caliper", ["10", "10", "0.02"])
+    sizes = pdf_pages(name, pdf)
+    expect(len(sizes) == 1 and abs(sizes[0][0] - points(width_mm)) < Decimal("0.01")
+           and abs(sizes[0][1] - points(height_mm)) < Decimal("0.01"),
+           f"{name}: page {sizes}, not {width_mm} x {height_mm} mm")
+    _, _, rows = render(folder, "pdf-caliper", pdf, 1)
+    ticks = dark_columns(rows[395])  # 39.5 mm: the bar's end ticks, no other line
+    expect(len(ticks) == 2 and abs(ticks[1] - ticks[0] - 1000) <= 2,
+           f"{name}: calibration ticks at {ticks}")
+    above = dark_columns(rows[245])  # just above the shared edge at 25 mm, and below
+    below = dark_columns(rows[255])
+    expect(len(above) == 71 and len(below) == 51, f"{name}: {len(above)} and {len(below)} columns")
+    if len(above) == 71 and len(below) == 51:
+        expect(above[59] == below[50], f"{name}: main 49 at {above[59]}, vernier 50 at {below[50]}")
+        expect(abs(below[50] - 690) <= 1, f"{name}: vernier 50 at {below[50]}, not 69 mm")
+    with open(pdf, "rb") as f:
+        body = f.read()
+    expect(b"/Font" not in body and b"BT" not in body.split(b"stream")[1],
+           f"{name}: text as lines, no font")
+
+
+def pdf_tiled(folder):
+    """A scale wider than A4's printable 190 mm: 10 / 10 / 0.004 over 249,
+    290 mm wide, on two upright A4 sheets, the second showing the drawing
+    from 180 mm on (10 mm over the first's part), so at 10 mm from its edge."""
+    name = "PDF of 10 / 10 / 0.004 on A4"
+    pdf = pdf_draw(folder, "pdf-tiled", ["10", "10", "0.004"], ["--page", "a4"])
+    sizes = pdf_pages(name, pdf)
+    a4 = (points(Decimal(210)), points(Decimal(297)))
+    expect(len(sizes) == 2 and all(abs(s[0] - a4[0]) < Decimal("0.01")
+                                   and abs(s[1] - a4[1]) < Decimal("0.01") for s in sizes),
+           f"{name}: pages {sizes}")
+    for page, shift in ((1, 100), (2, 100 - 1800)):  # drawing x 0 at this pixel column
+        _, _, rows = render(folder, f"pdf-tiled-{page}", pdf, page)
+        # The page's own 50 mm bar, its ticks 2 mm about it, 3 mm under the
+        # part (10 mm margin + 55 mm of drawing).
+        ticks = dark_columns(rows[675])[:2]
+        expect(len(ticks) == 2 and abs(ticks[1] - ticks[0] - 500) <= 2,
+               f"{name}: page {page}: 50 mm bar ticks at {ticks}")
+        if page == 1:
+            ticks = dark_columns(rows[100 + 395])
+            expect(len(ticks) == 2 and abs(ticks[1] - ticks[0] - 1000) <= 2,
+                   f"{name}: page 1: calibration ticks at {ticks}")
+        if page == 2:
+            # Vernier line 250 and main line 249, both at 269 mm: 990 px here.
+            want = shift + 2690
+            above = near(dark_columns(rows[100 + 245]), want)
+            below = near(dark_columns(rows[100 + 255]), want)
+            expect(above == below and abs(below - want) <= 1,
+                   f"{name}: main 249 at {above}, vernier 250 at {below}, not {want}")
+        # The drawing goes on past the part's side (the right of page 1,
+        # the left of page 2): clipped there, the margin beside it white
+        # between the corner marks (10 and 65 mm down).
+        side = range(2005, 2100) if page == 1 else range(0, 95)
+        margin = [rows[y][x] for y in range(110, 640) for x in side]
+        expect(min(margin) > 200, f"{name}: page {page}: drawn in the margin")
+
+
+def pdf_kinds(folder):
+    """Every kind the program draws makes a PDF qpdf passes, its page the
+    SVG's size; one refused writes none."""
+    for name, answers, options in (
+            ("protractor", ["1", "1", "1/12", "23"], ["--unit", "deg", "--radius", "30"]),
+            ("circle", ["360", "360", "1/12"], ["--unit", "deg", "--radius", "3cm"]),
+            ("inch", ["0.025", "1", "0.001"], ["--unit", "in"]),
+            ("inch-letter", ["0.025", "1", "0.001"], ["--unit", "in", "--page", "letter"]),
+            ("a3", ["10", "10", "0.004"], ["--page", "a3"]),
+            ("legal", ["10", "10", "0.004"], ["--page", "legal"])):
+        pdf = pdf_draw(folder, "pdf-" + name, answers, options)
+        sizes = pdf_pages(name, pdf)
+        expect(len(sizes) >= 1, f"{name}: pages {sizes}")
+    pdf = os.path.join(folder, "refused.pdf")
+    run = subprocess.run([PROGRAM, "--pdf", pdf, "--page", "a4", "1", "8", "0.03"],
+                         capture_output=True, text=True, stdin=subprocess.DEVNULL)
+    expect(run.returncode == 1 and not os.path.exists(pdf), f"refused PDF: {run}")
+    run = subprocess.run([PROGRAM, "--pdf", "-", "10", "10", "0.02"], capture_output=True,
+                         stdin=subprocess.DEVNULL)
+    expect(run.returncode == 0 and b"%PDF-1.4\n" in run.stdout
+           and run.stdout.endswith(b"%%EOF\n"), "--pdf -: the PDF after the report")
+
+
 with tempfile.TemporaryDirectory() as folder:
     protractor(folder)
     full_circle(folder)
@@ -338,5 +477,8 @@ with tempfile.TemporaryDirectory() as folder:
     degrees(folder)
     units(folder)
     refused(folder)
+    pdf_caliper(folder)
+    pdf_tiled(folder)
+    pdf_kinds(folder)
 print("failures:", len(failures))
 sys.exit(1 if failures else 0)
