@@ -50,8 +50,8 @@ done
 
 # The usage names every option and the manual, on one screen.
 run --help
-for word in "--help" "--version" "--json" "--table FILE" "--svg FILE" "--dxf FILE" "--unit" \
-    "--line-width" "man quorvel"; do
+for word in "--help" "--version" "--json" "--table FILE" "--svg FILE" "--dxf FILE" "--pdf FILE" \
+    "--page" "--unit" "--line-width" "man quorvel"; do
   case $out in *"$word"*) ;; *) fail "--help does not mention '$word'" ;; esac
 done
 [ "$(wc -l <<<"$out")" -le 24 ] || fail "--help is longer than a screen"
@@ -80,6 +80,10 @@ refused=(
   "--json|--table|-|quorvel: --json and a file '-' would both be standard output: give one"
   "--svg|-|--table|-|quorvel: one file for two outputs: '-' (give each its own)"
   "--svg|s|--dxf|s|quorvel: one file for two outputs: 's' (give each its own)"
+  "--svg|s|--pdf|s|quorvel: one file for two outputs: 's' (give each its own)"
+  "--json|--pdf|-|quorvel: --json and a file '-' would both be standard output: give one"
+  "--pdf|p|--page|A4|quorvel: unknown paper 'A4' for --page (fit, a4, a3, letter or legal)"
+  "--page|a4|--svg|s|quorvel: --page lays out the PDF: give --pdf too"
 )
 # Bytes that are not text reach a program's argv as they are on Linux; a
 # Windows command line is text in the code page, and wine turns such bytes
@@ -208,6 +212,9 @@ drawn=(
   "--table|$tmp/d.csv|--unit|in|0.00001|10|0.000001|1|quorvel: no table or drawing: the finer pitch is below 0.000002 in, finer than a file's 6 decimals can tell apart"
   "--svg|$tmp/d.svg|--line-width|0.5|10|10|0.02|0|quorvel: the lines would run together: a line width of 0.5 mm is half the finer pitch (0.9800 mm) or more"
   "--svg|$tmp/no/such/folder/d.svg|10|10|0.02|1|quorvel: cannot write '$tmp/no/such/folder/d.svg': No such file or directory"
+  "--pdf|$tmp/d.pdf|--page|a4|1|8|0.03|1|quorvel: no drawing: number of vernier subdivisions not an integer"
+  "--pdf|$tmp/d.pdf|--svg|$tmp/d.svg|--page|a4|--|1|1|1|900000|1|quorvel: no drawing: the drawing would take more than 1000 pages of that paper"
+  "--pdf|$tmp/d.pdf|--page|legal|10|10|0.02|0|"
 )
 for row in "${drawn[@]}"; do
   IFS="|" read -r -a fields <<<"$row|"

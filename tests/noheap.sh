@@ -38,17 +38,19 @@ for args in "10 10 0.02" "--json 1 6 1/24 0.8333"; do
   n=$(allocs $args)
   [ "$n" = 0 ] && echo "$args: 0 allocs" || { echo "FAIL $args: ${n:-no} allocs"; status=1; }
 done
-# A drawing opens its files (the C library takes a buffer for each), and
+# A drawing opens its files (the C library takes two blocks for each), and
 # takes nothing that grows with the count: the largest design, 32,767
 # vernier lines, as much as a design of ten.
 files=$(mktemp -d)
-small=$(allocs --table "$files/t" --svg "$files/s" --dxf "$files/d" 1 10 0.01)
-large=$(allocs --table "$files/t" --svg "$files/s" --dxf "$files/d" 1 1 1/32767)
+small=$(allocs --table "$files/t" --svg "$files/s" --dxf "$files/d" --pdf "$files/p" 1 10 0.01)
+large=$(allocs --table "$files/t" --svg "$files/s" --dxf "$files/d" --pdf "$files/p" 1 1 1/32767)
+# A PDF tiled over sheets keeps its pages' offsets on the stack.
+tiled=$(allocs --pdf "$files/p" --page a4 10 10 0.004)
 rm -rf "$files"
-if [ -n "$small" ] && [ "$small" = "$large" ] && [ "$small" -le 6 ]; then
+if [ -n "$small" ] && [ "$small" = "$large" ] && [ "$small" -le 8 ] && [ "${tiled:-9}" -le 2 ]; then
   echo "drawings: $small allocs for 10 vernier lines and for 32,767"
 else
-  echo "FAIL drawings: ${small:-no} allocs for 10 vernier lines, ${large:-no} for 32,767"
+  echo "FAIL drawings: ${small:-no} allocs for 10 vernier lines, ${large:-no} for 32,767, ${tiled:-no} tiled"
   status=1
 fi
 exit $status
