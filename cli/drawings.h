@@ -9,10 +9,10 @@
 namespace cli {
 
 // Writes the table (--table), the SVG (--svg), the DXF (--dxf) and the PDF
-// (--pdf, on the paper of --page) that c asks for, in that order, and gives the exit status: 0 when each was
-// written whole (or none was asked for), else 1 after one line on standard
-// error naming what went wrong. A design that was refused, or that the
-// drawing cannot take, writes nothing:
+// (--pdf, on the paper of --page) that c asks for, in that order, and gives
+// the exit status: 0 when each was written whole (or none was asked for),
+// else 1 after one line on standard error naming what went wrong. A design
+// that was refused, or that the drawing cannot take, writes nothing:
 //   1 / 8 / 0.03 --svg s.svg  "quorvel: no drawing: number of vernier
 //                              subdivisions not an integer" -> 1
 //   10 / 10 / 0.02 --svg s.svg --line-width 0.5

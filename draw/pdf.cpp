@@ -87,11 +87,11 @@ bool PdfWriter::begin_page(PageSize size, const Frac& unit_mm) {
   emit(" ");
   emit_number(page_height_);
   emit("] /Contents ");
-  emit_whole(static_cast<std::uint64_t>(object + 1), 1);
+  emit_whole(static_cast<std::uint64_t>(object) + 1, 1);
   emit(" 0 R >>\nendobj\n");
   start_object(object + 1);
   emit("<< /Length ");
-  emit_whole(static_cast<std::uint64_t>(object + 2), 1);
+  emit_whole(static_cast<std::uint64_t>(object) + 2, 1);
   emit(" 0 R >>\nstream\n");
   stream_start_ = written_;
   in_page_ = true;

@@ -25,89 +25,30 @@ const draw::Frac& inch() { return draw::unit_row(draw::Unit::kIn).mm; }
 TEST(Pages, TheWayThatTakesFewerSheets) {
   const struct {
     const char* name;
-    draw::Paper paper;
+    const char* paper;  // as --page has it
     draw::Frac unit;
     draw::PageSize drawing;
-    bool landscape, tiled;
     long across, down;
+    bool landscape, tiled;
   } cases[] = {
-      {"the caliper fits A4 upright",
-       draw::Paper::kA4,
-       mm(),
-       {146 * kMm, 55 * kMm},
-       false,
-       false,
-       1,
-       1},
-      {"250 mm fits only A4 turned",
-       draw::Paper::kA4,
-       mm(),
-       {250 * kMm, 55 * kMm},
-       true,
-       false,
-       1,
-       1},
-      {"277 mm fills A4 turned to its margins",
-       draw::Paper::kA4,
-       mm(),
-       {277 * kMm, 55 * kMm},
-       true,
-       false,
-       1,
-       1},
-      {"278 mm takes two sheets either way: upright",
-       draw::Paper::kA4,
-       mm(),
-       {278 * kMm, 55 * kMm},
-       false,
-       true,
-       2,
-       1},
-      {"a 300 mm scale on A4", draw::Paper::kA4, mm(), {320 * kMm, 55 * kMm}, false, true, 2, 1},
-      {"600 mm: three turned, not four upright",
-       draw::Paper::kA4,
-       mm(),
-       {600 * kMm, 55 * kMm},
-       true,
-       true,
-       3,
-       1},
-      {"600 mm high: three upright, not four turned",
-       draw::Paper::kA4,
-       mm(),
-       {150 * kMm, 600 * kMm},
-       false,
-       true,
-       1,
-       3},
-      {"a 300 mm scale on A3 turned",
-       draw::Paper::kA3,
-       mm(),
-       {320 * kMm, 55 * kMm},
-       true,
-       false,
-       1,
-       1},
-      {"10 in on letter turned (259.4 mm printable)",
-       draw::Paper::kLetter,
-       inch(),
-       {10000000, 2200000},
-       true,
-       false,
-       1,
-       1},
-      {"14 in on legal: two sheets either way",
-       draw::Paper::kLegal,
-       inch(),
-       {14000000, 2200000},
-       false,
-       true,
-       2,
-       1},
+      // clang-format off
+      {"the caliper fits A4 upright", "a4", mm(), {146 * kMm, 55 * kMm}, 1, 1, false, false},
+      {"250 mm fits only A4 turned", "a4", mm(), {250 * kMm, 55 * kMm}, 1, 1, true, false},
+      {"277 mm fills A4 turned to its margins", "a4", mm(), {277 * kMm, 55 * kMm}, 1, 1, true, false},
+      {"278 mm takes two sheets either way: upright", "a4", mm(), {278 * kMm, 55 * kMm}, 2, 1, false, true},
+      {"a 300 mm scale on A4", "a4", mm(), {320 * kMm, 55 * kMm}, 2, 1, false, true},
+      {"600 mm: three turned, not four upright", "a4", mm(), {600 * kMm, 55 * kMm}, 3, 1, true, true},
+      {"600 mm high: three upright, not four turned", "a4", mm(), {150 * kMm, 600 * kMm}, 1, 3, false, true},
+      {"a 300 mm scale on A3 turned", "a3", mm(), {320 * kMm, 55 * kMm}, 1, 1, true, false},
+      {"10 in on letter turned (259.4 mm printable)", "letter", inch(), {10000000, 2200000}, 1, 1, true, false},
+      {"14 in on legal: two sheets either way", "legal", inch(), {14000000, 2200000}, 2, 1, false, true},
+      // clang-format on
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const draw::Tiling t = draw::tiling(c.paper, c.drawing, c.unit);
+    draw::Paper paper = draw::Paper::kFit;
+    ASSERT_TRUE(draw::paper_named(c.paper, &paper));
+    const draw::Tiling t = draw::tiling(paper, c.drawing, c.unit);
     EXPECT_EQ(t.landscape, c.landscape);
     EXPECT_EQ(t.tiled, c.tiled);
     EXPECT_EQ(t.across, c.across);
@@ -205,7 +146,7 @@ std::string read_all(std::FILE* f) {
 long long after(const std::string& text, const std::string& key,
                 std::size_t end = std::string::npos) {
   const std::size_t at = text.rfind(key, end);
-  return at == std::string::npos ? -1 : std::atoll(text.c_str() + at + key.size());
+  return at == std::string::npos ? -1 : std::strtoll(text.c_str() + at + key.size(), nullptr, 10);
 }
 
 // Every object where the cross-reference table says it is, and each
@@ -218,7 +159,7 @@ void expect_offsets(const std::string& pdf) {
   std::size_t entry = pdf.find('\n', pdf.find('\n', static_cast<std::size_t>(xref)) + 1) + 1;
   for (long long object = 1; object < size; ++object) {
     entry += 20;
-    const long long offset = std::atoll(pdf.c_str() + entry);
+    const long long offset = std::strtoll(pdf.c_str() + entry, nullptr, 10);
     const std::string head = std::to_string(object) + " 0 obj\n";
     EXPECT_EQ(pdf.compare(static_cast<std::size_t>(offset), head.size(), head), 0) << object;
   }
