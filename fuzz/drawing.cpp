@@ -2,7 +2,7 @@
 // radius (straight or circular), a design is refused or drawn with every
 // coordinate finite and within the sheet, the lines of each scale in order
 // (along a straight scale, or by angle round a circle), a bounded number of
-// lines, and an SVG that is well formed.
+// lines, an SVG that is well formed, and a PDF written whole on any paper.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +10,8 @@
 #include "design/rational.h"
 #include "draw/draw.h"
 #include "draw/layout.h"
+#include "draw/pdf_drawing.h"
+#include "draw/unit.h"
 #include "fuzz/harness.h"
 #include "tests/tempfile.h"
 
@@ -112,6 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Last, so that the straight designs found before stay as they were.
   const std::uint32_t radius = b.take(3);
   sheet.radius = ratio(radius, b.take(1) + 1);
+  const auto paper = static_cast<draw::Paper>(b.take(1) % 5);
 
   draw::Plan p;
   const char* why = draw::plan_drawing(s, sheet, &p);
@@ -158,5 +161,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::require(n < sizeof svg_text - 1, "the SVG kept whole");
   svg_text[n] = '\0';
   fuzz::require(well_formed(svg_text), "the SVG well formed");
+
+  if (draw::check_pdf(s, sheet, paper) != nullptr) return 0;  // too many pages
+  // Each page goes through every line: a bound on the work, as on the text.
+  const draw::Tiling pages = draw::tiling(paper, {p.width, p.height}, p.unit->mm);
+  if (draw::page_count(pages) * (main_lines(p) + p.nvern) > 2000000) return 0;
+  f = temp_file();
+  fuzz::require(f != nullptr, "a scratch file");
+  fuzz::require(draw::write_pdf(f, s, sheet, paper) == draw::kWritten, "the PDF written");
+  char tail[7] = {};
+  fuzz::require(std::fseek(f, -6, SEEK_END) == 0 && std::fread(tail, 1, 6, f) == 6 &&
+                    std::strcmp(tail, "%%EOF\n") == 0,
+                "the PDF whole");
+  std::fclose(f);
   return 0;
 }
