@@ -4,6 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "cli/quote.h"
 #include "draw/draw.h"
 #include "draw/exact.h"
@@ -65,10 +70,23 @@ bool scale_of(const design::Outcome& o, char* warning, std::size_t size, draw::S
   return true;
 }
 
+// Standard output in binary for a PDF and back: a Windows stream in text
+// would turn each "\n" into "\r\n", and the cross-reference table's
+// offsets, counted as written, would miss.
+void binary_mode(std::FILE* out, bool on) {
+#ifdef _WIN32
+  std::fflush(out);
+  _setmode(_fileno(out), on ? _O_BINARY : _O_TEXT);
+#else
+  (void)out;
+  (void)on;
+#endif
+}
+
 // Writes one file ("-": standard output) with write(out) and gives 0, or 1
 // after saying why.
 template <typename Write>
-int write_file(const char* path, Write write) {
+int write_file(const char* path, Write write, bool binary = false) {
   if (path == nullptr) return 0;
   const bool to_stdout = std::strcmp(path, "-") == 0;
   std::FILE* out = to_stdout ? quorvel::out_stream() : std::fopen(path, "wb");
@@ -79,10 +97,12 @@ int write_file(const char* path, Write write) {
     return 1;
   }
   if (to_stdout) std::fflush(out);
+  if (to_stdout && binary) binary_mode(out, true);
   errno = 0;
   const int written = write(out);
   const int why = errno;
   const bool closed = to_stdout ? std::fflush(out) == 0 : std::fclose(out) == 0;
+  if (to_stdout && binary) binary_mode(out, false);
   if (written == draw::kWritten && closed) return 0;
   quote(path, q, sizeof q);
   std::fprintf(stderr, "quorvel: cannot write %s%s%s\n", q, why ? ": " : "",
@@ -162,8 +182,8 @@ int drawings(const Command& c, const design::Outcome& o) {
   int status = write_file(c.table, [&](std::FILE* f) { return draw::write_csv(f, scale, sheet); });
   status |= write_file(c.svg, [&](std::FILE* f) { return draw::write_svg(f, scale, sheet); });
   status |= write_file(c.dxf, [&](std::FILE* f) { return draw::write_dxf(f, scale, sheet); });
-  status |=
-      write_file(c.pdf, [&](std::FILE* f) { return draw::write_pdf(f, scale, sheet, paper); });
+  const auto pdf = [&](std::FILE* f) { return draw::write_pdf(f, scale, sheet, paper); };
+  status |= write_file(c.pdf, pdf, true);
   return status;
 }
 
