@@ -13,8 +13,11 @@
 // and y down from the page's top left corner, as the drawings' plan has
 // them. PDF's y runs up from the bottom: the one place that turns y over is
 // the writer's own point routine. Each coordinate is turned into points
-// once, rounded once to millionths of a point (72 / 25.4 points a mm), and
-// written by the drawings' digit writer (draw/exact.h micro_text):
+// once, exactly (72 / 25.4 points a mm, 360/127 a mm, 72 an inch), rounded
+// once to millionths of a point, and written by the drawings' digit writer
+// (draw/exact.h micro_text, the zeros that end it left off). The file has no
+// scaling matrix: a rounded factor of points per unit would carry its
+// error along the drawing, as a sum of rounded steps would.
 //
 //   PdfWriter pdf(out);                      -> "%PDF-1.4" and a binary comment
 //   pdf.begin_page({146000000, 55000000}, Frac{false, 1, 1})  (mm)
@@ -59,8 +62,8 @@ class PdfWriter {
   explicit PdfWriter(std::FILE* out);
 
   // Starts a page of that size, in a unit of that size in mm (draw/unit.h),
-  // the origin at
-  // its top left corner; false, and no page, past kMaxPdfPages.
+  // the origin at its top left corner; false, and no page, past
+  // kMaxPdfPages.
   bool begin_page(PageSize size, const Frac& unit_mm);
   // Where the caller's (0, 0) lands on the page, in the page's unit: every
   // point after it is moved so, until the next page.

@@ -13,6 +13,7 @@ namespace draw {
 namespace {
 
 const char kTooManyPages[] = "the drawing would take more than 1000 pages of that paper";
+static_assert(kMaxPdfPages == 1000, "the refusal names the bound");
 
 constexpr std::int64_t kMicroMm = 1000000;
 

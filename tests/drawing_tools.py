@@ -439,6 +439,11 @@ def pdf_tiled(folder):
             below = near(dark_columns(rows[100 + 255]), want)
             expect(above == below and abs(below - want) <= 1,
                    f"{name}: main 249 at {above}, vernier 250 at {below}, not {want}")
+        # The corner marks carry the part's edges (x 10 and 200 mm, y 10
+        # and 65 mm) on into the margin, 1 to 6 mm beyond them.
+        marks = [rows[60][100], rows[60][2000], rows[690][100], rows[690][2000],
+                 rows[100][60], rows[100][2040], rows[650][60], rows[650][2040]]
+        expect(max(marks) < 128, f"{name}: page {page}: corner marks {marks}")
         # The drawing goes on past the part's side (the right of page 1,
         # the left of page 2): clipped there, the margin beside it white
         # between the corner marks (10 and 65 mm down).
