@@ -421,8 +421,10 @@ def pdf_tiled(folder):
     expect(len(sizes) == 2 and all(abs(s[0] - a4[0]) < Decimal("0.01")
                                    and abs(s[1] - a4[1]) < Decimal("0.01") for s in sizes),
            f"{name}: pages {sizes}")
+    pages = {}
     for page, shift in ((1, 100), (2, 100 - 1800)):  # drawing x 0 at this pixel column
         _, _, rows = render(folder, f"pdf-tiled-{page}", pdf, page)
+        pages[page] = rows
         # The page's own 50 mm bar, its ticks 2 mm about it, 3 mm under the
         # part (10 mm margin + 55 mm of drawing).
         ticks = dark_columns(rows[675])[:2]
@@ -450,6 +452,14 @@ def pdf_tiled(folder):
         side = range(2005, 2100) if page == 1 else range(0, 95)
         margin = [rows[y][x] for y in range(110, 640) for x in side]
         expect(min(margin) > 200, f"{name}: page {page}: drawn in the margin")
+    # The 10 mm both show, drawing x 180 to 190 mm: the same lines, to the
+    # pixel that a line on a pixel's edge may take either side of it.
+    for y in (345, 355):
+        first = dark_columns(pages[1][y][1900:2000])
+        second = dark_columns(pages[2][y][100:200])
+        expect(len(first) == len(second) >= 9
+               and all(abs(a - b) <= 1 for a, b in zip(first, second)),
+               f"{name}: the overlap, row {y}: {first} and {second}")
 
 
 def pdf_kinds(folder):
