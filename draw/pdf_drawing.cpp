@@ -98,7 +98,7 @@ void draw_plan(Canvas& c, const Plan& p) {
 // (each edge's line carried 1 to 6 mm on into the margin), a 50 mm bar with
 // its words, and the page's number, in the strip under the part.
 void draw_page_notes(PdfWriter& pdf, const Plan& p, const Tiling& t, long page) {
-  const Frac& mm = p.unit->mm;
+  const Frac mm = size_mm(*p.unit);
   const std::int64_t gap = from_mm(1 * kMicroMm, mm);
   const std::int64_t reach = from_mm(6 * kMicroMm, mm);
   const std::int64_t x[] = {t.margin, t.margin + t.part.width};
@@ -136,7 +136,7 @@ void draw_page_notes(PdfWriter& pdf, const Plan& p, const Tiling& t, long page) 
 // Page k: its part of the drawing, moved to the sheet's printable area and
 // clipped to it, then, on a tiled page, the page's notes.
 void draw_page(PdfWriter& pdf, const Plan& p, const Tiling& t, long k) {
-  pdf.begin_page(t.sheet, p.unit->mm);
+  pdf.begin_page(t.sheet, size_mm(*p.unit));
   pdf.line_width(p.line_width);
   const Tile tile = tile_at(t, k);
   pdf.save();
@@ -152,7 +152,7 @@ void draw_page(PdfWriter& pdf, const Plan& p, const Tiling& t, long k) {
 }
 
 Tiling tiling_of(const Plan& p, Paper paper) {
-  return tiling(paper, PageSize{p.width, p.height}, p.unit->mm);
+  return tiling(paper, PageSize{p.width, p.height}, size_mm(*p.unit));
 }
 
 }  // namespace

@@ -22,11 +22,14 @@ struct UnitRow {
   const char* too_wide;     // the refusal of a drawing beyond the coordinate bound
   const char* too_fine;     // the refusal of a pitch the coordinates cannot tell apart
   int insunits;             // DXF $INSUNITS: 4 mm, 5 cm, 1 in
-  Frac mm;                  // the unit's size in mm, exactly: 1, 10, 127/5 (a PDF's points)
+  std::int64_t micro_mm;    // the unit's size in millionths of a mm (a PDF's points)
 };
 
 //   unit_row(Unit::kIn).sheet_mm -> 40000 (0.04 in)    .insunits -> 1
 const UnitRow& unit_row(Unit unit);
+
+// The unit's size in mm, exactly: 1, 10, 127/5.
+Frac size_mm(const UnitRow& row);
 
 }  // namespace draw
 

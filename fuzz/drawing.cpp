@@ -164,7 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (draw::check_pdf(s, sheet, paper) != nullptr) return 0;  // too many pages
   // Each page goes through every line: a bound on the work, as on the text.
-  const draw::Tiling pages = draw::tiling(paper, {p.width, p.height}, p.unit->mm);
+  const draw::Tiling pages = draw::tiling(paper, {p.width, p.height}, draw::size_mm(*p.unit));
   if (draw::page_count(pages) * (main_lines(p) + p.nvern) > 2000000) return 0;
   f = temp_file();
   fuzz::require(f != nullptr, "a scratch file");

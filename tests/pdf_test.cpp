@@ -19,8 +19,8 @@
 namespace {
 
 constexpr std::int64_t kMm = 1000000;  // millionths of a mm in a mm
-const draw::Frac& mm() { return draw::unit_row(draw::Unit::kMm).mm; }
-const draw::Frac& inch() { return draw::unit_row(draw::Unit::kIn).mm; }
+draw::Frac mm() { return draw::size_mm(draw::unit_row(draw::Unit::kMm)); }
+draw::Frac inch() { return draw::size_mm(draw::unit_row(draw::Unit::kIn)); }
 
 TEST(Pages, TheWayThatTakesFewerSheets) {
   const struct {
@@ -230,7 +230,7 @@ TEST(PdfWriter, PointsFromExactSizes) {
     std::FILE* f = temp_file();
     ASSERT_NE(f, nullptr);
     draw::PdfWriter pdf(f);
-    pdf.begin_page(c.size, draw::unit_row(c.unit).mm);
+    pdf.begin_page(c.size, draw::size_mm(draw::unit_row(c.unit)));
     pdf.move_to(0, 0);
     pdf.line_to(c.size.width, c.size.height);  // the bottom right corner: (width, 0)
     pdf.stroke();
