@@ -4,16 +4,20 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "cli/quote.h"
 #include "draw/draw.h"
 #include "draw/exact.h"
+#include "draw/pdf_drawing.h"
 #include "typed/realfmt.h"
 #include "typed/tio.h"
 
 namespace cli {
 namespace {
-
-using Writer = int (*)(std::FILE*, const draw::Plan&);
 
 draw::Unit unit_of(const char* name) {
   if (std::strcmp(name, "cm") == 0) return draw::Unit::kCm;
@@ -71,8 +75,23 @@ bool scale_of(const design::Outcome& o, char* warning, std::size_t size, draw::S
   return true;
 }
 
-// Writes one file ("-": standard output) and gives 0, or 1 after saying why.
-int write_file(const char* path, Writer write, const draw::Plan& plan) {
+// Standard output in binary for a PDF and back: a Windows stream in text
+// would turn each "\n" into "\r\n", and the cross-reference table's
+// offsets, counted as written, would miss.
+void binary_mode(std::FILE* out, bool on) {
+#ifdef _WIN32
+  std::fflush(out);
+  _setmode(_fileno(out), on ? _O_BINARY : _O_TEXT);
+#else
+  (void)out;
+  (void)on;
+#endif
+}
+
+// Writes one file ("-": standard output) with write(out) and gives 0, or 1
+// after saying why.
+template <typename Write>
+int write_file(const char* path, Write write, bool binary = false) {
   if (path == nullptr) return 0;
   const bool to_stdout = std::strcmp(path, "-") == 0;
   std::FILE* out = to_stdout ? quorvel::out_stream() : std::fopen(path, "wb");
@@ -83,10 +102,12 @@ int write_file(const char* path, Writer write, const draw::Plan& plan) {
     return 1;
   }
   if (to_stdout) std::fflush(out);
+  if (to_stdout && binary) binary_mode(out, true);
   errno = 0;
-  const int written = write(out, plan);
+  const int written = write(out);
   const int why = errno;
   const bool closed = to_stdout ? std::fflush(out) == 0 : std::fclose(out) == 0;
+  if (to_stdout && binary) binary_mode(out, false);
   if (written == draw::kWritten && closed) return 0;
   quote(path, q, sizeof q);
   std::fprintf(stderr, "quorvel: cannot write %s%s%s\n", q, why ? ": " : "",
@@ -123,7 +144,7 @@ int drawings(const Command& c, const design::Outcome& o, const draw::Plan& plan,
     std::fprintf(quorvel::out_stream(), "arc length of the finer pitch at radius %s %s = %s %s\n",
                  digits, arc_unit, shown, arc_unit);
   }
-  const bool drawing = c.svg != nullptr || c.dxf != nullptr;
+  const bool drawing = c.svg != nullptr || c.dxf != nullptr || c.pdf != nullptr;
   if (c.table == nullptr && !drawing) return 0;
   // What is refused is everything asked for: nothing is written.
   const char* nothing = c.table != nullptr ? "no table or drawing" : "no drawing";
@@ -149,8 +170,12 @@ int drawings(const Command& c, const design::Outcome& o, const draw::Plan& plan,
                  c.length, span, std::strcmp(c.unit, "deg") == 0 ? "degrees" : c.unit);
     return 2;
   }
-  if (why != nullptr) {
-    std::fprintf(stderr, "quorvel: %s: %s\n", nothing, why);
+  draw::Paper paper = draw::Paper::kFit;
+  if (c.page != nullptr) draw::paper_named(c.page, &paper);  // checked already
+  const char* refusal = why;
+  if (refusal == nullptr && c.pdf != nullptr) refusal = draw::pdf_refusal(plan, paper);
+  if (refusal != nullptr) {
+    std::fprintf(stderr, "quorvel: %s: %s\n", nothing, refusal);
     return 1;
   }
   const draw::Unit unit = sheet.unit;
@@ -168,9 +193,11 @@ int drawings(const Command& c, const design::Outcome& o, const draw::Plan& plan,
                  c.line_width ? c.line_width : default_width(unit), draw::unit_name(unit),
                  c.radius ? "'s arc length" : "", shown, draw::unit_name(unit));
   }
-  int status = write_file(c.table, draw::write_csv, plan);
-  status |= write_file(c.svg, draw::write_svg, plan);
-  status |= write_file(c.dxf, draw::write_dxf, plan);
+  int status = write_file(c.table, [&](std::FILE* f) { return draw::write_csv(f, plan); });
+  status |= write_file(c.svg, [&](std::FILE* f) { return draw::write_svg(f, plan); });
+  status |= write_file(c.dxf, [&](std::FILE* f) { return draw::write_dxf(f, plan); });
+  const auto pdf = [&](std::FILE* f) { return draw::write_pdf(f, plan, paper); };
+  status |= write_file(c.pdf, pdf, true);
   return status;
 }
 

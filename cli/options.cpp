@@ -9,6 +9,7 @@
 
 #include "cli/quote.h"
 #include "design/rational.h"
+#include "draw/pages.h"
 
 namespace cli {
 
@@ -22,8 +23,8 @@ const char kUsage[] =
     "  -V, --version         show the version and exit\n"
     "      --json            write the design as one JSON object\n"
     "      --table FILE      write the graduation table as CSV (- for standard output)\n"
-    "      --svg FILE        draw the scale at 1:1 as SVG\n"
-    "      --dxf FILE        draw the scale at 1:1 as DXF (R12)\n"
+    "      --svg FILE        draw the scale at 1:1 as SVG; --dxf FILE as DXF (R12)\n"
+    "      --pdf FILE        as PDF; --page a4, a3, letter or legal: tiled on sheets\n"
     "      --unit UNIT       the unit: mm (the default), cm, in, or deg for angles\n"
     "      --line-width W    the drawing's line width (0.1 mm, 0.01 cm, 0.004 in)\n"
     "      --radius R        draw a circular scale of angles (30, 30mm, 3cm, 1.2in)\n"
@@ -56,7 +57,9 @@ enum : int {
   kMainNumbers,
   kParts,
   kHole,
-  kText
+  kText,
+  kPdf,
+  kPage
 };
 
 constexpr option kLong[] = {
@@ -78,6 +81,8 @@ constexpr option kLong[] = {
     {"parts", no_argument, nullptr, kParts},
     {"hole", required_argument, nullptr, kHole},
     {"text", required_argument, nullptr, kText},
+    {"pdf", required_argument, nullptr, kPdf},
+    {"page", required_argument, nullptr, kPage},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -154,17 +159,17 @@ bool radius(const char* text) {
 
 // Whether a table or drawing goes to standard output.
 bool standard_output(const Command* c) {
-  const char* const files[] = {c->table, c->svg, c->dxf};
+  const char* const files[] = {c->table, c->svg, c->dxf, c->pdf};
   for (const char* f : files) {
     if (f != nullptr && std::strcmp(f, "-") == 0) return true;
   }
   return false;
 }
 
-// A file named by two of --table, --svg and --dxf ("-" included: standard
+// A file named by two of --table, --svg, --dxf and --pdf ("-" included: standard
 // output would mix them), or null.
 const char* named_twice(const Command* c) {
-  const char* const files[] = {c->table, c->svg, c->dxf};
+  const char* const files[] = {c->table, c->svg, c->dxf, c->pdf};
   for (std::size_t i = 0; i < std::size(files); ++i) {
     for (std::size_t j = i + 1; j < std::size(files); ++j) {
       if (files[i] && files[j] && std::strcmp(files[i], files[j]) == 0) return files[i];
@@ -210,6 +215,17 @@ int parse(int argc, char** argv, Command* c) {
       case kDxf:
         c->dxf = optarg;
         break;
+      case kPdf:
+        c->pdf = optarg;
+        break;
+      case kPage: {
+        draw::Paper paper = draw::Paper::kFit;
+        if (!draw::paper_named(optarg, &paper)) {
+          return wrong("unknown paper ", optarg, " for --page (fit, a4, a3, letter or legal)");
+        }
+        c->page = optarg;
+        break;
+      }
       case kUnit:
         if (!one_of(optarg, "mm", "cm", "in") && std::strcmp(optarg, "deg") != 0) {
           return wrong("unknown unit ", optarg, " for --unit (mm, cm, in or deg)");
@@ -285,6 +301,10 @@ int parse(int argc, char** argv, Command* c) {
   if (c->hole != nullptr && (!c->parts || c->radius == nullptr)) {
     std::fprintf(stderr,
                  "quorvel: --hole is the circular vernier's: give --parts and --radius too\n");
+    return 2;
+  }
+  if (c->page != nullptr && c->pdf == nullptr) {
+    std::fprintf(stderr, "quorvel: --page lays out the PDF: give --pdf too\n");
     return 2;
   }
   if (c->json && standard_output(c)) {

@@ -17,6 +17,8 @@ struct Command {
   const char* table = nullptr;  // the graduation table's file ("-": standard output)
   const char* svg = nullptr;    // the drawing's files
   const char* dxf = nullptr;
+  const char* pdf = nullptr;
+  const char* page = nullptr;        // --page as typed: fit, a4, a3, letter, legal
   const char* unit = "mm";           // the answers' unit: mm, cm, in, or deg for angles
   const char* line_width = nullptr;  // the drawing's line width, as typed
   int modulus = 0;                   // the proposal's modulus K, 0 when not chosen
@@ -55,6 +57,10 @@ constexpr int kCarryOut = -1;
 //                     give --parts and --radius too" -> 2
 //   quorvel --main-numbers tens  "quorvel: --main-numbers is distance or count,
 //                     not 'tens'" -> 2
+//   quorvel --page b5 "quorvel: unknown paper 'b5' for --page (fit, a4, a3, letter
+//                     or legal)" -> 2
+//   quorvel --page a4 --svg s.svg  "quorvel: --page lays out the PDF: give --pdf
+//                     too" -> 2
 // Answers that begin with '-' follow "--": quorvel -- -1 8 -1/32.
 int parse(int argc, char** argv, Command* c);
 

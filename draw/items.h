@@ -50,6 +50,12 @@ struct GroupRow {
 // The row of a group.
 const GroupRow& group_row(Group g);
 
+// The width a group's lines are stroked at: the line width, but for the cut
+// outlines, hairlines a hundredth of a sheet millimetre wide (a laser's
+// sign to cut along them, not a width to draw).
+//   caliper: kMain -> 100000 (0.1 mm)    kCut -> 10000
+std::int64_t stroke_of(const Plan& plan, Group g);
+
 // The layers in the order a DXF's table lists them: "CUT", "MAIN",
 // "VERNIER", "NOTES"; each group's layer is one of them.
 struct Layer {

@@ -178,8 +178,7 @@ void open_group(std::FILE* out, const Plan& p, Group g) {
     return;
   }
   std::fprintf(out, "<g id=\"%s\" stroke=\"%s\" stroke-width=\"", row.id, row.colour);
-  // Cut lines are hairlines, a hundredth of a sheet millimetre.
-  put_coord(out, g == Group::kCut ? p.sheet_mm / 100 : p.line_width);
+  put_coord(out, stroke_of(p, g));
   put(out, "\" stroke-linecap=\"butt\" fill=\"none\">\n");
 }
 

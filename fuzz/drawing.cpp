@@ -1,9 +1,9 @@
 // Random designs drawn: whatever the answers, span, unit, line width,
-// radius (straight or circular) and text form, a design is refused or
-// drawn with every coordinate finite and within the sheet, the lines of
+// radius (straight or circular), text form and paper, a design is refused
+// or drawn with every coordinate finite and within the sheet, the lines of
 // each scale in order (along a straight scale, or by angle round a circle),
-// a bounded number of lines, and an SVG that is well formed (with no font
-// text when its texts are strokes).
+// a bounded number of lines, an SVG that is well formed (with no font text
+// when its texts are strokes), and a PDF written whole on any paper.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +11,8 @@
 #include "design/rational.h"
 #include "draw/draw.h"
 #include "draw/layout.h"
+#include "draw/pdf_drawing.h"
+#include "draw/unit.h"
 #include "fuzz/harness.h"
 #include "tests/tempfile.h"
 
@@ -114,6 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint32_t radius = b.take(3);
   sheet.radius = ratio(radius, b.take(1) + 1);
   if (b.take(1) & 1) sheet.text = draw::TextForm::kStrokes;
+  const auto paper = static_cast<draw::Paper>(b.take(1) % 5);
 
   draw::Plan p;
   const char* why = draw::plan_drawing(s, sheet, &p);
@@ -161,5 +164,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::require(well_formed(svg_text), "the SVG well formed");
   fuzz::require(sheet.text != draw::TextForm::kStrokes || std::strstr(svg_text, "<text") == nullptr,
                 "strokes and no font text");
+
+  if (draw::pdf_refusal(p, paper) != nullptr) return 0;  // too many pages
+  // Each page goes through every line: a bound on the work, as on the text.
+  const draw::Tiling pages = draw::tiling(paper, {p.width, p.height}, draw::size_mm(*p.unit));
+  if (draw::page_count(pages) * (main_lines(p) + p.nvern) > 2000000) return 0;
+  f = temp_file();
+  fuzz::require(f != nullptr, "a scratch file");
+  fuzz::require(draw::write_pdf(f, p, paper) == draw::kWritten, "the PDF written");
+  char tail[7] = {};
+  fuzz::require(std::fseek(f, -6, SEEK_END) == 0 && std::fread(tail, 1, 6, f) == 6 &&
+                    std::strcmp(tail, "%%EOF\n") == 0,
+                "the PDF whole");
+  std::fclose(f);
   return 0;
 }

@@ -6,7 +6,8 @@ Each scenario writes a design's table, SVG and DXF with the program and holds
 them to what a user relies on: positions exact to 6 decimals (each rounded
 once from its exact value, never a sum of rounded steps), the same in every
 file, the SVG well formed and drawn at its true size by a real renderer, the
-DXF clean to ezdxf's audit.
+DXF clean to ezdxf's audit, the PDF clean to qpdf and measured on poppler's
+pixels at 0.1 mm each.
 """
 import csv
 import math
@@ -688,6 +689,220 @@ def strokes(folder):
         expect(run.returncode == 0 and not run.stderr, f"{svg}: rsvg-convert: {run.stderr}")
 
 
+def pgm(path):
+    """Width, height and gray rows of a binary PGM (pdftoppm -gray)."""
+    data = open(path, "rb").read()
+    magic, size, depth, pixels = data.split(b"\n", 3)
+    assert magic == b"P5" and depth == b"255"
+    width, height = map(int, size.split())
+    return width, height, [list(pixels[y * width:(y + 1) * width]) for y in range(height)]
+
+
+def pdf_pages(name, pdf):
+    """The PDF held to qpdf, and its pages' sizes in points, as pdfinfo has them."""
+    run = subprocess.run(["qpdf", "--check", pdf], capture_output=True, text=True)
+    expect(run.returncode == 0 and "WARNING" not in run.stdout + run.stderr,
+           f"{name}: qpdf --check: {run.stdout} {run.stderr}")
+    info = subprocess.run(["pdfinfo", "-f", "1", "-l", "100000", pdf], capture_output=True,
+                          text=True, check=True).stdout
+    sizes = []
+    for l in info.splitlines():
+        if l.startswith("Page ") and " size:" in l:
+            words = l.split(":", 1)[1].split()
+            sizes.append((Decimal(words[0]), Decimal(words[2])))
+    return sizes
+
+
+def points(mm):
+    return mm * 72 / Decimal("25.4")
+
+
+def render(folder, name, pdf, page):
+    """Page (from 1) at 254 dpi, 0.1 mm a pixel, in gray."""
+    stem = os.path.join(folder, name)
+    subprocess.run(["pdftoppm", "-r", "254", "-gray", "-f", str(page), "-l", str(page),
+                    "-singlefile", pdf, stem], check=True)
+    return pgm(stem + ".pgm")
+
+
+def pdf_draw(folder, name, answers, options=()):
+    pdf = os.path.join(folder, name + ".pdf")
+    run = subprocess.run([PROGRAM, *options, "--pdf", pdf, "--", *answers], capture_output=True,
+                         text=True, stdin=subprocess.DEVNULL)
+    expect(run.returncode == 0, f"{name}: status {run.returncode}: {run.stderr}")
+    return pdf
+
+
+def near(columns, want):
+    """The dark column nearest a pixel, or None."""
+    return min(columns, key=lambda c: abs(c - want)) if columns else None
+
+
+def l_columns(rows, across, down, shift=(0, 0)):
+    """The calibration L as poppler drew it at 0.1 mm a pixel: the columns of
+    its upright leg and end tick just above the bar, and the rows of its top
+    tick and the bar just right of the leg. shift: the drawing's (0, 0) on
+    the page, in pixels."""
+    sx, sy = shift
+    row = rows[sy + int((across[1] - Decimal("0.5")) * 10)]
+    ticks = dark_columns(row)
+    column = [r[sx + int((down[0] + Decimal("0.5")) * 10)] for r in rows]
+    low, high = sy + float(down[3] * 10) - 20, sy + float(down[1] * 10) + 20
+    return ticks, [y for y in dark_columns(column) if low <= y <= high]
+
+
+def main_and_vernier(rows, edge, leg, shift=(0, 0)):
+    """The columns of the main lines just above the shared edge and the
+    vernier's just below it, the L's upright leg aside."""
+    sx, sy = shift
+    leg_px = sx + float(leg * 10)
+    above = [c for c in dark_columns(rows[sy + int((edge - Decimal("0.5")) * 10)])
+             if abs(c - leg_px) > 5]
+    below = [c for c in dark_columns(rows[sy + int((edge + Decimal("0.5")) * 10)])
+             if abs(c - leg_px) > 5]
+    return above, below
+
+
+def pdf_caliper(folder):
+    """The caliper's PDF: a page its size, the L 100 mm across and 50 mm
+    down, vernier line 50 under main line 49, as poppler draws them; no
+    font, the drawing's colours."""
+    name = "PDF of the caliper 10 / 10 / 0.02"
+    paths = draw(folder, "pdf-caliper", ["10", "10", "0.02"])
+    root = ET.parse(paths["svg"]).getroot()
+    width_mm = Decimal(root.get("width").removesuffix("mm"))
+    height_mm = Decimal(root.get("height").removesuffix("mm"))
+    pdf = pdf_draw(folder, "pdf-caliper", ["10", "10", "0.02"])
+    sizes = pdf_pages(name, pdf)
+    expect(len(sizes) == 1 and abs(sizes[0][0] - points(width_mm)) < Decimal("0.01")
+           and abs(sizes[0][1] - points(height_mm)) < Decimal("0.01"),
+           f"{name}: page {sizes}, not {width_mm} x {height_mm} mm")
+    width, height, rows = render(folder, "pdf-caliper", pdf, 1)
+    expect(abs(width - width_mm * 10) <= 1 and abs(height - height_mm * 10) <= 1,
+           f"{name}: {width} x {height} px")
+    bar = svg_lines(paths["svg"], "calibration-bar")
+    across = next(l for l in bar if l[1] == l[3] and l[2] - l[0] == 100)
+    down = next(l for l in bar if l[0] == l[2] and l[1] - l[3] == 50)
+    ticks, marks = l_columns(rows, across, down)
+    expect(len(ticks) == 2 and abs(ticks[1] - ticks[0] - 1000) <= 2,
+           f"{name}: the L across at {ticks}")
+    expect(len(marks) == 2 and abs(marks[1] - marks[0] - 500) <= 2,
+           f"{name}: the L down at {marks}")
+    main = svg_lines(paths["svg"], "main")
+    above, below = main_and_vernier(rows, main[0][3], down[0])
+    expect(len(above) == 71 and len(below) == 51, f"{name}: {len(above)} and {len(below)} columns")
+    if len(above) == 71 and len(below) == 51:
+        expect(above[59] == below[50], f"{name}: main 49 at {above[59]}, vernier 50 at {below[50]}")
+        expect(abs(below[50] - below[0] - 490) <= 1, f"{name}: vernier 50 px from 0")
+    with open(pdf, "rb") as f:
+        body = f.read()
+    expect(b"/Font" not in body and b"\nBT\n" not in body, f"{name}: text as lines, no font")
+    expect(b"\n0 0 0 RG\n" in body and b"\n0 0 1 RG\n" in body, f"{name}: black and blue")
+
+
+def pdf_tiled(folder):
+    """A 300 mm scale, 325 mm wide, on two upright A4 sheets, the second
+    showing the drawing from 180 mm on (10 mm over the first's part): the L
+    and vernier line 50 under main line 49 measured on the first, each
+    page's own 50 mm bar, its corner marks, nothing drawn in the margin."""
+    name = "PDF of 10 / 10 / 0.02 --length 300 on A4"
+    options = ["--length", "300"]
+    paths = draw(folder, "pdf-tiled", ["10", "10", "0.02"], options)
+    root = ET.parse(paths["svg"]).getroot()
+    width_mm = Decimal(root.get("width").removesuffix("mm"))
+    height_mm = Decimal(root.get("height").removesuffix("mm"))
+    expect(190 < width_mm <= 190 + 180, f"{name}: {width_mm} mm wide, not on two sheets")
+    pdf = pdf_draw(folder, "pdf-tiled", ["10", "10", "0.02"], options + ["--page", "a4"])
+    sizes = pdf_pages(name, pdf)
+    a4 = (points(Decimal(210)), points(Decimal(297)))
+    expect(len(sizes) == 2 and all(abs(s[0] - a4[0]) < Decimal("0.01")
+                                   and abs(s[1] - a4[1]) < Decimal("0.01") for s in sizes),
+           f"{name}: pages {sizes}")
+    bar = svg_lines(paths["svg"], "calibration-bar")
+    across = next(l for l in bar if l[1] == l[3] and l[2] - l[0] == 100)
+    down = next(l for l in bar if l[0] == l[2] and l[1] - l[3] == 50)
+    main = svg_lines(paths["svg"], "main")
+    vernier = svg_lines(paths["svg"], "vernier")
+    part_bottom = 100 + int(height_mm * 10)  # the part's foot, in pixels
+    pages = {}
+    for page, shift in ((1, (100, 100)), (2, (100 - 1800, 100))):
+        _, _, rows = render(folder, f"pdf-tiled-{page}", pdf, page)
+        pages[page] = rows
+        # The page's own 50 mm bar, its ticks 2 mm about it, 3 mm under the part.
+        ticks = dark_columns(rows[part_bottom + 20])[:2]
+        expect(len(ticks) == 2 and abs(ticks[1] - ticks[0] - 500) <= 2,
+               f"{name}: page {page}: 50 mm bar ticks at {ticks}")
+        if page == 1:
+            ticks, marks = l_columns(rows, across, down, shift)
+            expect(len(ticks) == 2 and abs(ticks[1] - ticks[0] - 1000) <= 2,
+                   f"{name}: page 1: the L across at {ticks}")
+            expect(len(marks) == 2 and abs(marks[1] - marks[0] - 500) <= 2,
+                   f"{name}: page 1: the L down at {marks}")
+            above, below = main_and_vernier(rows, main[0][3], down[0], shift)
+            want = shift[0] + float(vernier[50][0] * 10)
+            up, low = near(above, want), near(below, want)
+            expect(main[49][0] == vernier[50][0] and up is not None and up == low
+                   and abs(low - want) <= 1,
+                   f"{name}: page 1: main 49 at {up}, vernier 50 at {low}, not {want}")
+        # The corner marks carry the part's edges (x 10 and 200 mm, y 10 mm
+        # and the part's foot) on into the margin, 1 to 6 mm beyond them.
+        marks = [rows[60][100], rows[60][2000], rows[part_bottom + 40][100],
+                 rows[part_bottom + 40][2000], rows[100][60], rows[100][2040],
+                 rows[part_bottom][60], rows[part_bottom][2040]]
+        expect(max(marks) < 128, f"{name}: page {page}: corner marks {marks}")
+        # The drawing goes on past the part's side (the right of page 1,
+        # the left of page 2): clipped there, the margin beside it white
+        # between the corner marks.
+        side = range(2005, 2100) if page == 1 else range(0, 95)
+        margin = [rows[y][x] for y in range(110, part_bottom - 10) for x in side]
+        expect(min(margin) > 200, f"{name}: page {page}: drawn in the margin")
+    # The 10 mm both show, drawing x 180 to 190 mm: the same lines, to the
+    # pixel that a line on a pixel's edge may take either side of it.
+    y = 100 + int((main[0][3] - Decimal("0.5")) * 10)
+    first = dark_columns(pages[1][y][1900:2000])
+    second = dark_columns(pages[2][y][100:200])
+    expect(len(first) == len(second) >= 9
+           and all(abs(a - b) <= 1 for a, b in zip(first, second)),
+           f"{name}: the overlap: {first} and {second}")
+
+
+def pdf_kinds(folder):
+    """Every kind the program draws makes a PDF qpdf passes, a page its
+    own the SVG's size in points; one refused writes none."""
+    for name, answers, options in (
+            ("protractor", ["1", "1", "1/12", "23"], ["--unit", "deg", "--radius", "30"]),
+            ("sector", ["1", "1", "1/12", "23"], ["--unit", "deg", "--radius", "30", "--parts"]),
+            ("ring", ["1", "1", "1/12", "23"],
+             ["--unit", "deg", "--radius", "40", "--parts", "--length", "360"]),
+            ("circle", ["360", "360", "1/12"], ["--unit", "deg", "--radius", "3cm"]),
+            ("caliper parts", ["10", "10", "0.02"], ["--parts", "--text", "strokes"]),
+            ("inch", ["0.025", "1", "0.001"], ["--unit", "in"]),
+            ("inch-letter", ["0.025", "1", "0.001"], ["--unit", "in", "--page", "letter"]),
+            ("a3", ["10", "10", "0.004"], ["--page", "a3"]),
+            ("legal", ["10", "10", "0.004"], ["--page", "legal"])):
+        pdf = pdf_draw(folder, "pdf-" + name, answers, options)
+        sizes = pdf_pages(name, pdf)
+        expect(len(sizes) >= 1, f"{name}: pages {sizes}")
+        if "--page" in options:
+            continue
+        svg = draw(folder, "pdf-" + name, answers, options)["svg"]
+        root = ET.parse(svg).getroot()
+        unit = Decimal("25.4") if root.get("width").endswith("in") else \
+            Decimal(10) if root.get("width").endswith("cm") else Decimal(1)
+        want = [points(Decimal(root.get(k)[:-2]) * unit) for k in ("width", "height")]
+        expect(len(sizes) == 1 and all(abs(g - w) < Decimal("0.01")
+                                       for g, w in zip(sizes[0], want)),
+               f"{name}: page {sizes}, not {want} points")
+    pdf = os.path.join(folder, "refused.pdf")
+    run = subprocess.run([PROGRAM, "--pdf", pdf, "--page", "a4", "1", "8", "0.03"],
+                         capture_output=True, text=True, stdin=subprocess.DEVNULL)
+    expect(run.returncode == 1 and not os.path.exists(pdf), f"refused PDF: {run}")
+    run = subprocess.run([PROGRAM, "--pdf", "-", "10", "10", "0.02"], capture_output=True,
+                         stdin=subprocess.DEVNULL)
+    expect(run.returncode == 0 and b"%PDF-1.4\n" in run.stdout
+           and run.stdout.endswith(b"%%EOF\n"), "--pdf -: the PDF after the report")
+
+
 with tempfile.TemporaryDirectory() as folder:
     beam(folder)
     straight_parts(folder)
@@ -701,5 +916,8 @@ with tempfile.TemporaryDirectory() as folder:
     units(folder)
     refused(folder)
     strokes(folder)
+    pdf_caliper(folder)
+    pdf_tiled(folder)
+    pdf_kinds(folder)
 print("failures:", len(failures))
 sys.exit(1 if failures else 0)
