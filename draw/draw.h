@@ -1,5 +1,5 @@
 // draw: a vernier design as a graduation table (CSV) and as exact 1:1
-// drawings (SVG, DXF), streamed to a file.
+// drawings (SVG, DXF; the PDF in draw/pdf_drawing.h), streamed to a file.
 //
 // The drawing is one sheet: a title line with the design, the main scale on
 // top with its lines hanging from the edge it shares with the vernier, the
