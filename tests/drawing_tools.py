@@ -596,6 +596,15 @@ def ink_box(path, pen):
     return (min(xs) - pen / 2, min(ys) - pen / 2, max(xs) + pen / 2, max(ys) + pen / 2)
 
 
+def apart(name, labels, pen):
+    """No two numbers' inked boxes overlap."""
+    boxes = [ink_box(path, pen) for path in labels]
+    for i, a in enumerate(boxes):
+        for b in boxes[i + 1:]:
+            expect(a[2] < b[0] or b[2] < a[0] or a[3] < b[1] or b[3] < a[1],
+                   f"{name}: label boxes {a} and {b} overlap")
+
+
 def strokes(folder):
     """--text strokes: every text as the engraving font's lines, no font text;
     the numbers apart, inside their parts, where the font form put them."""
@@ -615,11 +624,7 @@ def strokes(folder):
         expect(found, f"{name}: no paths in {group}")
         if group.endswith("numbers"):
             labels += found
-    boxes = [ink_box(path, pen) for path in labels]
-    for i, a in enumerate(boxes):
-        for b in boxes[i + 1:]:
-            expect(a[2] < b[0] or b[2] < a[0] or a[3] < b[1] or b[3] < a[1],
-                   f"{name}: label boxes {a} and {b} overlap")
+    apart(name, labels, pen)
     # The DXF: the same polylines, y turned over, on the layers the font's TEXT was on.
     doc, auditor = recover.readfile(paths["dxf"])
     expect(not auditor.has_errors, f"{name}: ezdxf audit: {[str(e) for e in auditor.errors]}")
@@ -683,6 +688,9 @@ def strokes(folder):
                   ["--unit", "deg", "--radius", "30", "--text", "strokes"])
     root = ET.parse(circle["svg"]).getroot()
     expect(not list(root.iter(SVG + "text")), f"{name}: a <text> element on the circle")
+    apart(f"{name}, the circle", [p for gid in ("main-numbers", "vernier-numbers")
+                                  for p in root.find(f".//{SVG}g[@id='{gid}']").iter(SVG + "path")],
+          pen)
     for svg in (paths["svg"], circle["svg"]):
         run = subprocess.run(["rsvg-convert", "-d", "254", "-p", "254", "-o",
                               os.path.join(folder, "sheet.png"), svg], capture_output=True)
