@@ -151,7 +151,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   fuzz::require(within(p.bar_across, p) && within(p.bar_down, p) && within(p.tick_across, p),
                 "the calibration L within the sheet");
-  if (main_lines(p) + p.nvern > 20000) return 0;  // the file's text is too long to keep here
+  // The file's text too long to keep here: a number in strokes is a path of
+  // up to some 13 kB (sixteen glyphs of twenty points at far coordinates)
+  // where its <text> is tens of bytes.
+  const long most = sheet.text == draw::TextForm::kStrokes ? 500 : 20000;
+  if (main_lines(p) + p.nvern > most) return 0;
 
   std::FILE* f = temp_file();
   fuzz::require(f != nullptr, "a scratch file");
