@@ -24,7 +24,7 @@ const char kUsage[] =
     "      --json            write the design as one JSON object\n"
     "      --table FILE      write the graduation table as CSV (- for standard output)\n"
     "      --svg FILE        draw the scale at 1:1 as SVG; --dxf FILE as DXF (R12)\n"
-    "      --pdf FILE        as PDF; --page a4, a3, letter or legal: tiled on sheets\n"
+    "      --pdf FILE        as PDF (--page a4, a3, letter or legal: on that paper)\n"
     "      --unit UNIT       the unit: mm (the default), cm, in, or deg for angles\n"
     "      --line-width W    the drawing's line width (0.1 mm, 0.01 cm, 0.004 in)\n"
     "      --radius R        draw a circular scale of angles (30, 30mm, 3cm, 1.2in)\n"
