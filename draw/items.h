@@ -1,6 +1,6 @@
 // items: a planned drawing as one stream of items, which every drawing
-// writer turns into its own file: the SVG, the DXF, and any other form,
-// are sinks of the same lines, outlines and texts.
+// writer turns into its own file: the SVG, the DXF, the PDF, and any other
+// form, are sinks of the same lines, outlines and texts.
 //
 // Each item names the group it belongs to, and the groups come in one
 // order, each once, so that a writer opens a group when its first item
