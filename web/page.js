@@ -28,7 +28,7 @@ const ANSWERS = [
 // The options that shape the design and its drawing, one row each: the long
 // option, its label, its kind (a value, a flag, or one of a few values), and
 // what an empty field leaves (a choice's first value is the program's own
-// default, left off the command line). A row's hint is its own line of
+// default, left off the command line, and `empty` says what it does). A row's hint is its own line of
 // --help.
 // `blame` lists what, besides the option's own name, marks one of the
 // program's messages as the row's, so that it is shown beside the field.
@@ -42,20 +42,23 @@ const OPTIONS = [
   {name: 'radius', label: 'Radius', kind: 'value', empty: 'Empty: a straight scale.'},
   {name: 'line-width', label: 'Line width', kind: 'value', blame: ['line width']},
   {name: 'length', label: 'Main scale length', kind: 'value',
-   empty: 'Empty: one major division either side of the vernier. E.g. 150, or 360 for a whole circle'},
-  {name: 'main-numbers', label: 'Main scale numbers', kind: 'choice', values: ['distance', 'count']},
+   empty: 'Empty: from one major division before the zero to one past the vernier. ' +
+       'In the answers\' unit: 150, or 360 for a whole circle'},
+  {name: 'main-numbers', label: 'Main scale numbers', kind: 'choice', values: ['distance', 'count'],
+   empty: 'distance (the default): the distance from the zero; count: the major divisions, 0, 1, 2'},
   {name: 'parts', label: 'Parts to cut', kind: 'flag'},
   {name: 'hole', label: 'Centre hole', kind: 'value',
-   empty: 'Empty: 3 mm. With --parts and --radius only'},
-  {name: 'text', label: 'Texts', kind: 'choice', values: ['font', 'strokes']},
+   empty: 'Empty: 3 mm. In the drawing\'s unit (4, 0.125); with --parts and --radius only'},
+  {name: 'text', label: 'Texts', kind: 'choice', values: ['font', 'strokes'],
+   empty: 'font: text in the viewer\'s font; strokes: lines, as a laser engraves them'},
   {name: 'at', label: 'Vernier set at', kind: 'value',
-   empty: 'Empty: at zero, no reading worked. As an answer is typed: 3.7, 12-17/50, 19°40\''},
+   empty: 'Empty: at zero, no reading worked. 0 or more, as an answer is typed: 3.7, 12-17/50, 19°40\''},
   {name: 'scale', label: 'Drawn times true size', kind: 'value',
-   empty: 'Empty: true size. Above 1, up to 50, e.g. 5'},
+   empty: 'Empty: true size. Above 1, up to 50, in hundredths at most: 5, 2.5'},
   // The PDF's paper: only the PDF's run is given it (the program refuses
   // --page without --pdf).
   {name: 'page', label: 'PDF paper', kind: 'choice', values: ['fit', 'a4', 'a3', 'letter', 'legal'],
-   only: '--pdf'},
+   only: '--pdf', empty: 'fit (the default): one page the drawing\'s size; a paper: tiled on its sheets'},
 ];
 
 // What can be downloaded, a button each: the option that writes it and the
