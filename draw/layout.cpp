@@ -173,8 +173,10 @@ const char* set_extent(Plan* p) {
     right = main_right > vernier_right ? main_right : vernier_right;
     p->content_bottom = p->vernier_part.y2;
   } else {
+    // A length need not end on a main line past the vernier's last: a
+    // typed span of 150 on 100 mm divisions, drawn to 150, ends at 100.
     p->x0 = p->content_left + before;
-    right = p->x0 + end;
+    right = p->x0 + (span > end ? span : end);
     p->content_bottom = p->vernier_label_y;
   }
   p->width = past_bar(*p, right) + sized(*p, kMargin);

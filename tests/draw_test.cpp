@@ -11,15 +11,15 @@
 #include <utility>
 #include <vector>
 
-#include "exact/rational.h"
 #include "draw/circle.h"
 #include "draw/draw.h"
 #include "draw/exact.h"
 #include "draw/items.h"
 #include "draw/layout.h"
 #include "draw/text.h"
-#include "tests/tempfile.h"
 #include "exact/muldiv.h"
+#include "exact/rational.h"
+#include "tests/tempfile.h"
 
 namespace {
 
@@ -625,15 +625,21 @@ TEST(Writers, AFailingStreamIsReported) {
 
 // What a sink of the drawing's items sees: each group once, in the groups'
 // order, so that a writer opens and closes each in one place.
+// An item's text lives only as long as the sink's call (a number is in the
+// writer's stack frame): the words are kept apart, the pointer cleared.
 struct Seen {
   std::vector<draw::Group> groups;
   std::vector<draw::Item> items;
+  std::vector<std::string> texts;  // each item's words, "" for no text
 };
 
 void seen(void* context, const draw::Item& it) {
   auto* s = static_cast<Seen*>(context);
   if (s->groups.empty() || s->groups.back() != it.group) s->groups.push_back(it.group);
   s->items.push_back(it);
+  s->items.back().text = nullptr;
+  s->items.back().plain = nullptr;
+  s->texts.emplace_back(it.text != nullptr ? it.text : "");
 }
 
 TEST(Items, EachGroupOnceInOrder) {
@@ -642,17 +648,24 @@ TEST(Items, EachGroupOnceInOrder) {
     draw::Scale scale;
     const char* radius;  // null: straight
     bool parts;
-    std::size_t cut;  // items on the cut group
+    std::size_t cut;     // items on the cut group
+    const char* length;  // null: none
   } cases[] = {
-      {"caliper", kCaliper, nullptr, false, 0},
-      {"caliper in parts", kCaliper, nullptr, true, 2},
-      {"protractor", scale("1", 1, "1", "12", 12, "23"), "30", false, 0},
+      {"caliper", kCaliper, nullptr, false, 0, nullptr},
+      {"caliper in parts", kCaliper, nullptr, true, 2, nullptr},
+      {"protractor", scale("1", 1, "1", "12", 12, "23"), "30", false, 0, nullptr},
       {"protractor in parts: a sector, the disc and its hole", scale("1", 1, "1", "12", 12, "23"),
-       "30", true, 3},
+       "30", true, 3, nullptr},
+      // Main lines at 0 and 100 only: the vernier's last, at 150, is the
+      // drawing's rightmost line.
+      {"a typed span past the length's last main line", scale("100", 1, "1", "1", 100, "150"),
+       nullptr, false, 0, "150"},
+      {"the same in parts", scale("100", 1, "1", "1", 100, "150"), nullptr, true, 2, "150"},
   };
   for (const auto& c : cases) {
     draw::Sheet sh = c.radius ? at_radius(c.radius) : sheet();
     sh.parts = c.parts;
+    if (c.length != nullptr) sh.length = exact(c.length);
     draw::Plan p;
     ASSERT_EQ(draw::plan_drawing(c.scale, sh, &p), nullptr) << c.name;
     Seen s;
@@ -660,14 +673,24 @@ TEST(Items, EachGroupOnceInOrder) {
     EXPECT_TRUE(std::is_sorted(s.groups.begin(), s.groups.end())) << c.name;
     EXPECT_EQ(std::adjacent_find(s.groups.begin(), s.groups.end()), s.groups.end()) << c.name;
     std::size_t cut = 0;
-    for (const draw::Item& it : s.items) {
+    for (std::size_t i = 0; i < s.items.size(); ++i) {
+      const draw::Item& it = s.items[i];
       cut += it.group == draw::Group::kCut;
       const draw::GroupRow& row = draw::group_row(it.group);
       EXPECT_EQ(row.text, it.kind == draw::Kind::kText) << c.name << " " << row.id;
       // Everything on the sheet.
+      const auto on_sheet = [&p](std::int64_t x, std::int64_t y) {
+        return x >= 0 && x <= p.width && y >= 0 && y <= p.height;
+      };
+      if (it.kind == draw::Kind::kLine) {
+        EXPECT_TRUE(on_sheet(it.line.x1, it.line.y1) && on_sheet(it.line.x2, it.line.y2))
+            << c.name << " " << row.id;
+      }
+      for (std::size_t k = 0; it.kind == draw::Kind::kOutline && k < it.count; ++k)
+        EXPECT_TRUE(on_sheet(it.vertex[k].x, it.vertex[k].y)) << c.name;
       if (it.kind == draw::Kind::kText) {
         EXPECT_TRUE(it.x >= 0 && it.x <= p.width && it.y >= 0 && it.y <= p.height) << c.name;
-        EXPECT_GT(std::strlen(it.text), 0u) << c.name;
+        EXPECT_FALSE(s.texts[i].empty()) << c.name;
       }
       if (it.kind == draw::Kind::kCircle) {
         EXPECT_TRUE(it.cx - it.r >= 0 && it.cx + it.r <= p.width && it.cy - it.r >= 0 &&
