@@ -248,6 +248,8 @@ drawn=(
   "--svg|$tmp/no/such/folder/d.svg|10|10|0.02|1|quorvel: cannot write '$tmp/no/such/folder/d.svg': No such file or directory"
   "--length|48.9|--svg|$tmp/d.svg|10|10|0.02|2|quorvel: --length 48.9 is shorter than the vernier's span of 49 mm"
   "--unit|deg|--radius|30|--parts|--hole|40|--svg|$tmp/d.svg|1|1|1/12|23|1|quorvel: no drawing: the radius is too small for the vernier's lines and numbers"
+  "--unit|deg|--radius|30|--parts|--hole|300000|--svg|$tmp/d.svg|1|1|1/12|23|1|quorvel: no drawing: the radius is too small for the vernier's lines and numbers"
+  "--unit|deg|--radius|3cm|--parts|--hole|0.0000001|--svg|$tmp/d.svg|1|1|1/12|23|1|quorvel: no drawing: the hole is below 0.000002 cm across, finer than a file's 6 decimals can tell apart"
 )
 for row in "${drawn[@]}"; do
   IFS="|" read -r -a fields <<<"$row|"

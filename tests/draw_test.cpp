@@ -822,22 +822,38 @@ TEST(Circle, RefusesWhatCannotGoRound) {
     const char* name;
     draw::Scale scale;
     const char* radius;
+    const char* hole;  // in parts; null: not in parts
     const char* why;
   } cases[] = {
-      {"a vernier of a whole turn", scale("1", 1, "1", "12", 12, "360"), "40",
+      {"a vernier of a whole turn", scale("1", 1, "1", "12", 12, "360"), "40", nullptr,
        "the vernier of a circular scale must span less than 360 degrees"},
-      {"a radius too small for the numbers", kProtractor, "10",
+      {"a radius too small for the numbers", kProtractor, "10", nullptr,
        "the radius is too small for the vernier's lines and numbers"},
-      {"a radius of a kilometre in metres' worth of mm", kProtractor, "300000",
+      {"a radius of a kilometre in metres' worth of mm", kProtractor, "300000", nullptr,
        "the drawing would be more than 1000000 mm wide"},
-      {"a negative radius", kProtractor, "-30", "the radius must be above zero"},
+      {"a negative radius", kProtractor, "-30", nullptr, "the radius must be above zero"},
+      {"a hole wider than the disc", kProtractor, "30", "60",
+       "the radius is too small for the vernier's lines and numbers"},
+      // Once taken for no hole at all, and drawn 3 mm across.
+      {"a hole wider than any disc drawn", kProtractor, "30", "300000",
+       "the radius is too small for the vernier's lines and numbers"},
+      // Once a circle of no radius to cut.
+      {"a hole of a millionth", kProtractor, "30", "0.000001",
+       "the hole is below 0.000002 mm across, finer than a file's 6 decimals can tell apart"},
   };
   for (const auto& c : cases) {
-    const char* why = check(c.scale, at_radius(c.radius));
+    draw::Sheet sh = at_radius(c.radius);
+    sh.parts = c.hole != nullptr;
+    if (c.hole != nullptr) sh.hole = exact(c.hole);
+    const char* why = check(c.scale, sh);
     ASSERT_NE(why, nullptr) << c.name;
     EXPECT_STREQ(why, c.why) << c.name;
   }
   EXPECT_EQ(check(kProtractor, at_radius("30")), nullptr);
+  draw::Sheet smallest = at_radius("30");
+  smallest.parts = true;
+  smallest.hole = exact("0.000002");
+  EXPECT_EQ(check(kProtractor, smallest), nullptr);
 }
 
 TEST(Circle, ArcPitchAndLegibility) {
