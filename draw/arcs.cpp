@@ -60,6 +60,13 @@ Box sector_box(const Plan& p, double r0, double r1) {
     a1 = p.ring_to;
     start = Direction{std::cos(a0 * kRadian), std::sin(a0 * kRadian)};
     end = Direction{std::cos(a1 * kRadian), std::sin(a1 * kRadian)};
+  } else if (const double vspan =
+                 static_cast<double>(p.vspan.num) / static_cast<double>(p.vspan.den);
+             vspan > a1) {
+    // A length may end short of a typed span: the vernier's last line is
+    // then the sector's end.
+    a1 = vspan;
+    end = direction(1, p.vspan);
   }
   Box b{r0 * start.cos, r0 * start.sin, r0 * start.cos, r0 * start.sin};
   for (const Direction& d : {start, end}) {

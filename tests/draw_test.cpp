@@ -661,6 +661,10 @@ TEST(Items, EachGroupOnceInOrder) {
       {"a typed span past the length's last main line", scale("100", 1, "1", "1", 100, "150"),
        nullptr, false, 0, "150"},
       {"the same in parts", scale("100", 1, "1", "1", 100, "150"), nullptr, true, 2, "150"},
+      // Main lines at 0 and 90 degrees only, the vernier to 135: left of
+      // the centre, where the sector's box did not reach.
+      {"a circle's length short of a typed span", scale("90", 1, "9", "1", 10, "135"), "30", false,
+       0, "135"},
   };
   for (const auto& c : cases) {
     draw::Sheet sh = c.radius ? at_radius(c.radius) : sheet();
