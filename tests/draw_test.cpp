@@ -500,6 +500,30 @@ std::string written(int (*writer)(std::FILE*, const draw::Plan&), const draw::Sc
   return text;
 }
 
+TEST(Layout, NoMoreThanTenShortLinesToCount) {
+  draw::Scale arc_minutes = scale("1", 60, "1", "720", 12, "1");
+  arc_minutes.vspan = design::quotient(exact("59"), exact("60"));  // 59'
+  const struct {
+    const char* name;
+    draw::Scale scale;
+    const char* radius;  // null: straight; else the whole circle
+    long every, mid;
+  } cases[] = {
+      {"1 mm lines numbered every 10 mm", kCaliper, nullptr, 10, 5},
+      // Once every 30': thirty lines alike between the tier and a number.
+      {"a 1' circle numbered every degree", arc_minutes, "700", 60, 10},
+      {"20' lines numbered every 5 degrees: the degrees between", kDegrees, "300", 15, 3},
+  };
+  for (const auto& c : cases) {
+    draw::Sheet sh = c.radius ? at_radius(c.radius) : sheet();
+    if (c.radius) sh.length = exact("360");
+    draw::Plan p;
+    ASSERT_EQ(draw::plan_drawing(c.scale, sh, &p), nullptr) << c.name;
+    EXPECT_EQ(p.main_every, c.every) << c.name;
+    EXPECT_EQ(p.main_mid, c.mid) << c.name;
+  }
+}
+
 TEST(Layout, NoTwoNumbersTouch) {
   const struct {
     const char* name;
