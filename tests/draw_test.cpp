@@ -585,6 +585,41 @@ TEST(Layout, AnglesAreNumberedInDegreesMinutesAndSeconds) {
   EXPECT_NE(dxf.find("over 19%%d40'"), std::string::npos);
 }
 
+TEST(Layout, AWrappedTitleKeepsEachNumberWithItsUnit) {
+  const struct {
+    const char* name;
+    draw::Scale scale;
+    const char* radius;
+    const char* length;
+    bool parts;
+  } cases[] = {
+      // Once "... at a radius of 40" over "mm".
+      {"a quarter circle in parts at 40 mm", scale("1", 2, "1", "60", 30, "14.5"), "40", "90",
+       true},
+      {"the caliper", kCaliper, nullptr, nullptr, false},
+      {"a warned caliper",
+       [] {
+         draw::Scale s = kCaliper;
+         s.warning = "with this span, one division on vernier scale does not measure 0.02";
+         return s;
+       }(),
+       nullptr, nullptr, false},
+  };
+  for (const auto& c : cases) {
+    draw::Sheet sh = c.radius ? at_radius(c.radius) : sheet();
+    if (c.length) sh.length = exact(c.length);
+    sh.parts = c.parts;
+    draw::Plan p;
+    ASSERT_EQ(draw::plan_drawing(c.scale, sh, &p), nullptr) << c.name;
+    EXPECT_GT(p.title_lines, 1) << c.name;
+    for (int k = 0; k < p.title_lines; ++k) {
+      const std::string line = p.title_text + p.title_at[k];
+      EXPECT_FALSE(line == "mm" || line.compare(0, 3, "mm ") == 0 || line.compare(0, 3, "mm,") == 0)
+          << c.name << ": " << line;
+    }
+  }
+}
+
 TEST(Writers, TableOfASmallDesign) {
   // 1 / 2 / 0.25: two vernier divisions over one half (the proposal). The
   // numbers 0, 1, 2 at 1 mm would touch: every second one is drawn. On the
