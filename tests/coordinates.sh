@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Every coordinate of each drawing below, in its table, SVG and DXF, held to
-# the layout worked out on its own (tests/coordinates.cpp).
+# the layout worked out on its own (tests/coordinates.cpp); each DXF also
+# read by the strict grammar reader (dxf_grammar.py; left out without
+# /usr/bin/python3).
 # usage: coordinates.sh QUORVEL ORACLE
 set -euo pipefail
 program=$1
@@ -51,6 +53,9 @@ for row in "${designs[@]}"; do
     echo "FAILED: $name:"
     echo "$out"
     status=1
+  fi
+  if [ -x /usr/bin/python3 ]; then
+    /usr/bin/python3 "$(dirname "$0")/dxf_grammar.py" "$work/d.dxf" || status=1
   fi
 done
 exit $status

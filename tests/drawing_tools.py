@@ -22,6 +22,9 @@ from fractions import Fraction
 import ezdxf
 from ezdxf import recover
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import dxf_grammar  # noqa: E402 (beside this script)
+
 SVG = "{http://www.w3.org/2000/svg}"
 PROGRAM = sys.argv[1]
 failures = []
@@ -48,6 +51,9 @@ def draw(folder, name, answers, options=()):
                           "--dxf", paths["dxf"], "--", *answers], capture_output=True, text=True,
                          stdin=subprocess.DEVNULL)
     expect(run.returncode == 0, f"{name}: status {run.returncode}: {run.stderr}")
+    if run.returncode == 0:
+        for fault in dxf_grammar.faults(paths["dxf"]):
+            expect(False, f"{name}: DXF grammar: {fault}")
     return paths
 
 
