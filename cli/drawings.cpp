@@ -117,6 +117,9 @@ int drawings(const Command& c, const design::Outcome& o) {
   }
   const bool drawing = c.svg != nullptr || c.dxf != nullptr;
   if (c.table == nullptr && !drawing) return 0;
+  // What follows on standard error comes after the transcript, as on a
+  // terminal, also where both streams go to one file.
+  std::fflush(quorvel::out_stream());
   // What is refused is everything asked for: nothing is written.
   const char* nothing = c.table != nullptr ? "no table or drawing" : "no drawing";
   char warning[512];

@@ -97,6 +97,14 @@ const JsonNumber kNumbers[] = {
     {"tiny", 1e-300, "1e-300"},
     {"large", 1e20, "1e+20"},
     {"negative", -0.28125, "-0.28125"},
+    // Plain from 10^-5 up to below 10^17, in exponent form outside.
+    {"the smallest plain", 1e-5, "0.00001"},
+    {"below the smallest plain", 1.5e-6, "1.5e-06"},
+    {"the largest plain", 1e16, "10000000000000000"},
+    {"seventeen digits", 12345678901234568.0, "12345678901234568"},
+    {"above the largest plain", 1e17, "1e+17"},
+    {"the smallest subnormal", 4.9406564584124654e-324, "5e-324"},
+    {"the largest double", 1.7976931348623157e308, "1.7976931348623157e+308"},
     {"infinity", HUGE_VAL, "null"},
     {"not a number", std::nan(""), "null"},
 };

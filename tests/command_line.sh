@@ -264,6 +264,22 @@ code=$?
   && [ "$(tr -d '\r' <"$tmp/err")" = "quorvel: no drawing: the vernier of a circular scale must span less than 360 degrees" ] \
   || fail "--radius with a span of 360: status $code, said: $(cat "$tmp/err")"
 
+# Both streams into one file: a line on standard error comes after the
+# transcript it ends, as a terminal shows them. The arguments, the last line.
+after_transcript=(
+  "--min-pitch 1000 -- 1 8 1/32|quorvel: no modulus up to 1000 gives a vernier division of 1000 or more"
+  "--line-width 0.49 --svg $tmp/late.svg -- 10 10 0.02|quorvel: the lines would run together: a line width of 0.49 mm is half the finer pitch (0.9800 mm) or more"
+  "--unit deg --radius 30 --svg $tmp/late.svg -- 1 1 1/12 360|quorvel: no drawing: the vernier of a circular scale must span less than 360 degrees"
+  "--unit deg --table $tmp/late.csv --svg $tmp/late.svg -- 1 1 1/12 23|quorvel: no table or drawing: a scale of angles is drawn as a circle: give --radius"
+)
+for row in "${after_transcript[@]}"; do
+  read -r -a argv <<<"${row%%|*}"
+  "${bin[@]}" "${argv[@]}" </dev/null >"$tmp/both" 2>&1
+  tr -d '\r' <"$tmp/both" >"$tmp/both.lf"
+  [ "$(tail -n 1 "$tmp/both.lf")" = "${row#*|}" ] && [ "$(grep -c '^quorvel:' "$tmp/both.lf")" = 1 ] \
+    || fail "${row%%|*}: the line on standard error is not last: $(grep -n 'quorvel:' "$tmp/both.lf")"
+done
+
 # An answer that cannot be written is not a success (a program of this
 # machine's own: an emulator has its own ways with /dev/full).
 if [ -w /dev/full ] && [ ${#bin[@]} = 1 ]; then
