@@ -264,6 +264,19 @@ code=$?
   && [ "$(tr -d '\r' <"$tmp/err")" = "quorvel: no drawing: the vernier of a circular scale must span less than 360 degrees" ] \
   || fail "--radius with a span of 360: status $code, said: $(cat "$tmp/err")"
 
+# The JSON's warning is the transcript's last line, word for word and with
+# the reading's digits grouped as the transcript shows them.
+for answers in "10000 1 1000 95000" "12345.5 1 1234.55 100000" "1 8 1/32 7" "1 1 0.0001 0.5"; do
+  read -r -a argv <<<"$answers"
+  line=$("${bin[@]}" -- "${argv[@]}" </dev/null | tr -d '\r' | tail -n 1)
+  "${bin[@]}" --json -- "${argv[@]}" </dev/null | tr -d '\r' >"$tmp/json"
+  case "$line" in "with this span, "*) ;; *) fail "$answers: no warning: $line" ;; esac
+  /usr/bin/env python3 -c "
+import json, sys
+sys.exit(0 if json.load(open(sys.argv[1]))['warning'] == sys.argv[2] else 1)" "$tmp/json" "$line" \
+    || fail "$answers: the JSON warning is not \"$line\": $(grep warning "$tmp/json")"
+done
+
 # Both streams into one file: a line on standard error comes after the
 # transcript it ends, as a terminal shows them. The arguments, the last line.
 after_transcript=(
