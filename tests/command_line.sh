@@ -252,6 +252,11 @@ json_check 'd["arc_pitch"]["unit"] == "in" and abs(d["arc_pitch"]["value"] - 0.0
   --unit deg --radius 1.2in 1 1 1/12 23
 json_check 'd["arc_pitch"] is None and d["refusal"] is not None' --unit deg --radius 30 1 8 0.03
 json_check '"arc_pitch" not in d' --unit deg 1 1 1/12 23
+# Subnormal answers have no exact value, yet a proposal of their reals: one
+# main division of 2 units of 2^-1074 (N - 1 = 1 works), and 3 of 8 units.
+json_check 'd["count"] == 2 and d["proposed_span"]["value"] == 1e-323 and
+  d["span"]["value"] == 1e-323 and d["proposed_span"]["exact"] == "unknown"' 2e-323 2 5e-324
+json_check 'd["count"] == 4 and d["proposed_span"]["value"] == 3 * 4e-323' 4e-323 1 1e-323
 "${bin[@]}" --unit deg --radius 30 --line-width 0.3 --svg "$tmp/arc.svg" 1 1 1/12 23 \
   </dev/null >/dev/null 2>"$tmp/err"
 code=$?

@@ -512,6 +512,20 @@ TEST(Writers, TitleAndWordsAreEscaped) {
   EXPECT_NE(dxf.find("must measure 100 mm when printed at 100%%%\n"), std::string::npos);
 }
 
+// The title takes 255 bytes of a warning and no more, whatever its length.
+TEST(Writers, TitleTakesAWarningUpTo255Bytes) {
+  for (std::size_t length : {254, 255, 256, 400}) {
+    const std::string words(length, 'w');
+    draw::Scale s = kCaliper;
+    s.warning = words.c_str();
+    draw::Plan p;
+    ASSERT_EQ(draw::plan_drawing(s, sheet(), &p), nullptr) << length;
+    const std::string title = p.title;
+    const std::size_t kept = length < 255 ? length : 255;
+    EXPECT_EQ(title.substr(title.find("; ")), "; " + std::string(kept, 'w')) << length;
+  }
+}
+
 TEST(Writers, AFailingStreamIsReported) {
 #ifndef _WIN32
   std::FILE* full = std::fopen("/dev/full", "w");
