@@ -95,6 +95,69 @@ TEST(Exact, EachPositionIsRoundedOnce) {
   EXPECT_FALSE(draw::millionths(2147483647, frac("9e12"), &got)) << "beyond 2^62 millionths";
 }
 
+// The terms at the edge of 64 bits: products past 64 bits, quotients about
+// 2^62, the most negative k, rounding that carries a result up to the bound.
+TEST(Exact, AtTheEdgeOf64Bits) {
+  constexpr std::uint64_t k62 = std::uint64_t{1} << 62;
+  constexpr std::uint64_t kMax = (std::uint64_t{1} << 63) - 1;
+  const struct {
+    const char* scenario;
+    std::int64_t k;
+    draw::Frac f;
+    int places;
+    bool held;
+    std::int64_t want;
+  } scaled[] = {
+      {"2^62 - 1 is held", 1, {false, k62 - 1, 1}, 0, true, std::int64_t{k62 - 1}},
+      {"2^62 is not", 1, {false, k62, 1}, 0, false, 0},
+      {"2^62 - 1/2 rounds to 2^62: not held", 1, {false, kMax, 2}, 0, false, 0},
+      {"2^62 - 3/2 rounds to 2^62 - 1", 1, {false, kMax - 2, 2}, 0, true, std::int64_t{k62 - 1}},
+      {"and below zero", -1, {false, kMax - 2, 2}, 0, true, -std::int64_t{k62 - 1}},
+      {"a negative fraction", 1, {true, kMax - 2, 2}, 0, true, -std::int64_t{k62 - 1}},
+      {"(2^63 - 1) / 4 rounds up to 2^61", INT64_MAX, {false, 1, 4}, 0, true, INT64_C(1) << 61},
+      {"the most negative k", INT64_MIN, {false, 1, 4}, 0, true, -(INT64_C(1) << 61)},
+      {"the most negative k, halved: 2^62", INT64_MIN, {false, 1, 2}, 0, false, 0},
+      {"a product of 128 bits divided back", 3, {false, kMax, kMax - 1}, 12, true, 3000000000000},
+      {"a quotient past 2^62", 1, {false, kMax, 1}, 12, false, 0},
+      {"a product past 128 bits", INT64_MAX, {false, kMax, 1}, 12, false, 0},
+  };
+  for (const auto& c : scaled) {
+    std::int64_t got = 0;
+    EXPECT_EQ(draw::scaled(c.k, c.f, c.places, &got), c.held) << c.scenario;
+    if (c.held) {
+      EXPECT_EQ(got, c.want) << c.scenario;
+    }
+  }
+  const struct {
+    const char* scenario;
+    draw::Frac a;
+    std::uint64_t p;
+    draw::Frac b;
+    std::uint64_t q;
+    int want;
+  } compared[] = {
+      {"the largest products, equal", {false, kMax, 1}, kMax, {false, kMax, 1}, kMax, 0},
+      {"just above one", {false, kMax, kMax - 1}, 1, {false, 1, 1}, 1, 1},
+      {"just below it", {false, 1, 1}, 1, {false, kMax, kMax - 1}, 1, -1},
+      {"equal, one side a fraction", {false, kMax - 1, kMax}, kMax, {false, 1, 1}, kMax - 1, 0},
+      {"above by one in 2^63", {false, kMax - 1, kMax}, kMax, {false, 1, 1}, kMax - 2, 1},
+  };
+  for (const auto& c : compared) {
+    EXPECT_EQ(draw::compare_scaled(c.a, c.p, c.b, c.q), c.want) << c.scenario;
+  }
+  char text[48];
+  draw::fraction_text(INT64_MIN, draw::Frac{false, 1, 1}, text, sizeof text);
+  EXPECT_STREQ(text, "-9223372036854775808");
+  draw::fraction_text(INT64_MAX, draw::Frac{false, kMax, 3}, text, sizeof text);
+  EXPECT_STREQ(text, "85070591730234615847396907784232501249/3");  // (2^63 - 1)^2 / 3
+  draw::fraction_text(-INT64_MAX, draw::Frac{true, kMax, 3}, text, sizeof text);
+  EXPECT_STREQ(text, "85070591730234615847396907784232501249/3");
+  draw::decimal_text(draw::Frac{false, kMax, 1000000000000}, text, sizeof text);
+  EXPECT_STREQ(text, "9223372.036854775807");
+  draw::decimal_text(draw::Frac{false, kMax, std::uint64_t{1} << 40}, text, sizeof text);
+  EXPECT_STREQ(text, "8388608.000000...");  // 8388607.999999999...
+}
+
 TEST(Exact, Texts) {
   const struct {
     std::int64_t k;
