@@ -14,7 +14,7 @@ status=0
 while IFS='|' read -r name options answers; do
   # shellcheck disable=SC2086 # the options and answers are words
   "$program" $options --table "$work/$name.csv" --svg "$work/$name.svg" --dxf "$work/$name.dxf" \
-    -- $answers </dev/null >/dev/null
+    -- $answers </dev/null >/dev/null 2>&1
   for kind in csv svg dxf; do
     if ! cmp -s "$work/$name.$kind" "$here/drawings/$name.$kind"; then
       echo "FAILED: $name.$kind differs from the golden file:"

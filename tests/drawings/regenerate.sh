@@ -8,6 +8,6 @@ program=$(realpath "${1:-$here/../../build/quorvel}")
 grep -v '^#' "$here/designs" | while IFS='|' read -r name options answers; do
   # shellcheck disable=SC2086 # the options and answers are words
   "$program" $options --table "$here/$name.csv" --svg "$here/$name.svg" --dxf "$here/$name.dxf" \
-    -- $answers </dev/null >/dev/null
+    -- $answers </dev/null >/dev/null 2>&1
   echo "wrote $name.csv, $name.svg, $name.dxf"
 done
