@@ -154,8 +154,8 @@ mpq_class exact_of(mpfr_srcptr v) {
 // bounds low and high, equal unless the exact value lies within the
 // program's error of a half. A rational component (0, 1/2, 1 and their
 // negatives, at multiples of 30 degrees) the program has exactly.
-void polar(const mpq_class& r, const mpq_class& degrees, bool sine, mpz_class* low,
-           mpz_class* high, bool ceil_not_round = false) {
+void polar(const mpq_class& r, const mpq_class& degrees, bool sine, mpz_class* low, mpz_class* high,
+           bool ceil_not_round = false) {
   mpq_class turn = degrees;
   mpz_class turns;
   mpz_fdiv_q(turns.get_mpz_t(), turn.get_num_mpz_t(), turn.get_den_mpz_t());
@@ -208,8 +208,8 @@ bool polar_one(const mpq_class& r, const mpq_class& degrees, bool sine, long* ou
   return lo == hi;
 }
 
-void expect_polar(long got, long centre, int sign, const mpq_class& r,
-                  const mpq_class& degrees, bool sine, const std::string& what) {
+void expect_polar(long got, long centre, int sign, const mpq_class& r, const mpq_class& degrees,
+                  bool sine, const std::string& what) {
   mpz_class lo, hi;
   polar(r, degrees, sine, &lo, &hi);
   const long off = (got - centre) * sign;
@@ -276,12 +276,14 @@ Svg read_svg(const std::string& path) {
       group = attribute(line, "id");
     } else if (line.rfind("<line ", 0) == 0) {
       const std::string w = "svg " + group + " line";
-      svg.lines[group].push_back(Seg{coord(attribute(line, "x1"), w), coord(attribute(line, "y1"), w),
-                                     coord(attribute(line, "x2"), w), coord(attribute(line, "y2"), w)});
+      svg.lines[group].push_back(
+          Seg{coord(attribute(line, "x1"), w), coord(attribute(line, "y1"), w),
+              coord(attribute(line, "x2"), w), coord(attribute(line, "y2"), w)});
     } else if (line.rfind("<text ", 0) == 0) {
       const auto open = line.find('>') + 1;
       const std::string w = "svg " + group + " text";
-      svg.texts[group].push_back(Text{coord(attribute(line, "x"), w), coord(attribute(line, "y"), w),
+      svg.texts[group].push_back(Text{coord(attribute(line, "x"), w),
+                                      coord(attribute(line, "y"), w),
                                       unescape(line.substr(open, line.rfind("</text>") - open))});
     }
   }
@@ -300,13 +302,15 @@ Dxf read_dxf(const std::string& path) {
   std::ifstream in(path);
   std::vector<std::pair<int, std::string>> groups;
   std::string code, value;
-  while (std::getline(in, code) && std::getline(in, value)) groups.emplace_back(std::stoi(code), value);
+  while (std::getline(in, code) && std::getline(in, value))
+    groups.emplace_back(std::stoi(code), value);
   for (std::size_t i = 0; i < groups.size(); ++i) {
     if (groups[i].second == "$EXTMAX" && i + 2 < groups.size()) {
       dxf.width = coord(groups[i + 1].second, "dxf $EXTMAX");
       dxf.height = coord(groups[i + 2].second, "dxf $EXTMAX");
     }
-    if (groups[i].first != 0 || (groups[i].second != "LINE" && groups[i].second != "TEXT")) continue;
+    if (groups[i].first != 0 || (groups[i].second != "LINE" && groups[i].second != "TEXT"))
+      continue;
     std::map<int, std::string> e;
     for (std::size_t k = i + 1; k < groups.size() && groups[k].first != 0; ++k)
       e[groups[k].first] = groups[k].second;
@@ -468,7 +472,8 @@ void compare_seg(const Seg& got, const Want& w, long cx, long cy, const std::str
 
 int main(int argc, char** argv) {
   if (argc != 11) {
-    std::fprintf(stderr, "usage: coordinates UNIT RADIUS MAJOR NSUB NVERN SPAN READING CSV SVG DXF\n");
+    std::fprintf(stderr,
+                 "usage: coordinates UNIT RADIUS MAJOR NSUB NVERN SPAN READING CSV SVG DXF\n");
     return 2;
   }
   Design d;
@@ -597,7 +602,7 @@ int main(int argc, char** argv) {
     words = svg.texts.at("calibration-words")[0].text;
   }
   for (long e : {left + sized(d, 1000), left + text_width(chars(svg.title), sized(d, 30)),
-                      left + text_width(chars(words), th)})
+                 left + text_width(chars(words), th)})
     right = std::max(right, e);
   const long width = right + sized(d, 100);
 
@@ -611,7 +616,8 @@ int main(int argc, char** argv) {
     w.exact = mpq_class(d.mdiv * j).get_str();
     const long r = ((j % d.nsub) + d.nsub) % d.nsub;
     const long tenths = r == 0 ? 60 : (d.nsub % 2 == 0 && r == d.nsub / 2) ? 45 : 30;
-    if (r == 0 && j >= 0 && (j / d.nsub) % main_step == 0) w.label = label_of(d, d.major * (j / d.nsub));
+    if (r == 0 && j >= 0 && (j / d.nsub) % main_step == 0)
+      w.label = label_of(d, d.major * (j / d.nsub));
     if (d.circular) {
       w.circle_line = true;
       w.r1 = d.radius + sized(d, tenths);
@@ -657,8 +663,9 @@ int main(int argc, char** argv) {
     expect_eq(dxf.width, width, "dxf $EXTMAX x");
     expect_eq(dxf.height, height, "dxf $EXTMAX y");
   } else {
-    std::printf("note: the sector's box lies within the cosine's error of a whole millionth: "
-                "the centre is taken from the zero line\n");
+    std::printf(
+        "note: the sector's box lies within the cosine's error of a whole millionth: "
+        "the centre is taken from the zero line\n");
     const auto& zero = svg.lines.count("main") ? svg.lines.at("main") : std::vector<Seg>{};
     for (std::size_t k = 0; k < zero.size(); ++k) {
       if (mains[k].index == 0) {
@@ -684,7 +691,8 @@ int main(int argc, char** argv) {
     }
     expect_eq(rows[k].position, w.position, what + " position");
     if (rows[k].exact != w.exact) fail(what + " exact " + rows[k].exact + ", not " + w.exact);
-    if (rows[k].label != w.label) fail(what + " label \"" + rows[k].label + "\", not \"" + w.label + "\"");
+    if (rows[k].label != w.label)
+      fail(what + " label \"" + rows[k].label + "\", not \"" + w.label + "\"");
   }
 
   // Both drawings: every line's ends, every number where its line puts it.
@@ -740,12 +748,11 @@ int main(int argc, char** argv) {
   }
   // The title and the calibration bar.
   for (int file = 0; file < 2; ++file) {
-    const std::vector<Seg>& bar = file == 0 ? (svg.lines.count("calibration-bar")
-                                                   ? svg.lines.at("calibration-bar")
-                                                   : std::vector<Seg>{})
-                                            : (dxf.lines.count("CALIBRATION")
-                                                   ? dxf.lines.at("CALIBRATION")
-                                                   : std::vector<Seg>{});
+    const std::vector<Seg>& bar =
+        file == 0
+            ? (svg.lines.count("calibration-bar") ? svg.lines.at("calibration-bar")
+                                                  : std::vector<Seg>{})
+            : (dxf.lines.count("CALIBRATION") ? dxf.lines.at("CALIBRATION") : std::vector<Seg>{});
     const std::string where = file == 0 ? "svg calibration bar" : "dxf calibration bar";
     if (bar.size() != 3) {
       fail(where + ": " + std::to_string(bar.size()) + " lines");
