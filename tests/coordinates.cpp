@@ -446,7 +446,7 @@ std::string label_of(const Design& d, const mpq_class& v) {
 bool is_retrograde(const Design& d) {
   const mpq_class m = d.vspan / d.mdiv;
   if (m.get_den() != 1) return false;
-  const mpz_class count = m.get_num();
+  const mpz_class& count = m.get_num();
   return count > d.nvern && count % d.nvern == 1 && (count + 1) % d.nvern != 0;
 }
 
@@ -678,6 +678,7 @@ int main(int argc, char** argv) {
 
   // The table: every row's position, exact value and number.
   std::vector<const Want*> order;
+  order.reserve(mains.size() + verniers.size());
   for (const Want& w : mains) order.push_back(&w);
   for (const Want& w : verniers) order.push_back(&w);
   expect_eq(static_cast<long>(rows.size()), static_cast<long>(order.size()), "csv rows");
