@@ -84,8 +84,9 @@ TEST(ReadExact, TakesTheDigitsAsTyped) {
 // Each power of ten an exponent may bring, up and down, as 10 multiplied
 // so many times: 1e10 is ten billion, and 1e-10 its reciprocal.
 TEST(ReadExact, TakesEveryPowerOfTenBelow2To63) {
-  std::int64_t power = 1;
-  for (int e = 0; e <= 18; ++e, power *= 10) {
+  for (int e = 0; e <= 18; ++e) {
+    std::int64_t power = 1;
+    for (int i = 0; i < e; ++i) power *= 10;
     const std::string up = "1e" + std::to_string(e);
     const std::string down = "1e-" + std::to_string(e);
     expect_terms(exact(up.c_str()), {true, power, 1}, up.c_str());
