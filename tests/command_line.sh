@@ -257,6 +257,15 @@ json_check '"arc_pitch" not in d' --unit deg 1 1 1/12 23
 json_check 'd["count"] == 2 and d["proposed_span"]["value"] == 1e-323 and
   d["span"]["value"] == 1e-323 and d["proposed_span"]["exact"] == "unknown"' 2e-323 2 5e-324
 json_check 'd["count"] == 4 and d["proposed_span"]["value"] == 3 * 4e-323' 4e-323 1 1e-323
+# An answer is kept to 255 bytes, and the JSON escapes each whole: 255 bytes
+# that are not UTF-8 are 255 "\u00ff", and a 256th byte is left off (Linux
+# only, as above).
+if [ -z "$bytes" ]; then
+  long=$(printf '\377%.0s' $(seq 255))
+  json_check 'd["answers"]["major"]["typed"] == "\u00ff" * 255' "$long" 8 1/32
+  json_check 'd["answers"]["major"]["typed"] == "\u00ff" * 255' "${long}x" 8 1/32
+fi
+json_check 'd["answers"]["major"]["typed"] == "1" + "0" * 254' "1$(printf '0%.0s' $(seq 255))" 8 1/32
 "${bin[@]}" --unit deg --radius 30 --line-width 0.3 --svg "$tmp/arc.svg" 1 1 1/12 23 \
   </dev/null >/dev/null 2>"$tmp/err"
 code=$?

@@ -298,6 +298,13 @@ TEST(Check, RefusesWhatCannotBeDrawn) {
        "the finer pitch is below 0.000002 mm, finer than a file's 6 decimals can tell apart"},
       {"divisions of two millionths", scale("0.00002", 10, "1", "1000000", 2, "0.000004"),
        "0.000001", nullptr},
+      // Between one millionth and two, each scale's on its own.
+      {"a vernier division of one and a half millionths",
+       scale("0.00002", 10, "1", "2000000", 4, "0.000006"), "0.000001",
+       "the finer pitch is below 0.000002 mm, finer than a file's 6 decimals can tell apart"},
+      {"a main division of one and a half millionths",
+       scale("0.000015", 10, "1", "1000000", 1, "0.000003"), "0.000001",
+       "the finer pitch is below 0.000002 mm, finer than a file's 6 decimals can tell apart"},
   };
   for (const auto& c : cases) {
     const draw::Sheet mm{draw::Unit::kMm, exact(c.line_width)};
