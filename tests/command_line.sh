@@ -252,6 +252,10 @@ json_check 'd["arc_pitch"]["unit"] == "in" and abs(d["arc_pitch"]["value"] - 0.0
   --unit deg --radius 1.2in 1 1 1/12 23
 json_check 'd["arc_pitch"] is None and d["refusal"] is not None' --unit deg --radius 30 1 8 0.03
 json_check '"arc_pitch" not in d' --unit deg 1 1 1/12 23
+# A line width that cannot be drawn leaves no drawing, so no arc pitch.
+json_check 'd["arc_pitch"] is None and d["works"]' --unit deg --radius 30 --line-width 20 1 1 1/12 23
+json_check 'abs(d["arc_pitch"]["value"] - 0.5235987755982988) < 1e-15' \
+  --unit deg --radius 30 --line-width 10 1 1 1/12 23
 # Subnormal answers have no exact value, yet a proposal of their reals: one
 # main division of 2 units of 2^-1074 (N - 1 = 1 works), and 3 of 8 units.
 json_check 'd["count"] == 2 and d["proposed_span"]["value"] == 1e-323 and
