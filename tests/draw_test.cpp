@@ -128,6 +128,18 @@ TEST(Exact, AtTheEdgeOf64Bits) {
       EXPECT_EQ(got, c.want) << c.scenario;
     }
   }
+  // Every number of places the contract allows, and none beyond.
+  std::int64_t ten = 1;
+  for (int places = 0; places <= 12; ++places) {
+    std::int64_t got = 0;
+    EXPECT_TRUE(draw::scaled(1, draw::Frac{false, 1, 1}, places, &got)) << places;
+    EXPECT_EQ(got, ten) << places;
+    ten *= 10;
+  }
+  for (int places : {-1, 13}) {
+    std::int64_t got = 0;
+    EXPECT_FALSE(draw::scaled(1, draw::Frac{false, 1, 1}, places, &got)) << places;
+  }
   const struct {
     const char* scenario;
     draw::Frac a;
