@@ -665,6 +665,13 @@ TEST(Circle, DirectionOfAnExactAngle) {
   EXPECT_EQ(draw::direction(3, frac("30")).cos, 0.0);
   EXPECT_EQ(draw::direction(-1, frac("30")).sin, -0.5);
   EXPECT_EQ(draw::direction(2, frac("30")).cos, 0.5);
+  // 45 degrees and its odd multiples: cosine and sine alike to the bit,
+  // as the contract has them, where cos and sin of the double would differ.
+  for (std::int64_t k : {1, 3, 5, 7, -1}) {
+    const draw::Direction d = draw::direction(k, frac("45"));
+    EXPECT_EQ(std::fabs(d.cos), std::fabs(d.sin)) << k << " x 45 degrees";
+    EXPECT_EQ(std::fabs(d.cos), std::sqrt(0.5)) << k << " x 45 degrees";
+  }
   EXPECT_EQ(draw::polar(30000001.0, 0.5), 15000001);  // a half rounds away from zero
   EXPECT_EQ(draw::polar(30000001.0, -0.5), -15000001);
 }
