@@ -175,7 +175,7 @@ json_check 'd["count"] == 50 and d["works"] and d["vernier_division"]["exact"] =
   and d["warning"] is None and d["refusal"] is None' 10 10 0.02
 json_check 'd["count"] is None and not d["works"] and
   d["refusal"] == "number of vernier subdivisions not an integer" and d["answers"]["span"] is None and
-  d["vernier_division"] is None' 1 8 0.03
+  d["span"] is None and d["proposed_span"] is None and d["vernier_division"] is None' 1 8 0.03
 json_check 'd["works"] is False and d["warning"] ==
   "with this span, one division on vernier scale does not measure 0.001" and
   d["span"]["exact"] == "39/40" and d["proposed_span"]["exact"] == "3/5"' 1 40 0.001 0.975
