@@ -227,8 +227,10 @@ for row in "${drawn[@]}"; do
     ! ls "$tmp"/d.* >/dev/null 2>&1 || fail "${fields[*]}: wrote a file"
   fi
 done
-# The table on standard output follows the report.
-"${bin[@]}" --table - 10 10 0.02 </dev/null | tr -d '\r' >"$tmp/out"
+# The table on standard output follows the report, and is a success.
+"${bin[@]}" --table - 10 10 0.02 </dev/null 2>"$tmp/err" | tr -d '\r' >"$tmp/out"
+code=${PIPESTATUS[0]}
+[ "$code" = 0 ] && [ ! -s "$tmp/err" ] || fail "--table -: status $code, said: $(cat "$tmp/err")"
 grep -n '^scale,index,position,exact,label$' "$tmp/out" | grep -q "^$(( $(grep -n '^Nearest Rational Fraction = 49/50$' "$tmp/out" | cut -d: -f1) + 1 )):" \
   || fail "--table -: the header does not follow the report"
 grep -qx 'vernier,50,49.000000,49,1' "$tmp/out" || fail "--table -: vernier line 50"
