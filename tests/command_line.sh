@@ -80,6 +80,7 @@ refused=(
   "--json|--table|-|quorvel: --json and a file '-' would both be standard output: give one"
   "--svg|-|--table|-|quorvel: one file for two outputs: '-' (give each its own)"
   "--svg|s|--dxf|s|quorvel: one file for two outputs: 's' (give each its own)"
+  "--modulus|2|--min-pitch|0.5|10|10|0.02|quorvel: --modulus and --min-pitch each choose the modulus: give one"
 )
 # Bytes that are not text reach a program's argv as they are on Linux; a
 # Windows command line is text in the code page, and wine turns such bytes
@@ -320,6 +321,11 @@ if [ -w /dev/full ] && [ ${#bin[@]} = 1 ]; then
   code=$?
   [ "$code" = 1 ] || fail "--help into a full disk: status $code, not 1"
   grep -q '^quorvel: cannot write' "$tmp/err" || fail "--help into a full disk: said: $(cat "$tmp/err")"
+  # A drawing cut short by the full disk, named as given.
+  "${bin[@]}" --svg /dev/full 10 10 0.02 </dev/null >/dev/null 2>"$tmp/err"
+  code=$?
+  [ "$code" = 1 ] && [ "$(cat "$tmp/err")" = "quorvel: cannot write '/dev/full': No space left on device" ] \
+    || fail "--svg /dev/full: status $code, said: $(cat "$tmp/err")"
 fi
 [ $status = 0 ] && echo "command line: ok"
 exit $status

@@ -18,6 +18,7 @@ designs=(
   "centimetres|--unit cm|cm|0|1 10 0.005 1.9|20|1.9"
   "inch 0.001|--unit in|in|0|1 40 0.001 0.6|25|0.6"
   "retrograde k n + 1|--unit mm|mm|0|1 1 0.1 11|10|11"
+  "3 of 2 divisions, k n + 1 and k n - 1: direct|--unit mm|mm|0|1 1 0.5 3|2|3"
   "the largest pitch|--unit mm|mm|0|10000 1 1000 90000|10|90000"
   "the finest pitch|--unit mm|mm|0|0.00004 10 0.000002 0.000004|2|0.000004"
   "the finest pitch in inches|--unit in|in|0|0.0001 10 0.000001 0.00009|10|0.00009"
