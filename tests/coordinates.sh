@@ -17,6 +17,7 @@ designs=(
   "thirds: positions that round|--unit mm|mm|0|1 3 1/60|20|19/3"
   "centimetres|--unit cm|cm|0|1 10 0.005 1.9|20|1.9"
   "inch 0.001|--unit in|in|0|1 40 0.001 0.6|25|0.6"
+  "ties at half a millionth: 15/128 in|--unit in|in|0|1 16 1/128|8|15/16"
   "retrograde k n + 1|--unit mm|mm|0|1 1 0.1 11|10|11"
   "3 of 2 divisions, k n + 1 and k n - 1: direct|--unit mm|mm|0|1 1 0.5 3|2|3"
   "the largest pitch|--unit mm|mm|0|10000 1 1000 90000|10|90000"
