@@ -310,6 +310,12 @@ TEST(Check, RefusesWhatCannotBeDrawn) {
        "the finer pitch is below 0.000002 mm, finer than a file's 6 decimals can tell apart"},
       {"divisions of two millionths", scale("0.00002", 10, "1", "1000000", 2, "0.000004"),
        "0.000001", nullptr},
+      // The largest counts, and the most main-scale lines: (majors + 1) nsub + 1.
+      {"32767 subdivisions", scale("1", 32767, "1", "32767", 1, "1"), "0.1", nullptr},
+      {"32767 vernier divisions", scale("1", 1, "1", "32767", 32767, "32766"), "0.1", nullptr},
+      {"1048576 main-scale lines", scale("0.001", 1, "1", "1000", 1, "1048.573"), "0.1", nullptr},
+      {"1048577 main-scale lines", scale("0.001", 1, "1", "1000", 1, "1048.574"), "0.1",
+       "the main scale would have more than 1048576 lines"},
       // Between one millionth and two, each scale's on its own.
       {"a vernier division of one and a half millionths",
        scale("0.00002", 10, "1", "2000000", 4, "0.000006"), "0.000001",
