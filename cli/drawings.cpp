@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cli/atomic.h"
+#include "cli/outputs.h"
+#include "cli/quiz.h"
 #include "cli/quote.h"
 #include "draw/draw.h"
 #include "draw/exact.h"
@@ -12,8 +15,6 @@
 
 namespace cli {
 namespace {
-
-using Writer = int (*)(std::FILE*, const draw::Scale&, const draw::Sheet&);
 
 draw::Unit unit_of(const char* name) {
   if (std::strcmp(name, "cm") == 0) return draw::Unit::kCm;
@@ -36,16 +37,25 @@ const char* default_width(draw::Unit unit) {
 
 // The sheet the command line asks for: a straight scale in the answers'
 // unit, or a circular one in the unit of its radius (mm when it has none).
-// The radius's digits are checked already.
+// The options' digits are checked already.
 draw::Sheet sheet_of(const Command& c) {
-  if (c.radius == nullptr) {
-    const draw::Unit unit = unit_of(c.unit);
-    return draw::Sheet{unit, draw::default_line_width(unit), design::Rational{}};
+  draw::Sheet sheet{unit_of(c.unit), {}, {}};
+  if (c.radius != nullptr) {
+    const char* suffix = design::read_exact(c.radius, &sheet.radius);
+    sheet.unit = unit_of(suffix != nullptr ? suffix : "mm");
   }
-  design::Rational radius;
-  const char* suffix = design::read_exact(c.radius, &radius);
-  const draw::Unit unit = unit_of(suffix != nullptr ? suffix : "mm");
-  return draw::Sheet{unit, draw::default_line_width(unit), radius};
+  sheet.line_width = draw::default_line_width(sheet.unit);
+  if (c.line_width != nullptr) design::read_exact(c.line_width, &sheet.line_width);
+  if (c.length != nullptr) design::read_exact(c.length, &sheet.length);
+  if (c.hole != nullptr) design::read_exact(c.hole, &sheet.hole);
+  sheet.count_numbers = c.count_numbers;
+  sheet.angles = std::strcmp(c.unit, "deg") == 0;
+  sheet.parts = c.parts;
+  if (c.zoom != nullptr) design::read_exact(c.zoom, &sheet.zoom);
+  if (c.at != nullptr) {  // checked with the options
+    sheet.set = read_at(c.at, std::strcmp(c.unit, "deg") == 0, &sheet.at);
+  }
+  return sheet;
 }
 
 // The radius's value, its shortest decimal without its unit: "3cm" -> "3",
@@ -66,48 +76,112 @@ bool scale_of(const design::Outcome& o, char* warning, std::size_t size, draw::S
   return true;
 }
 
-// Writes one file ("-": standard output) and gives 0, or 1 after saying why.
-int write_file(const char* path, Writer write, const draw::Scale& scale, const draw::Sheet& sheet) {
+}  // namespace
+
+int write_to(const char* path, int (*write)(std::FILE*, const void*), const void* what) {
   if (path == nullptr) return 0;
-  const bool to_stdout = std::strcmp(path, "-") == 0;
-  std::FILE* out = to_stdout ? quorvel::out_stream() : std::fopen(path, "wb");
-  char q[512];
-  if (out == nullptr) {
-    quote(path, q, sizeof q);
-    std::fprintf(stderr, "quorvel: cannot write %s: %s\n", q, std::strerror(errno));
-    return 1;
+  // The transcript so far comes before bytes that share its stream.
+  std::fflush(quorvel::out_stream());
+  static Written w;  // its buffer is too large for the stack of every caller
+  int why = open_output(path, &w);
+  if (why == 0) {
+    errno = 0;
+    const bool written = write(w.stream, what) == draw::kWritten;
+    why = close_output(&w, written, errno);
   }
-  if (to_stdout) std::fflush(out);
-  errno = 0;
-  const int written = write(out, scale, sheet);
-  const int why = errno;
-  const bool closed = to_stdout ? std::fflush(out) == 0 : std::fclose(out) == 0;
-  if (written == draw::kWritten && closed) return 0;
+  if (why == 0) return 0;
+  char q[512];
   quote(path, q, sizeof q);
-  std::fprintf(stderr, "quorvel: cannot write %s%s%s\n", q, why ? ": " : "",
-               why ? std::strerror(why) : "");
+  std::fprintf(stderr, "quorvel: cannot write %s%s%s\n", q, why > 0 ? ": " : "",
+               why > 0 ? std::strerror(why) : "");
   return 1;
+}
+
+namespace {
+
+// One output of the table: its writer and the plan, as write_to takes them.
+struct PlanOutput {
+  Writer write;
+  const draw::Plan* plan;
+};
+
+int plan_output(std::FILE* out, const void* what) {
+  const auto* o = static_cast<const PlanOutput*>(what);
+  return o->write(out, *o->plan);
+}
+
+// Writes one file ("-": standard output) whole, or leaves the old one as
+// it was, and gives 0, or 1 after saying why.
+int write_file(const char* path, Writer write, const draw::Plan& plan) {
+  const PlanOutput what{write, &plan};
+  return write_to(path, plan_output, &what);
+}
+
+// A length of the answers as the report writes it: "49 mm", "23 degrees".
+void length_text(const Command& c, const design::Rational& r, char* out, std::size_t size) {
+  char digits[48];
+  draw::Frac f{false, 0, 1};
+  if (!draw::to_frac(r, &f)) f = draw::Frac{false, 0, 1};  // refused by the plan
+  draw::decimal_text(f, digits, sizeof digits);
+  std::snprintf(out, size, "%s %s", digits, std::strcmp(c.unit, "deg") == 0 ? "degrees" : c.unit);
+}
+
+// --at with --length: the vernier set there must stay on the main scale.
+bool off_the_scale(const Command& c, const design::Outcome& o) {
+  if (c.at == nullptr || c.length == nullptr || !o.values.reported) return false;
+  const draw::Sheet sheet = sheet_of(c);
+  const design::Rational end = design::sum(sheet.at, o.span);
+  if (!end.known || design::compare(end, sheet.length) <= 0) return false;
+  char length[64];
+  length_text(c, sheet.length, length, sizeof length);
+  std::fprintf(stderr, "quorvel: --at %s leaves the vernier past the main scale's length of %s\n",
+               c.at, length);
+  return true;
+}
+
+// The reading worked out, as report lines, once the drawing is planned.
+void worked_reading(const Command& c, const draw::Plan& plan, const char* why) {
+  if (c.at == nullptr || why != nullptr || c.json) return;
+  for (int k = 0; k < plan.worked_lines; ++k)
+    std::fprintf(quorvel::out_stream(), "%s\n", plan.worked[k]);
 }
 
 }  // namespace
 
-bool arc_pitch(const Command& c, const design::Outcome& o, double* arc, const char** unit) {
-  if (c.radius == nullptr) return false;
+const char* plan_for(const Command& c, const design::Outcome& o, draw::Plan* plan) {
   char warning[512];
   draw::Scale scale{};
+  if (!scale_of(o, warning, sizeof warning, &scale))
+    return o.refusal ? o.refusal : "the design was not reported";
+  return draw::plan_drawing(scale, sheet_of(c), plan);
+}
+
+bool plan_question(const Command& c, const design::Outcome& o, const design::Rational& at, int k,
+                   draw::Plan* plan) {
+  char warning[512];
+  draw::Scale scale{};
+  if (!scale_of(o, warning, sizeof warning, &scale)) return false;
   draw::Sheet sheet = sheet_of(c);
-  if (c.line_width != nullptr) design::read_exact(c.line_width, &sheet.line_width);
-  *unit = draw::unit_name(sheet.unit);
-  *arc = scale_of(o, warning, sizeof warning, &scale) && draw::check(scale, sheet) == nullptr
-             ? draw::arc_pitch(scale, sheet)
-             : 0;
+  sheet.set = true;
+  sheet.at = at;
+  sheet.question = k;
+  return draw::plan_drawing(scale, sheet, plan) == nullptr;
+}
+
+bool arc_pitch(const Command& c, const draw::Plan& plan, const char* why, double* arc,
+               const char** unit) {
+  if (c.radius == nullptr) return false;
+  *unit = draw::unit_name(sheet_of(c).unit);
+  *arc = why == nullptr ? draw::arc_pitch(plan) : 0;
   return true;
 }
 
-int drawings(const Command& c, const design::Outcome& o) {
+int drawings(const Command& c, const design::Outcome& o, const draw::Plan& plan, const char* why) {
+  if (off_the_scale(c, o)) return 2;
+  worked_reading(c, plan, why);
   double arc = 0;
   const char* arc_unit = nullptr;
-  if (!c.json && arc_pitch(c, o, &arc, &arc_unit) && arc > 0) {
+  if (!c.json && arc_pitch(c, plan, why, &arc, &arc_unit) && arc > 0) {
     char digits[80];
     char shown[400];
     radius_digits(sheet_of(c), digits, sizeof digits);
@@ -115,16 +189,20 @@ int drawings(const Command& c, const design::Outcome& o) {
     std::fprintf(quorvel::out_stream(), "arc length of the finer pitch at radius %s %s = %s %s\n",
                  digits, arc_unit, shown, arc_unit);
   }
-  const bool drawing = c.svg != nullptr || c.dxf != nullptr;
-  if (c.table == nullptr && !drawing) return 0;
+  bool drawing = false;
+  bool table = false;
+  for (const Output& out : kOutputs) {
+    if (c.*out.file == nullptr) continue;
+    drawing |= out.drawing;
+    table |= !out.drawing;
+  }
+  if (!table && !drawing) return 0;
   // What follows on standard error comes after the transcript, as on a
   // terminal, also where both streams go to one file.
   std::fflush(quorvel::out_stream());
   // What is refused is everything asked for: nothing is written.
-  const char* nothing = c.table != nullptr ? "no table or drawing" : "no drawing";
-  char warning[512];
-  draw::Scale scale{};
-  if (!scale_of(o, warning, sizeof warning, &scale)) {
+  const char* nothing = table ? "no table or drawing" : "no drawing";
+  if (!o.values.reported) {
     std::fprintf(stderr, "quorvel: %s: %s\n", nothing,
                  o.refusal ? o.refusal : "the design was not reported");
     return 1;
@@ -136,30 +214,40 @@ int drawings(const Command& c, const design::Outcome& o) {
                  nothing);
     return 1;
   }
-  draw::Sheet sheet = sheet_of(c);
-  const draw::Unit unit = sheet.unit;
-  if (c.line_width != nullptr) design::read_exact(c.line_width, &sheet.line_width);
-  if (const char* why = draw::check(scale, sheet)) {
+  const draw::Sheet sheet = sheet_of(c);
+  if (c.length != nullptr && design::compare(sheet.length, o.span) < 0) {
+    char span[64];
+    length_text(c, o.span, span, sizeof span);
+    std::fprintf(stderr, "quorvel: --length %s is shorter than the vernier's span of %s\n",
+                 c.length, span);
+    return 2;
+  }
+  if (why != nullptr) {
     std::fprintf(stderr, "quorvel: %s: %s\n", nothing, why);
     return 1;
   }
-  if (drawing && draw::illegible(scale, sheet)) {
+  const draw::Unit unit = sheet.unit;
+  if (drawing && draw::illegible(plan)) {
     // The finer pitch as the report shows lengths (on a circle, its arc at
     // the radius), the width as typed.
     const design::Values& v = o.values;
     const double pitch =
-        c.radius != nullptr ? draw::arc_pitch(scale, sheet) : (v.mdiv < v.vdiv ? v.mdiv : v.vdiv);
+        c.radius != nullptr ? draw::arc_pitch(plan) : (v.mdiv < v.vdiv ? v.mdiv : v.vdiv);
     char shown[400];
     quorvel::realfmt(shown, sizeof shown, "%.4lf", pitch);
+    char width[256];
+    unquoted(c.line_width ? c.line_width : default_width(unit), width, sizeof width);
     std::fprintf(stderr,
                  "quorvel: the lines would run together: a line width of %s %s is half the "
                  "finer pitch%s (%s %s) or more\n",
-                 c.line_width ? c.line_width : default_width(unit), draw::unit_name(unit),
-                 c.radius ? "'s arc length" : "", shown, draw::unit_name(unit));
+                 width, draw::unit_name(unit), c.radius ? "'s arc length" : "", shown,
+                 draw::unit_name(unit));
   }
-  int status = write_file(c.table, draw::write_csv, scale, sheet);
-  status |= write_file(c.svg, draw::write_svg, scale, sheet);
-  status |= write_file(c.dxf, draw::write_dxf, scale, sheet);
+  if (c.quiz != 0) return worksheet(c, o);
+  int status = 0;
+  for (const Output& out : kOutputs) {
+    if (out.write != nullptr) status |= write_file(c.*out.file, out.write, plan);
+  }
   return status;
 }
 

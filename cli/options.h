@@ -7,6 +7,10 @@
 #ifndef CLI_OPTIONS_H
 #define CLI_OPTIONS_H
 
+#include <cstdio>
+
+#include "exact/rational.h"
+
 namespace cli {
 
 // What the command line asks for. Texts point into argv.
@@ -24,6 +28,15 @@ struct Command {
   const char* min_pitch = nullptr;   // the smallest vernier division to propose, as typed
   bool choices = false;              // list the working spans for K = 1, 2, 3
   const char* radius = nullptr;      // a circular scale's radius, as typed
+  const char* length = nullptr;      // the main scale drawn from 0 to this, as typed
+  bool count_numbers = false;        // --main-numbers count: the majors 0, 1, 2, ...
+  bool parts = false;                // the two scales as parts to cut
+  const char* hole = nullptr;        // the vernier disc's centre hole, as typed
+  const char* at = nullptr;          // the vernier drawn set at this reading, as typed
+  const char* zoom = nullptr;        // --scale: the drawing this many times true size, as typed
+  int quiz = 0;                      // a worksheet of this many readings (1 to 100), 0: none
+  const char* seed = nullptr;        // its seed, as typed (null: one is chosen and printed)
+  const char* key = nullptr;         // its answers' file (null: under the drawings)
   const char* answers[4] = {};       // the answers given on the command line
   int answer_count = 0;              // 0, 3 or 4
 };
@@ -45,11 +58,29 @@ constexpr int kCarryOut = -1;
 //   quorvel --modulus 0 "quorvel: --modulus needs a whole number from 1 to 1000, not '0'" -> 2
 //   quorvel --radius 30 --svg s.svg  "quorvel: --radius draws a circular scale of
 //                     angles: give --unit deg too" -> 2
+//   quorvel --hole 3 --svg s.svg  "quorvel: --hole is the circular vernier's:
+//                     give --parts and --radius too" -> 2
+//   quorvel --main-numbers tens  "quorvel: --main-numbers is distance or count,
+//                     not 'tens'" -> 2
+//   quorvel --at -1   "quorvel: --at needs a reading of 0 or more, not '-1'" -> 2
+//   quorvel --quiz 0  "quorvel: --quiz needs a whole number from 1 to 100, not '0'" -> 2
+//   quorvel --quiz 5 --dxf d.dxf  "quorvel: --quiz draws an SVG worksheet: give --svg
+//                     and neither --dxf, --table nor --at" -> 2
+//   quorvel --scale 1 "quorvel: --scale needs a factor above 1 and up to 50, in
+//                     hundredths at most, not '1'" -> 2
 // Answers that begin with '-' follow "--": quorvel -- -1 8 -1/32.
 int parse(int argc, char** argv, Command* c);
 
-// The usage, for --help: one short screen.
-extern const char kUsage[];
+// The value of --at as the answers are typed: a decimal, a fraction or a
+// mixed number, or under --unit deg also degrees, minutes and seconds;
+// false for anything else, a value below zero, or one not held exactly.
+//   "3.7" -> 37/10   "12-17/50" -> 617/50   "19°40'" (degrees) -> 59/3
+//   "0" -> 0   "-1", "abc", "1/0", "19°40'" (mm) -> false
+bool read_at(const char* text, bool degrees, design::Rational* value);
+
+// Writes the usage, for --help: one short screen.
+//   "Usage: quorvel [OPTION]... [MAJOR SUBDIVISIONS READING [SPAN]]\n..."
+void put_usage(std::FILE* out);
 
 }  // namespace cli
 

@@ -14,7 +14,7 @@
 
 #include "design/design.h"
 #include "design/modulus.h"
-#include "design/rational.h"
+#include "exact/rational.h"
 #include "design/values.h"
 #include "fuzz/harness.h"
 #if QUORVEL_GMP

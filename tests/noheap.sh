@@ -44,8 +44,17 @@ done
 files=$(mktemp -d)
 small=$(allocs --table "$files/t" --svg "$files/s" --dxf "$files/d" 1 10 0.01)
 large=$(allocs --table "$files/t" --svg "$files/s" --dxf "$files/d" 1 1 1/32767)
+# Parts to cut, straight and round, the same.
+parts=$(allocs --parts --length 150 --table "$files/t" --svg "$files/s" --dxf "$files/d" 10 10 0.02)
+dial=$(allocs --unit deg --radius 40 --parts --table "$files/t" --svg "$files/s" --dxf "$files/d" \
+  1 1 1/12 23)
+# Set at a reading, enlarged; a worksheet of 100 drawings and its key (three
+# files, as the table, the SVG and the DXF are).
+set=$(allocs --at 23.48 --scale 2 --table "$files/t" --svg "$files/s" --dxf "$files/d" 10 10 0.02)
+quiz=$(allocs --quiz 100 --seed 1 --svg "$files/s" --key "$files/k" 10 10 0.02)
 rm -rf "$files"
-if [ -n "$small" ] && [ "$small" = "$large" ] && [ "$small" -le 6 ]; then
+if [ -n "$small" ] && [ "$small" = "$large" ] && [ "$small" = "$parts" ] && [ "$small" = "$dial" ] \
+  && [ "$small" = "$set" ] && [ -n "$quiz" ] && [ "$quiz" -le "$small" ] && [ "$small" -le 6 ]; then
   echo "drawings: $small allocs for 10 vernier lines and for 32,767"
 else
   echo "FAIL drawings: ${small:-no} allocs for 10 vernier lines, ${large:-no} for 32,767"
