@@ -7,7 +7,8 @@ usage: dxf_grammar.py FILE.dxf...   (or import it and call faults(path))
 What a file must be: pairs of lines, a group code right-aligned in three
 columns and its value; the sections HEADER, TABLES, BLOCKS, ENTITIES in
 that order, each SECTION ... ENDSEC; each table's count its entries'; every
-entity of a kind below with exactly its groups, in order, each point's
+entity of a kind below with exactly its groups (a polyline closed, its
+bulges no more than a half-turn), in order, each point's
 x, y and z together, on a layer of the table below that the file's LAYER
 table declares; coordinates with 6 decimals; (0, EOF) last and nothing after.
 
@@ -18,7 +19,7 @@ import re
 import sys
 
 # The layers a drawing may use; a new layer is one more name here.
-LAYERS = {"0", "MAIN", "VERNIER", "LABELS", "CALIBRATION", "CUT", "NOTES", "READING"}
+LAYERS = {"0", "CUT", "MAIN", "VERNIER", "NOTES", "READING"}
 
 # Each entity kind: its groups in the order written, "?" after a run of
 # groups that may be left out together (the alignment of a centred text);
@@ -27,6 +28,7 @@ ENTITIES = {
     "LINE": ["8", "10", "20", "30", "11", "21", "31"],
     "TEXT": ["8", "10", "20", "30", "40", "1", "72? 11? 21? 31?"],
     "POLYLINE": ["8", "62?", "66", "10", "20", "30", "70?"],
+    "CIRCLE": ["8", "10", "20", "30", "40"],
     "VERTEX": ["8", "10", "20", "30", "42?", "70?"],
     "SEQEND": ["8"],
 }
@@ -169,6 +171,13 @@ def faults(path):
                     if layer not in LAYERS or layer not in declared:
                         found.append(f"line {line}: {name} on layer {layer!r}, "
                                      f"{'not in the LAYER table' if layer in LAYERS else 'unknown'}")
+                    # A bulge is the tangent of a quarter of its arc's angle:
+                    # no arc the writer draws turns more than half a circle.
+                    bulge = dict(groups).get(42)
+                    if name == "VERTEX" and bulge is not None and not 0 < abs(float(bulge)) <= 1:
+                        found.append(f"line {line}: a bulge of {bulge}")
+                    if name == "POLYLINE" and dict(groups).get(70) != "1":
+                        found.append(f"line {line}: a POLYLINE that is not closed")
                     # A polyline's vertices follow it, and a SEQEND ends them.
                     if name == "POLYLINE":
                         if polyline is not None:
@@ -200,7 +209,8 @@ def faults(path):
 def header_faults(pairs):
     """The header's variables: each a (9, $NAME) and the groups it has."""
     found = []
-    want = {"$ACADVER": [1], "$INSUNITS": [70], "$EXTMIN": [10, 20, 30], "$EXTMAX": [10, 20, 30]}
+    want = {"$ACADVER": [1], "$INSUNITS": [70], "$MEASUREMENT": [70], "$EXTMIN": [10, 20, 30],
+            "$EXTMAX": [10, 20, 30]}
     seen = {}
     header = []
     inside = False
@@ -230,6 +240,9 @@ def header_faults(pairs):
     units = [v for c, v, _ in header if c == 70]
     if units and units[0] not in ("1", "4", "5"):
         found.append(f"$INSUNITS {units[0]}: not 1 (in), 4 (mm) or 5 (cm)")
+    # Inches are imperial (0), millimetres and centimetres metric (1).
+    if len(units) > 1 and units[1] != ("0" if units[0] == "1" else "1"):
+        found.append(f"$MEASUREMENT {units[1]} with $INSUNITS {units[0]}")
     if seen.get("$ACADVER") == [1] and ("1", "AC1009") not in [(str(c), v) for c, v, _ in header]:
         found.append("$ACADVER is not AC1009 (R12)")
     return found
