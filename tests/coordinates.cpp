@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -234,6 +235,7 @@ struct Svg {
   std::string title;
   std::map<std::string, std::vector<Seg>> lines;  // by group
   std::map<std::string, std::vector<Text>> texts;
+  std::map<std::string, std::vector<std::vector<long>>> paths;  // each path's numbers
 };
 
 std::string attribute(const std::string& line, const std::string& name) {
@@ -264,6 +266,7 @@ Svg read_svg(const std::string& path) {
   Svg svg;
   std::ifstream in(path);
   std::string line, group;
+  mpq_class scale(1);
   while (std::getline(in, line)) {
     if (line.rfind("<svg ", 0) == 0) {
       const std::string box = attribute(line, "viewBox");
@@ -274,17 +277,36 @@ Svg read_svg(const std::string& path) {
       svg.title = unescape(line.substr(7, line.size() - 15));
     } else if (line.rfind("<g id=\"", 0) == 0) {
       group = attribute(line, "id");
+      // Text is set in sheet millimetres, its group scaled to the unit.
+      const std::string t = attribute(line, "transform");
+      scale = t.rfind("scale(", 0) == 0 ? parse_q(t.substr(6, t.size() - 7)) : mpq_class(1);
     } else if (line.rfind("<line ", 0) == 0) {
       const std::string w = "svg " + group + " line";
       svg.lines[group].push_back(
           Seg{coord(attribute(line, "x1"), w), coord(attribute(line, "y1"), w),
               coord(attribute(line, "x2"), w), coord(attribute(line, "y2"), w)});
+    } else if (line.rfind("<path ", 0) == 0) {
+      std::vector<long> numbers;
+      std::string word;
+      for (char c : attribute(line, "d") + " ") {
+        if (c != ' ') {
+          word += c;
+          continue;
+        }
+        if (!word.empty() && (word[0] == '-' || (word[0] >= '0' && word[0] <= '9')))
+          numbers.push_back(coord(word, "svg " + group + " path"));
+        word.clear();
+      }
+      svg.paths[group].push_back(numbers);
     } else if (line.rfind("<text ", 0) == 0) {
       const auto open = line.find('>') + 1;
       const std::string w = "svg " + group + " text";
-      svg.texts[group].push_back(Text{coord(attribute(line, "x"), w),
-                                      coord(attribute(line, "y"), w),
-                                      unescape(line.substr(open, line.rfind("</text>") - open))});
+      const mpq_class x = scale * coord(attribute(line, "x"), w);
+      const mpq_class y = scale * coord(attribute(line, "y"), w);
+      if (x.get_den() != 1 || y.get_den() != 1) fail(w + ": not on a millionth of the unit");
+      svg.texts[group].push_back(
+          Text{ll(nearest(x)), ll(nearest(y)),
+               unescape(line.substr(open, line.rfind("</text>") - open))});
     }
   }
   return svg;
@@ -373,74 +395,152 @@ std::vector<Row> read_csv(const std::string& path) {
 
 // ---- The layout ------------------------------------------------------------
 
-// One line as it should be: its two ends, and its number if it has one.
-struct Want {
-  long index;
-  mpq_class angle;  // a circle's: degrees
-  long position;
-  std::string exact;
-  Seg line;
-  bool circle_line;
-  mpq_class r1, r2;  // a circle's radii of the two ends
-  std::string label;
-  long label_x, label_y;
-  bool label_polar;
-  mpq_class label_r;
-};
-
 struct Design {
   mpq_class sheet;  // a sheet millimetre in the unit
-  mpq_class radius, major, least, vspan, mdiv, vdiv;
+  mpq_class radius, major, least, vspan, mdiv, vdiv, length;
   long nsub, nvern;
-  bool circular, retrograde;
+  bool circular, retrograde, parts;
 };
 
 long sized(const Design& d, long tenths) { return micro(d.sheet * tenths / 10); }
 
-long text_width(long n, long height) { return n * height * 6 / 10; }
+// A text's width: each character 0.6 of an em of 10/7 cap heights.
+long text_width(long n, long height) { return n * height * 60 / 70; }
 
-long reach(const Design& d, long n) {
-  const long half = text_width(n, sized(d, 20)) / 2;
-  return std::max(half, sized(d, 20) / 2);
-}
+long reach(long width, long height) { return std::max(width / 2, height / 2); }
 
 struct Spot {
-  long x, y, n;
+  long x, y, width;
 };
 
+// Two numbers keep apart when their boxes, half a sheet millimetre about
+// them, do not meet across or down.
 bool clear(const Design& d, const Spot& a, const Spot& b) {
-  const long h = sized(d, 20);
   const long gap = sized(d, 5);
-  const long across2 = text_width(a.n, h) + text_width(b.n, h) + 2 * gap;  // twice
   const long dx = a.x > b.x ? a.x - b.x : b.x - a.x;
   const long dy = a.y > b.y ? a.y - b.y : b.y - a.y;
-  return 2 * dx >= across2 || dy >= h + gap;
+  return 2 * dx >= a.width + b.width + 2 * gap || dy >= sized(d, 14) + gap;
 }
 
-// The first of 1, 2, 5, 10, ... at which the numbers 0, s, 2s, ... up to
-// count keep clear of each other (and on a circle the last of the zero).
-template <typename At>
-long step_of(const Design& d, long count, At at) {
-  for (long decade = 1;; decade *= 10) {
+std::string label_of(bool angles, const mpq_class& v) {
+  return angles ? dms_label(v) : decimal_label(v);
+}
+
+// The round values, finest first: 1, 2, 5 x 10^k of the unit from a
+// millionth; for angles 1", 5", 10", 30", 1', 5', 10', 30', 1, 5, 10, 30, 90
+// degrees.
+std::vector<mpq_class> round_values(bool angles) {
+  std::vector<mpq_class> out;
+  if (angles) {
+    for (long s : {1L, 5L, 10L, 30L, 60L, 300L, 600L, 1800L}) out.emplace_back(s, 3600);
+    for (long g : {1L, 5L, 10L, 30L, 90L}) out.emplace_back(g);
+    return out;
+  }
+  for (int e = -6; e <= 18; ++e) {
+    mpz_class ten;
+    mpz_ui_pow_ui(ten.get_mpz_t(), 10, static_cast<unsigned long>(e < 0 ? -e : e));
+    const mpq_class unit = e < 0 ? mpq_class(mpz_class(1), ten) : mpq_class(ten);
+    for (long m : {1L, 2L, 5L}) out.push_back(unit * m);
+  }
+  return out;
+}
+
+// A scale's numbers: line k's at(k) on the sheet, k * value its number.
+struct Numbers {
+  long count;
+  mpq_class value;
+  bool angles;
+  std::function<Spot(long, long)> at;  // line, width
+  Spot spot(const Design& d, long k) const {
+    return at(k, text_width(chars(label_of(angles, value * k)), sized(d, 14)));
+  }
+  bool apart(const Design& d, long step) const {
+    const Spot zero = spot(d, 0);
+    Spot last = zero;
+    for (long k = step; k <= count; k += step) {
+      const Spot next = spot(d, k);
+      if (!clear(d, last, next)) return false;
+      last = next;
+    }
+    return !d.circular || count < step || clear(d, zero, last);
+  }
+};
+
+// How many lines of per_line the value is, 0 when not a whole number.
+long lines_in(const mpq_class& v, const mpq_class& per_line) {
+  const mpq_class q = v / per_line;
+  if (q.get_den() != 1 || q == 0) return 0;
+  return q.get_num() > mpz_class(1L << 40) ? (1L << 40) : ll(q.get_num());
+}
+
+// The first round value of at least least that is a whole number of lines
+// and keeps the numbers apart (or numbers the zero alone); 0 when none.
+long round_step(const Design& d, const Numbers& n, const mpq_class& least) {
+  for (const mpq_class& r : round_values(n.angles)) {
+    const long lines = lines_in(r, n.value);
+    if (lines == 0 || r < least) continue;
+    if (lines > n.count || n.apart(d, lines)) return lines;
+  }
+  return 0;
+}
+
+long unit_step(const Design& d, const Numbers& n, long unit) {
+  for (long decade = unit;; decade *= 10) {
     for (long m : {1L, 2L, 5L}) {
-      const long s = m * decade;
-      if (s > count) return s;
-      const Spot zero = at(0);
-      Spot last = zero;
-      bool apart = true;
-      for (long k = s; k <= count && apart; k += s) {
-        const Spot next = at(k);
-        apart = clear(d, last, next);
-        last = next;
-      }
-      if (apart && d.circular && count >= s) apart = clear(d, zero, last);
-      if (apart) return s;
+      if (m * decade > n.count || n.apart(d, m * decade)) return m * decade;
     }
   }
 }
 
-std::string label_of(const Design& d, const mpq_class& v) {
-  return d.circular ? dms_label(v) : decimal_label(v);
+// Ten times the largest power of ten at or below a line's value.
+mpq_class ten_decades(const mpq_class& per_line) {
+  mpq_class decade(1, 1000000);
+  while (decade * 10 <= per_line) decade *= 10;
+  return decade * 10;
+}
+
+long middle_tier(long every, const mpq_class& per_line, bool angles) {
+  long best = 0;
+  for (const mpq_class& r : round_values(angles)) {
+    const long lines = lines_in(r, per_line);
+    if (lines > 1 && lines < every && every % lines == 0) best = lines;
+  }
+  return best;
+}
+
+struct Steps {
+  long main_every = 0, main_mid = 0, vernier_step = 0, vernier_skip = -1;
+  bool vernier_last = false;
+};
+
+Steps steps_of(const Design& d, const Numbers& main, const Numbers& vernier) {
+  Steps s;
+  s.main_every = round_step(d, main, ten_decades(d.mdiv));
+  if (s.main_every > main.count) {
+    const long finer = round_step(d, main, 0);
+    if (finer != 0 && finer < s.main_every) s.main_every = finer;
+  }
+  if (s.main_every != 0) {
+    s.main_mid = middle_tier(s.main_every, d.mdiv, d.circular);
+  } else {
+    s.main_every = unit_step(d, main, d.nsub);
+    s.main_mid = s.main_every > d.nsub ? d.nsub : (d.nsub % 2 == 0 ? d.nsub / 2 : 0);
+  }
+  const long step = round_step(d, vernier, 0);
+  s.vernier_step = step != 0 ? step : unit_step(d, vernier, 1);
+  const long n = d.nvern;
+  s.vernier_last = n % s.vernier_step == 0;
+  if (s.vernier_last || s.vernier_step > n) return s;
+  const Spot end = vernier.spot(d, n);
+  if (d.circular && !clear(d, vernier.spot(d, 0), end)) return s;
+  const long before = (n - 1) / s.vernier_step * s.vernier_step;
+  if (clear(d, vernier.spot(d, before), end)) {
+    s.vernier_last = true;
+  } else if (before > 0 && clear(d, vernier.spot(d, before - s.vernier_step), end)) {
+    s.vernier_last = true;
+    s.vernier_skip = before;
+  }
+  return s;
 }
 
 bool is_retrograde(const Design& d) {
@@ -450,12 +550,52 @@ bool is_retrograde(const Design& d) {
   return count > d.nvern && count % d.nvern == 1 && (count + 1) % d.nvern != 0;
 }
 
-std::string name_of(const char* scale, long index) {
-  return std::string(scale) + " line " + std::to_string(index);
+// The title's words onto lines no wider than room: each ends before a
+// space, or inside a word longer than a line; the warning after "; " on
+// lines of its own.
+std::vector<std::string> wrapped(const std::string& title, long room, long height) {
+  std::vector<std::string> lines;
+  auto wrap = [&](std::string text) {
+    while (!text.empty()) {
+      std::size_t fits = 0, space = 0;
+      for (std::size_t at = 0; at < text.size();) {
+        std::size_t next = at + 1;
+        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
+        if (text_width(chars(text.substr(0, next)), height) > room) break;
+        if (text[at] == ' ') space = at;
+        fits = next;
+        at = next;
+      }
+      const std::size_t end = fits == text.size() ? fits : space > 0 ? space : std::max<std::size_t>(fits, 1);
+      lines.push_back(text.substr(0, end));
+      std::size_t rest = end;
+      while (rest < text.size() && text[rest] == ' ') ++rest;
+      text = text.substr(rest);
+    }
+  };
+  const auto warning = title.find("; ");
+  wrap(warning == std::string::npos ? title : title.substr(0, warning + 1));
+  if (warning != std::string::npos) wrap(title.substr(warning + 2));
+  return lines;
 }
 
-void compare_seg(const Seg& got, const Want& w, long cx, long cy, const std::string& what) {
-  if (!w.circle_line) {
+// One line as it should be: its ends (a circle's: its angle and radii),
+// and its number if it has one, centred at (label_x, label_y) or on the
+// circle label_r.
+struct Want {
+  long index;
+  mpq_class angle;
+  long position;
+  std::string exact, label;
+  Seg line;
+  mpq_class r1, r2;
+  long label_x, label_y;
+  mpq_class label_r;
+};
+
+void compare_seg(const Design& d, const Seg& got, const Want& w, long cx, long cy,
+                 const std::string& what) {
+  if (!d.circular) {
     expect_eq(got.x1, w.line.x1, what + " x1");
     expect_eq(got.y1, w.line.y1, what + " y1");
     expect_eq(got.x2, w.line.x2, what + " x2");
@@ -468,12 +608,38 @@ void compare_seg(const Seg& got, const Want& w, long cx, long cy, const std::str
   expect_polar(got.y2, cy, -1, w.r2, w.angle, true, what + " y2");
 }
 
+void compare_texts(const Design& d, const std::vector<Text>& got, const std::vector<const Want*>& want,
+                   long cx, long cy, long height, bool dxf, const std::string& what) {
+  expect_eq(static_cast<long>(got.size()), static_cast<long>(want.size()), what);
+  for (std::size_t k = 0; k < want.size() && k < got.size(); ++k) {
+    const Want& w = *want[k];
+    const std::string where = what + " \"" + w.label + "\"";
+    const long y = dxf ? height - got[k].y : got[k].y;
+    if (got[k].text != (dxf ? dxf_text(w.label) : w.label)) fail(where + ": \"" + got[k].text + "\"");
+    if (d.circular) {
+      expect_polar(got[k].x, cx, 1, w.label_r, w.angle, false, where + " x");
+      expect_polar(y, cy + sized(d, 7), -1, w.label_r, w.angle, true, where + " y");
+    } else {
+      expect_eq(got[k].x, w.label_x, where + " x");
+      expect_eq(y, w.label_y, where + " y");
+    }
+  }
+}
+
+template <typename T>
+const std::vector<T>& of(const std::map<std::string, std::vector<T>>& m, const std::string& key) {
+  static const std::vector<T> none;
+  const auto at = m.find(key);
+  return at == m.end() ? none : at->second;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 11) {
+  if (argc != 13) {
     std::fprintf(stderr,
-                 "usage: coordinates UNIT RADIUS MAJOR NSUB NVERN SPAN READING CSV SVG DXF\n");
+                 "usage: coordinates UNIT RADIUS MAJOR NSUB NVERN SPAN READING LENGTH PARTS CSV "
+                 "SVG DXF\n");
     return 2;
   }
   Design d;
@@ -485,126 +651,110 @@ int main(int argc, char** argv) {
   d.nvern = std::stol(argv[5]);
   d.vspan = parse_q(argv[6]);
   d.least = parse_q(argv[7]);
+  d.length = parse_q(argv[8]);
+  d.parts = std::string(argv[9]) == "1";
   d.mdiv = d.major / d.nsub;
   d.vdiv = d.vspan / d.nvern;
   d.circular = d.radius != 0;
   d.retrograde = is_retrograde(d);
-  const std::string csv_path = argv[8];
-  const Svg svg = read_svg(argv[9]);
-  const Dxf dxf = read_dxf(argv[10]);
-  const std::vector<Row> rows = read_csv(csv_path);
+  const Svg svg = read_svg(argv[11]);
+  const Dxf dxf = read_dxf(argv[12]);
+  const std::vector<Row> rows = read_csv(argv[10]);
 
   // The main scale's lines: one major division before the zero to one past
-  // the vernier's end; a circle's whole turn when that reaches 360 degrees.
-  mpz_class majors = ceiling(d.vspan / d.major) + 1;
+  // the vernier's end, or 0 to the length.
   long first = -d.nsub;
-  long last = ll(majors) * d.nsub;
-  bool full = false;
-  if (d.circular && d.mdiv * (last - first) >= 360) {
-    full = true;
+  long last = (ll(ceiling(d.vspan / d.major)) + 1) * d.nsub;
+  if (d.length > 0) {
     first = 0;
-    last = ll(ceiling(mpq_class(360) / d.mdiv)) - 1;
+    mpz_class whole;
+    const mpq_class lines = d.length / d.mdiv;
+    mpz_fdiv_q(whole.get_mpz_t(), lines.get_num_mpz_t(), lines.get_den_mpz_t());
+    last = ll(whole);
   }
-  const long main_count = last / d.nsub;
-  const long R = ll(nearest(d.radius));
-  const long th = sized(d, 20);
+  const long th = sized(d, 14);
   const long left = sized(d, 100);
-
-  // The numbers' steps, their widest texts and rings.
+  const long content_left = left + sized(d, 50);
   long widest_main = 0, widest_vernier = 0;
-  for (long k = 0; k <= main_count; ++k)
-    widest_main = std::max(widest_main, chars(label_of(d, d.major * k)));
+  for (long k = 0; k <= last; ++k)
+    widest_main = std::max(widest_main, text_width(chars(label_of(d.circular, d.mdiv * k)), th));
   for (long k = 0; k <= d.nvern; ++k)
-    widest_vernier = std::max(widest_vernier, chars(label_of(d, d.least * k)));
+    widest_vernier =
+        std::max(widest_vernier, text_width(chars(label_of(d.circular, d.least * k)), th));
   const mpq_class ring = d.sheet * 1000000 * 7;
-  const mpq_class main_r = d.radius + ring + reach(d, widest_main);
-  const mpq_class vernier_r = d.radius - ring - reach(d, widest_vernier);
-  long main_step = 0, vernier_step = 0;
-  auto spot = [&](const mpq_class& r, const mpq_class& angle, long n) {
+  const mpq_class main_r = d.radius + ring + reach(widest_main, th);
+  const mpq_class vernier_r = d.radius - ring - reach(widest_vernier, th);
+  auto spot = [](const mpq_class& r, const mpq_class& angle, long width) {
     long x = 0, y = 0;
     polar_one(r, angle, false, &x);
     polar_one(r, angle, true, &y);
-    return Spot{x, y, n};
+    return Spot{x, y, width};
   };
+  Numbers main{last, d.mdiv, d.circular, nullptr};
+  Numbers vernier{d.nvern, d.least, d.circular, nullptr};
   if (d.circular) {
-    main_step = step_of(d, main_count, [&](long k) {
-      return spot(main_r, d.major * k, chars(label_of(d, d.major * k)));
-    });
-    vernier_step = step_of(d, d.nvern, [&](long k) {
-      const long line = d.retrograde ? d.nvern - k : k;
-      return spot(vernier_r, d.vdiv * line, chars(label_of(d, d.least * k)));
-    });
+    main.at = [&](long k, long w) { return spot(main_r, d.mdiv * k, w); };
+    vernier.at = [&](long k, long w) {
+      return spot(vernier_r, d.vdiv * (d.retrograde ? d.nvern - k : k), w);
+    };
   } else {
-    main_step = step_of(d, main_count, [&](long k) {
-      return Spot{micro(d.major * k), 0, chars(label_of(d, d.major * k))};
-    });
-    vernier_step = step_of(d, d.nvern, [&](long k) {
-      return Spot{micro(d.vdiv * k), 0, chars(label_of(d, d.least * k))};
-    });
+    main.at = [&](long k, long w) { return Spot{micro(d.mdiv * k), 0, w}; };
+    vernier.at = [&](long k, long w) { return Spot{micro(d.vdiv * k), 0, w}; };
   }
+  const Steps st = steps_of(d, main, vernier);
 
-  // The sheet: a straight scale's zero one major division and the margin
-  // in; a circle's centre where the box of its arcs puts it.
-  long cx = 0, cy = 0, right = 0, bar_y = 0, height = 0;
-  bool centre_known = true;
+  // The rows, from the top; with parts moved down and apart.
+  const long drop = d.parts && !d.circular ? 40 : 0;
+  long main_label_y = sized(d, 180 + drop);
+  long edge = sized(d, 250 + drop);
+  long vedge = edge + (d.parts ? sized(d, 50) : 0);
+  long vernier_label_y = vedge + sized(d, 90);
+  const std::string words = unit == "in"   ? "must measure 4 in across and 2 in down"
+                            : unit == "cm" ? "must measure 10 cm across and 5 cm down"
+                                           : "must measure 100 mm across and 50 mm down";
+  const std::string print = "print at 100% / actual size, not fit to page";
+  const long words_x = left + sized(d, 30);
+  long right = 0, x0 = 0, bottom = 0, half = 0;
+  long cx = 0, cy = 0, vcx = 0;
   if (d.circular) {
-    const mpq_class inner = vernier_r - reach(d, widest_vernier) - th;
-    const mpq_class outer = main_r + reach(d, widest_main) + th;
-    long x0, y0, x1, y1;
-    if (full) {
-      x0 = y0 = -ll(ceiling(outer));
-      x1 = y1 = ll(ceiling(outer));
-    } else {
-      // Each end of the sector at both radii, and each axis it crosses.
-      long up_x = 0, up_negx = 0, up_y = 0, up_negy = 0;
-      bool some = false;
-      auto take = [&](const mpq_class& r, const mpq_class& angle) {
-        long a, b, c, e;
-        centre_known &= polar_one(r, angle, false, &a, true);
-        centre_known &= polar_one(-r, angle, false, &b, true);
-        centre_known &= polar_one(r, angle, true, &c, true);
-        centre_known &= polar_one(-r, angle, true, &e, true);
-        if (!some || a > up_x) up_x = a;
-        if (!some || b > up_negx) up_negx = b;
-        if (!some || c > up_y) up_y = c;
-        if (!some || e > up_negy) up_negy = e;
-        some = true;
-      };
-      for (const mpq_class& a : {mpq_class(d.mdiv * first), mpq_class(d.mdiv * last)}) {
-        take(inner, a);
-        take(outer, a);
+    // The centres from the zero lines, which end on the radius at 0 degrees.
+    const auto& m = of(svg.lines, "main");
+    const auto& v = of(svg.lines, "vernier");
+    const long R = ll(nearest(d.radius));
+    for (std::size_t k = 0; k < m.size(); ++k) {
+      if (first + static_cast<long>(k) == 0) {
+        cx = m[k].x2 - R;
+        cy = m[k].y2;
       }
-      for (long k = -4; k <= 8; ++k) {
-        if (90 * k >= d.mdiv * first && 90 * k <= d.mdiv * last) take(outer, mpq_class(90 * k));
-      }
-      x0 = -up_negx;
-      x1 = up_x;
-      y0 = -up_negy;
-      y1 = up_y;
     }
-    cx = left - x0;
-    cy = sized(d, 160) + y1;
-    right = cx + x1;
-    const long bar_text_y = cy - y0 + sized(d, 70 + 50);
-    bar_y = bar_text_y - sized(d, 50);
-    height = bar_text_y + sized(d, 100);
+    if (!v.empty()) vcx = v[0].x2 - R;
+    if (d.parts ? vcx <= cx : vcx != cx) fail("the vernier's centre x " + std::to_string(vcx));
   } else {
-    cx = left + micro(d.major);
-    right = cx + micro(d.mdiv * last);
-    bar_y = sized(d, 400);
-    height = sized(d, 550);
+    const long before = micro(d.mdiv * -first);
+    const long end = micro(d.mdiv * last);
+    if (d.parts) {
+      half = std::max(widest_main, widest_vernier) / 2;
+      x0 = content_left + sized(d, 30) + std::max(before, half);
+      const long main_right = x0 + end + half + sized(d, 30);
+      const long vernier_right = x0 + micro(d.vspan) + half + sized(d, 30);
+      right = std::max(main_right, vernier_right);
+    } else {
+      x0 = content_left + before;
+      right = x0 + end;
+    }
   }
-  // The title and the bar's words are as wide as their characters.
-  std::string words;
-  if (!svg.texts.count("calibration-words") || svg.texts.at("calibration-words").empty()) {
-    fail("svg: no calibration words");
-  } else {
-    words = svg.texts.at("calibration-words")[0].text;
-  }
-  for (long e : {left + sized(d, 1000), left + text_width(chars(svg.title), sized(d, 30)),
-                 left + text_width(chars(words), th)})
-    right = std::max(right, e);
+  const long bar_end = left + sized(d, 1000 + 20);
+  right = std::max({right, bar_end, words_x + text_width(chars(words), th),
+                    words_x + text_width(chars(print), th)});
   const long width = right + sized(d, 100);
+  const std::vector<std::string> title =
+      wrapped(svg.title, width - content_left - sized(d, 100), sized(d, 21));
+  const long down = sized(d, 45) * (static_cast<long>(title.size()) - 1);
+  main_label_y += down;
+  edge += down;
+  vedge += down;
+  vernier_label_y += down;
+  bottom = d.parts ? vernier_label_y + sized(d, 30) : vernier_label_y;
 
   // Every line as it should be.
   std::vector<Want> mains, verniers;
@@ -614,22 +764,17 @@ int main(int argc, char** argv) {
     w.angle = d.mdiv * j;
     w.position = micro(d.mdiv * j);
     w.exact = mpq_class(d.mdiv * j).get_str();
-    const long r = ((j % d.nsub) + d.nsub) % d.nsub;
-    const long tenths = r == 0 ? 60 : (d.nsub % 2 == 0 && r == d.nsub / 2) ? 45 : 30;
-    if (r == 0 && j >= 0 && (j / d.nsub) % main_step == 0)
-      w.label = label_of(d, d.major * (j / d.nsub));
-    if (d.circular) {
-      w.circle_line = true;
-      w.r1 = d.radius + sized(d, tenths);
-      w.r2 = d.radius;
-      w.label_polar = true;
-      w.label_r = main_r;
-    } else {
-      const long x = cx + w.position;
-      w.line = Seg{x, sized(d, 250) - sized(d, tenths), x, sized(d, 250)};
-      w.label_x = x;
-      w.label_y = sized(d, 180);
-    }
+    const long tenths = j % st.main_every == 0                       ? 60
+                        : st.main_mid != 0 && j % st.main_mid == 0 ? 45
+                                                                   : 30;
+    if (j >= 0 && j % st.main_every == 0) w.label = label_of(d.circular, d.mdiv * j);
+    w.r1 = d.radius + sized(d, tenths);
+    w.r2 = d.radius;
+    w.label_r = main_r;
+    const long x = x0 + w.position;
+    w.line = Seg{x, edge - sized(d, tenths), x, edge};
+    w.label_x = x;
+    w.label_y = main_label_y;
     mains.push_back(w);
   }
   for (long i = 0; i <= d.nvern; ++i) {
@@ -638,54 +783,88 @@ int main(int argc, char** argv) {
     w.angle = d.vdiv * i;
     w.position = micro(d.vdiv * i);
     w.exact = mpq_class(d.vdiv * i).get_str();
-    const long tenths = i == 0 || i == d.nvern ? 60 : 40;
     const long reading = d.retrograde ? d.nvern - i : i;
-    if (reading % vernier_step == 0) w.label = label_of(d, d.least * reading);
-    if (d.circular) {
-      w.circle_line = true;
-      w.r1 = d.radius - sized(d, tenths);
-      w.r2 = d.radius;
-      w.label_polar = true;
-      w.label_r = vernier_r;
-    } else {
-      const long x = cx + w.position;
-      w.line = Seg{x, sized(d, 250), x, sized(d, 250) + sized(d, tenths)};
-      w.label_x = x;
-      w.label_y = sized(d, 340);
-    }
+    const bool numbered = (reading % st.vernier_step == 0 && reading != st.vernier_skip) ||
+                          (reading == d.nvern && st.vernier_last);
+    const long tenths = numbered || i == 0 || i == d.nvern ? 60 : 40;
+    if (numbered) w.label = label_of(d.circular, d.least * reading);
+    w.r1 = d.radius - sized(d, tenths);
+    w.r2 = d.radius;
+    w.label_r = vernier_r;
+    const long x = x0 + w.position;
+    w.line = Seg{x, vedge, x, vedge + sized(d, tenths)};
+    w.label_x = x;
+    w.label_y = vernier_label_y;
     verniers.push_back(w);
   }
 
-  // The sheet's size in both drawings.
-  if (centre_known) {
+  // The sheet, straight: the L's corner 50 under the top margin, or 12
+  // under the drawing; 10 margin under its tick.
+  long height = svg.height;
+  if (!d.circular) {
+    const long corner = std::max(sized(d, 600), bottom + sized(d, 120));
+    height = corner + sized(d, 20) + sized(d, 100);
     expect_eq(svg.width, width, "svg width");
     expect_eq(svg.height, height, "svg height");
     expect_eq(dxf.width, width, "dxf $EXTMAX x");
     expect_eq(dxf.height, height, "dxf $EXTMAX y");
-  } else {
-    std::printf(
-        "note: the sector's box lies within the cosine's error of a whole millionth: "
-        "the centre is taken from the zero line\n");
-    const auto& zero = svg.lines.count("main") ? svg.lines.at("main") : std::vector<Seg>{};
-    for (std::size_t k = 0; k < zero.size(); ++k) {
-      if (mains[k].index == 0) {
-        cx = zero[k].x2 - R;
-        cy = zero[k].y2;
+    const long top = corner - sized(d, 500);
+    const long tick = sized(d, 20);
+    const long end = left + sized(d, 1000);
+    const Seg want[] = {{left, corner, end, corner},
+                        {left, corner, left, top},
+                        {end, corner - tick, end, corner + tick},
+                        {left - tick, top, left + tick, top}};
+    for (int file = 0; file < 2; ++file) {
+      const auto& bar = file == 0 ? of(svg.lines, "calibration-bar") : of(dxf.lines, "NOTES");
+      const std::string where = file == 0 ? "svg calibration L" : "dxf calibration L";
+      expect_eq(static_cast<long>(bar.size()), 4, where + " lines");
+      for (std::size_t k = 0; k < 4 && k < bar.size(); ++k) {
+        Seg got = bar[k];
+        if (file == 1) got = Seg{got.x1, height - got.y1, got.x2, height - got.y2};
+        expect_eq(got.x1, want[k].x1, where + " x1");
+        expect_eq(got.y1, want[k].y1, where + " y1");
+        expect_eq(got.x2, want[k].x2, where + " x2");
+        expect_eq(got.y2, want[k].y2, where + " y2");
       }
     }
-    height = svg.height;
+    // The parts: the main scale's rectangle from the numbers' top to the
+    // shared edge, the vernier's from its edge to under its numbers.
+    if (d.parts) {
+      const long main_right = x0 + micro(d.mdiv * last) + half + sized(d, 30);
+      const long vernier_right = x0 + micro(d.vspan) + half + sized(d, 30);
+      const Seg main_part{content_left, main_label_y - th - sized(d, 30), main_right, edge};
+      const Seg vernier_part{x0 - half - sized(d, 30), vedge, vernier_right, bottom};
+      const auto& cut = of(svg.paths, "cut");
+      expect_eq(static_cast<long>(cut.size()), 2, "svg cut outlines");
+      for (std::size_t k = 0; k < cut.size() && k < 2; ++k) {
+        const Seg& r = k == 0 ? main_part : vernier_part;
+        const std::vector<long> want_path = {r.x1, r.y1, r.x2, r.y1, r.x2, r.y2, r.x1, r.y2};
+        if (cut[k] != want_path) fail("svg cut outline " + std::to_string(k) + " not as computed");
+      }
+    }
   }
+  // The title: each line at the content's left, a wrapped line 4.5 lower.
+  const auto& tsvg = of(svg.texts, "title");
+  expect_eq(static_cast<long>(tsvg.size()), static_cast<long>(title.size()), "svg title lines");
+  for (std::size_t k = 0; k < title.size() && k < tsvg.size(); ++k) {
+    if (tsvg[k].text != title[k]) fail("svg title line \"" + tsvg[k].text + "\", not \"" + title[k] + "\"");
+    expect_eq(tsvg[k].x, content_left, "svg title line x");
+    expect_eq(tsvg[k].y, sized(d, 130 + 45 * static_cast<long>(k)), "svg title line y");
+  }
+  const auto& wsvg = of(svg.texts, "calibration-words");
+  if (wsvg.size() != 2 || wsvg[0].text != words || wsvg[1].text != print)
+    fail("svg calibration words not \"" + words + "\", \"" + print + "\"");
 
   // The table: every row's position, exact value and number.
   std::vector<const Want*> order;
-  order.reserve(mains.size() + verniers.size());
   for (const Want& w : mains) order.push_back(&w);
   for (const Want& w : verniers) order.push_back(&w);
   expect_eq(static_cast<long>(rows.size()), static_cast<long>(order.size()), "csv rows");
   for (std::size_t k = 0; k < rows.size() && k < order.size(); ++k) {
     const Want& w = *order[k];
-    const char* scale = k < mains.size() ? "main" : "vernier";
-    const std::string what = "csv " + name_of(scale, w.index);
+    const std::string scale = k < mains.size() ? "main" : "vernier";
+    const std::string what = "csv " + scale + " line " + std::to_string(w.index);
     if (rows[k].scale != scale || rows[k].index != w.index) {
       fail(what + ": row " + rows[k].scale + "," + std::to_string(rows[k].index));
       continue;
@@ -697,86 +876,30 @@ int main(int argc, char** argv) {
   }
 
   // Both drawings: every line's ends, every number where its line puts it.
-  for (const char* scale : {"main", "vernier"}) {
-    const std::vector<Want>& want = std::string(scale) == "main" ? mains : verniers;
-    const std::string layer = std::string(scale) == "main" ? "MAIN" : "VERNIER";
-    const std::vector<Seg> none;
-    const auto& s = svg.lines.count(scale) ? svg.lines.at(scale) : none;
-    const auto& x = dxf.lines.count(layer) ? dxf.lines.at(layer) : none;
-    expect_eq(static_cast<long>(s.size()), static_cast<long>(want.size()),
-              std::string("svg ") + scale + " lines");
-    expect_eq(static_cast<long>(x.size()), static_cast<long>(want.size()),
-              "dxf " + layer + " lines");
+  for (const std::string scale : {"main", "vernier"}) {
+    const std::vector<Want>& want = scale == "main" ? mains : verniers;
+    const std::string layer = scale == "main" ? "MAIN" : "VERNIER";
+    const long ox = scale == "main" ? cx : vcx;
+    const auto& s = of(svg.lines, scale);
+    const auto& x = of(dxf.lines, layer);
+    expect_eq(static_cast<long>(s.size()), static_cast<long>(want.size()), "svg " + scale + " lines");
+    expect_eq(static_cast<long>(x.size()), static_cast<long>(want.size()), "dxf " + layer + " lines");
     for (std::size_t k = 0; k < want.size() && k < s.size(); ++k)
-      compare_seg(s[k], want[k], cx, cy, "svg " + name_of(scale, want[k].index));
+      compare_seg(d, s[k], want[k], ox, cy, "svg " + scale + " line " + std::to_string(want[k].index));
     for (std::size_t k = 0; k < want.size() && k < x.size(); ++k) {
       const Seg up{x[k].x1, height - x[k].y1, x[k].x2, height - x[k].y2};
-      compare_seg(up, want[k], cx, cy, "dxf " + name_of(scale, want[k].index));
+      compare_seg(d, up, want[k], ox, cy, "dxf " + scale + " line " + std::to_string(want[k].index));
     }
+    std::vector<const Want*> labelled;
+    for (const Want& w : want)
+      if (!w.label.empty()) labelled.push_back(&w);
+    compare_texts(d, of(svg.texts, scale + "-numbers"), labelled, ox, cy, height, false,
+                  "svg " + scale + "-numbers");
+    compare_texts(d, of(dxf.texts, layer), labelled, ox, cy, height, true, "dxf " + layer + " texts");
   }
-  std::vector<const Want*> labelled;
-  for (const Want& w : mains)
-    if (!w.label.empty()) labelled.push_back(&w);
-  for (const Want& w : verniers)
-    if (!w.label.empty()) labelled.push_back(&w);
-  const std::vector<Text> none;
-  const auto& st = svg.texts.count("labels") ? svg.texts.at("labels") : none;
-  const auto& xt = dxf.texts.count("LABELS") ? dxf.texts.at("LABELS") : none;
-  expect_eq(static_cast<long>(st.size()), static_cast<long>(labelled.size()), "svg labels");
-  expect_eq(static_cast<long>(xt.size()), static_cast<long>(labelled.size() + 1),
-            "dxf LABELS texts (the numbers and the title)");
-  // The DXF writes each number after its line, main then vernier, and the
-  // title last; the SVG the same numbers in the same order.
-  for (std::size_t k = 0; k < labelled.size(); ++k) {
-    const Want& w = *labelled[k];
-    const std::string what = "number \"" + w.label + "\"";
-    for (int file = 0; file < 2; ++file) {
-      const auto& texts = file == 0 ? st : xt;
-      if (k >= texts.size()) continue;
-      const Text t = texts[k];
-      const long y = file == 0 ? t.y : height - t.y;
-      const std::string where = (file == 0 ? "svg " : "dxf ") + what;
-      const std::string shown = file == 0 ? w.label : dxf_text(w.label);
-      if (t.text != shown) fail(where + ": \"" + t.text + "\"");
-      if (w.label_polar) {
-        expect_polar(t.x, cx, 1, w.label_r, w.angle, false, where + " x");
-        expect_polar(y, cy + sized(d, 7), -1, w.label_r, w.angle, true, where + " y");
-      } else {
-        expect_eq(t.x, w.label_x, where + " x");
-        expect_eq(y, w.label_y, where + " y");
-      }
-    }
-  }
-  // The title and the calibration bar.
-  for (int file = 0; file < 2; ++file) {
-    const std::vector<Seg>& bar =
-        file == 0
-            ? (svg.lines.count("calibration-bar") ? svg.lines.at("calibration-bar")
-                                                  : std::vector<Seg>{})
-            : (dxf.lines.count("CALIBRATION") ? dxf.lines.at("CALIBRATION") : std::vector<Seg>{});
-    const std::string where = file == 0 ? "svg calibration bar" : "dxf calibration bar";
-    if (bar.size() != 3) {
-      fail(where + ": " + std::to_string(bar.size()) + " lines");
-      continue;
-    }
-    const long end = left + sized(d, 1000);
-    const long tick = sized(d, 20);
-    const Seg want[] = {{left, bar_y, end, bar_y},
-                        {left, bar_y - tick, left, bar_y + tick},
-                        {end, bar_y - tick, end, bar_y + tick}};
-    for (int k = 0; k < 3; ++k) {
-      Seg got = bar[static_cast<std::size_t>(k)];
-      if (file == 1) got = Seg{got.x1, height - got.y1, got.x2, height - got.y2};
-      if (!centre_known && d.circular) continue;
-      expect_eq(got.x1, want[k].x1, where + " x1");
-      expect_eq(got.y1, want[k].y1, where + " y1");
-      expect_eq(got.x2, want[k].x2, where + " x2");
-      expect_eq(got.y2, want[k].y2, where + " y2");
-    }
-  }
-  std::printf("%s%s: %zu main, %zu vernier lines, %zu numbers (steps %ld and %ld)%s\n",
-              d.circular ? "circle" : "straight", full ? " (whole turn)" : "", mains.size(),
-              verniers.size(), labelled.size(), main_step, vernier_step,
+  std::printf("%s%s: %zu main, %zu vernier lines, numbers every %ld and %ld lines, tiers %ld/%ld%s\n",
+              d.circular ? "circle" : "straight", d.parts ? " in parts" : "", mains.size(),
+              verniers.size(), st.main_every, st.vernier_step, st.main_every, st.main_mid,
               failures == 0 ? ", every point as computed" : "");
   if (failures > 30) std::printf("... %d failures in all\n", failures);
   return failures == 0 ? 0 : 1;

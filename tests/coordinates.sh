@@ -11,7 +11,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # name | options | drawing unit | radius | answers | n | the span exactly
-# (three answers take the proposed span; a typed span is read as a decimal)
+# (three answers take the proposed span; a typed span is read as a decimal;
+# --length and --parts are read from the options)
 designs=(
   "caliper 0.02 mm||mm|0|10 10 0.02 49|50|49"
   "thirds: positions that round|--unit mm|mm|0|1 3 1/60|20|19/3"
@@ -35,12 +36,29 @@ designs=(
   "a circle in inches|--unit deg --radius 1.2in|in|1.2|1 2 1/60 14.5|30|29/2"
   "a circle in centimetres|--unit deg --radius 4cm|cm|4|1 1 1/20 19|20|19"
   "a large circle|--unit deg --radius 2000|mm|2000|1 60 1/3600|60|59/60"
+  "a 150 mm caliper in parts|--unit mm --length 150 --parts|mm|0|10 10 0.02 49|50|49"
+  "a 1 mm scale of 0.05, 300 long|--unit mm --length 300|mm|0|1 1 0.05 39|20|39"
+  "an inch scale of 0.025 in parts|--unit in --parts|in|0|1 40 0.001 0.6|25|0.6"
+  "a length short of a major division|--unit mm --length 12|mm|0|1 1 0.1 9|10|9"
+  "a circle in parts|--unit deg --radius 40 --parts|mm|40|1 1 1/12 23|12|23"
+  "a whole circle in parts|--unit deg --radius 40 --parts|mm|40|10 3 1/6 350|20|350"
 )
 
 status=0
 for row in "${designs[@]}"; do
   IFS='|' read -r name options unit radius answers n span <<<"$row"
   read -r major nsub reading _ <<<"$answers"
+  length=0
+  parts=0
+  # shellcheck disable=SC2086 # the options are words
+  set -- $options
+  while [ $# -gt 0 ]; do
+    case $1 in
+      --length) length=$2 && shift ;;
+      --parts) parts=1 ;;
+    esac
+    shift
+  done
   # shellcheck disable=SC2086 # the options are words
   if ! "$program" $options --table "$work/d.csv" --svg "$work/d.svg" --dxf "$work/d.dxf" \
     -- $answers </dev/null >"$work/out" 2>&1; then
@@ -48,8 +66,8 @@ for row in "${designs[@]}"; do
     status=1
     continue
   fi
-  if out=$("$oracle" "$unit" "$radius" "$major" "$nsub" "$n" "$span" "$reading" \
-    "$work/d.csv" "$work/d.svg" "$work/d.dxf"); then
+  if out=$("$oracle" "$unit" "$radius" "$major" "$nsub" "$n" "$span" "$reading" "$length" \
+    "$parts" "$work/d.csv" "$work/d.svg" "$work/d.dxf"); then
     echo "ok: $name: $out"
   else
     echo "FAILED: $name:"
