@@ -236,6 +236,7 @@ struct Svg {
   std::map<std::string, std::vector<Seg>> lines;  // by group
   std::map<std::string, std::vector<Text>> texts;
   std::map<std::string, std::vector<std::vector<long>>> paths;  // each path's numbers
+  std::map<std::string, std::vector<Text>> circles;             // centre, and radius as text
 };
 
 std::string attribute(const std::string& line, const std::string& name) {
@@ -285,6 +286,10 @@ Svg read_svg(const std::string& path) {
       svg.lines[group].push_back(
           Seg{coord(attribute(line, "x1"), w), coord(attribute(line, "y1"), w),
               coord(attribute(line, "x2"), w), coord(attribute(line, "y2"), w)});
+    } else if (line.rfind("<circle ", 0) == 0) {
+      const std::string w = "svg " + group + " circle";
+      svg.circles[group].push_back(Text{coord(attribute(line, "cx"), w),
+                                        coord(attribute(line, "cy"), w), attribute(line, "r")});
     } else if (line.rfind("<path ", 0) == 0) {
       std::vector<long> numbers;
       std::string word;
@@ -293,7 +298,8 @@ Svg read_svg(const std::string& path) {
           word += c;
           continue;
         }
-        if (!word.empty() && (word[0] == '-' || (word[0] >= '0' && word[0] <= '9')))
+        // Coordinates; an arc's flags (whole numbers) are not among them.
+        if (word.find('.') != std::string::npos)
           numbers.push_back(coord(word, "svg " + group + " path"));
         word.clear();
       }
@@ -432,7 +438,10 @@ std::string label_of(bool angles, const mpq_class& v) {
 std::vector<mpq_class> round_values(bool angles) {
   std::vector<mpq_class> out;
   if (angles) {
-    for (long s : {1L, 5L, 10L, 30L, 60L, 300L, 600L, 1800L}) out.emplace_back(s, 3600);
+    for (long s : {1L, 5L, 10L, 30L, 60L, 300L, 600L, 1800L}) {
+      out.emplace_back(s, 3600);
+      out.back().canonicalize();
+    }
     for (long g : {1L, 5L, 10L, 30L, 90L}) out.emplace_back(g);
     return out;
   }
@@ -665,6 +674,13 @@ int main(int argc, char** argv) {
   // the vernier's end, or 0 to the length.
   long first = -d.nsub;
   long last = (ll(ceiling(d.vspan / d.major)) + 1) * d.nsub;
+  bool full = false;
+  if (d.circular && d.length == 0 && d.mdiv * (last - first) >= 360) {
+    // A circle's whole turn, no line doubled at 360 degrees.
+    full = true;
+    first = 0;
+    last = ll(ceiling(mpq_class(360) / d.mdiv)) - 1;
+  }
   if (d.length > 0) {
     first = 0;
     mpz_class whole;
@@ -746,7 +762,9 @@ int main(int argc, char** argv) {
   const long bar_end = left + sized(d, 1000 + 20);
   right = std::max({right, bar_end, words_x + text_width(chars(words), th),
                     words_x + text_width(chars(print), th)});
-  const long width = right + sized(d, 100);
+  // A circle's sheet is the box of its arcs (not worked out here): its
+  // title wraps within the width the file gives.
+  const long width = d.circular ? svg.width : right + sized(d, 100);
   const std::vector<std::string> title =
       wrapped(svg.title, width - content_left - sized(d, 100), sized(d, 21));
   const long down = sized(d, 45) * (static_cast<long>(title.size()) - 1);
@@ -875,13 +893,62 @@ int main(int argc, char** argv) {
       fail(what + " label \"" + rows[k].label + "\", not \"" + w.label + "\"");
   }
 
+  // A disc's rim and hole, and the cross on its centre, last of its lines.
+  Svg lines = svg;
+  Dxf dlines = dxf;
+  if (d.circular && d.parts) {
+    const long hole = sized(d, 30);
+    const long arm = hole / 2 + sized(d, 20);
+    const Seg cross[] = {{vcx - arm, cy, vcx + arm, cy}, {vcx, cy - arm, vcx, cy + arm}};
+    for (int file = 0; file < 2; ++file) {
+      std::vector<Seg>& v = file == 0 ? lines.lines["vernier"] : dlines.lines["VERNIER"];
+      for (int k = 1; k >= 0; --k) {
+        if (v.empty()) break;
+        Seg got = v.back();
+        if (file == 1) got = Seg{got.x1, height - got.y1, got.x2, height - got.y2};
+        const std::string where = (file == 0 ? "svg" : "dxf") + std::string(" centre cross");
+        expect_eq(got.x1, cross[k].x1, where + " x1");
+        expect_eq(got.y1, cross[k].y1, where + " y1");
+        expect_eq(got.x2, cross[k].x2, where + " x2");
+        expect_eq(got.y2, cross[k].y2, where + " y2");
+        v.pop_back();
+      }
+    }
+    // The ring's inner edge is the shared radius: a whole ring's inner
+    // circle, or a sector's inner arc (its path's second arc).
+    const auto& rims = of(svg.circles, "cut");
+    const long R = ll(nearest(d.radius));
+    const std::size_t ring = full ? 2 : 0;
+    if (rims.size() != ring + 2) {
+      fail("svg cut circles: " + std::to_string(rims.size()));
+    } else {
+      if (full) {
+        expect_eq(rims[1].x, cx, "svg ring's inner circle x");
+        expect_eq(coord(rims[1].text, "svg cut circle r"), R, "svg ring's inner circle r");
+      } else {
+        const auto& path = of(svg.paths, "cut");
+        if (path.size() != 1 || path[0].size() != 14) {
+          fail("svg cut: not one sector's path");
+        } else {
+          expect_eq(path[0][10], R, "svg ring's inner arc radius");
+        }
+      }
+      for (std::size_t k = ring; k < ring + 2; ++k) {
+        expect_eq(rims[k].x, vcx, "svg cut circle x");
+        expect_eq(rims[k].y, cy, "svg cut circle y");
+        expect_eq(coord(rims[k].text, "svg cut circle r"), k == ring ? R : hole / 2,
+                  "svg cut circle r");
+      }
+    }
+  }
+
   // Both drawings: every line's ends, every number where its line puts it.
   for (const std::string scale : {"main", "vernier"}) {
     const std::vector<Want>& want = scale == "main" ? mains : verniers;
     const std::string layer = scale == "main" ? "MAIN" : "VERNIER";
     const long ox = scale == "main" ? cx : vcx;
-    const auto& s = of(svg.lines, scale);
-    const auto& x = of(dxf.lines, layer);
+    const auto& s = of(lines.lines, scale);
+    const auto& x = of(dlines.lines, layer);
     expect_eq(static_cast<long>(s.size()), static_cast<long>(want.size()), "svg " + scale + " lines");
     expect_eq(static_cast<long>(x.size()), static_cast<long>(want.size()), "dxf " + layer + " lines");
     for (std::size_t k = 0; k < want.size() && k < s.size(); ++k)
@@ -897,8 +964,8 @@ int main(int argc, char** argv) {
                   "svg " + scale + "-numbers");
     compare_texts(d, of(dxf.texts, layer), labelled, ox, cy, height, true, "dxf " + layer + " texts");
   }
-  std::printf("%s%s: %zu main, %zu vernier lines, numbers every %ld and %ld lines, tiers %ld/%ld%s\n",
-              d.circular ? "circle" : "straight", d.parts ? " in parts" : "", mains.size(),
+  std::printf("%s%s%s: %zu main, %zu vernier lines, numbers every %ld and %ld lines, tiers %ld/%ld%s\n",
+              d.circular ? "circle" : "straight", full ? " (whole turn)" : "", d.parts ? " in parts" : "", mains.size(),
               verniers.size(), st.main_every, st.vernier_step, st.main_every, st.main_mid,
               failures == 0 ? ", every point as computed" : "");
   if (failures > 30) std::printf("... %d failures in all\n", failures);
