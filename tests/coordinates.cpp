@@ -310,9 +310,8 @@ Svg read_svg(const std::string& path) {
       const mpq_class x = scale * coord(attribute(line, "x"), w);
       const mpq_class y = scale * coord(attribute(line, "y"), w);
       if (x.get_den() != 1 || y.get_den() != 1) fail(w + ": not on a millionth of the unit");
-      svg.texts[group].push_back(
-          Text{ll(nearest(x)), ll(nearest(y)),
-               unescape(line.substr(open, line.rfind("</text>") - open))});
+      svg.texts[group].push_back(Text{ll(nearest(x)), ll(nearest(y)),
+                                      unescape(line.substr(open, line.rfind("</text>") - open))});
     }
   }
   return svg;
@@ -569,13 +568,16 @@ std::vector<std::string> wrapped(const std::string& title, long room, long heigh
       std::size_t fits = 0, space = 0;
       for (std::size_t at = 0; at < text.size();) {
         std::size_t next = at + 1;
-        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
+        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
+          ++next;
         if (text_width(chars(text.substr(0, next)), height) > room) break;
         if (text[at] == ' ') space = at;
         fits = next;
         at = next;
       }
-      const std::size_t end = fits == text.size() ? fits : space > 0 ? space : std::max<std::size_t>(fits, 1);
+      const std::size_t end = fits == text.size() ? fits
+                              : space > 0         ? space
+                                                  : std::max<std::size_t>(fits, 1);
       lines.push_back(text.substr(0, end));
       std::size_t rest = end;
       while (rest < text.size() && text[rest] == ' ') ++rest;
@@ -617,14 +619,16 @@ void compare_seg(const Design& d, const Seg& got, const Want& w, long cx, long c
   expect_polar(got.y2, cy, -1, w.r2, w.angle, true, what + " y2");
 }
 
-void compare_texts(const Design& d, const std::vector<Text>& got, const std::vector<const Want*>& want,
-                   long cx, long cy, long height, bool dxf, const std::string& what) {
+void compare_texts(const Design& d, const std::vector<Text>& got,
+                   const std::vector<const Want*>& want, long cx, long cy, long height, bool dxf,
+                   const std::string& what) {
   expect_eq(static_cast<long>(got.size()), static_cast<long>(want.size()), what);
   for (std::size_t k = 0; k < want.size() && k < got.size(); ++k) {
     const Want& w = *want[k];
     const std::string where = what + " \"" + w.label + "\"";
     const long y = dxf ? height - got[k].y : got[k].y;
-    if (got[k].text != (dxf ? dxf_text(w.label) : w.label)) fail(where + ": \"" + got[k].text + "\"");
+    if (got[k].text != (dxf ? dxf_text(w.label) : w.label))
+      fail(where + ": \"" + got[k].text + "\"");
     if (d.circular) {
       expect_polar(got[k].x, cx, 1, w.label_r, w.angle, false, where + " x");
       expect_polar(y, cy + sized(d, 7), -1, w.label_r, w.angle, true, where + " y");
@@ -782,7 +786,7 @@ int main(int argc, char** argv) {
     w.angle = d.mdiv * j;
     w.position = micro(d.mdiv * j);
     w.exact = mpq_class(d.mdiv * j).get_str();
-    const long tenths = j % st.main_every == 0                       ? 60
+    const long tenths = j % st.main_every == 0                     ? 60
                         : st.main_mid != 0 && j % st.main_mid == 0 ? 45
                                                                    : 30;
     if (j >= 0 && j % st.main_every == 0) w.label = label_of(d.circular, d.mdiv * j);
@@ -866,7 +870,8 @@ int main(int argc, char** argv) {
   const auto& tsvg = of(svg.texts, "title");
   expect_eq(static_cast<long>(tsvg.size()), static_cast<long>(title.size()), "svg title lines");
   for (std::size_t k = 0; k < title.size() && k < tsvg.size(); ++k) {
-    if (tsvg[k].text != title[k]) fail("svg title line \"" + tsvg[k].text + "\", not \"" + title[k] + "\"");
+    if (tsvg[k].text != title[k])
+      fail("svg title line \"" + tsvg[k].text + "\", not \"" + title[k] + "\"");
     expect_eq(tsvg[k].x, content_left, "svg title line x");
     expect_eq(tsvg[k].y, sized(d, 130 + 45 * static_cast<long>(k)), "svg title line y");
   }
@@ -949,25 +954,31 @@ int main(int argc, char** argv) {
     const long ox = scale == "main" ? cx : vcx;
     const auto& s = of(lines.lines, scale);
     const auto& x = of(dlines.lines, layer);
-    expect_eq(static_cast<long>(s.size()), static_cast<long>(want.size()), "svg " + scale + " lines");
-    expect_eq(static_cast<long>(x.size()), static_cast<long>(want.size()), "dxf " + layer + " lines");
+    expect_eq(static_cast<long>(s.size()), static_cast<long>(want.size()),
+              "svg " + scale + " lines");
+    expect_eq(static_cast<long>(x.size()), static_cast<long>(want.size()),
+              "dxf " + layer + " lines");
     for (std::size_t k = 0; k < want.size() && k < s.size(); ++k)
-      compare_seg(d, s[k], want[k], ox, cy, "svg " + scale + " line " + std::to_string(want[k].index));
+      compare_seg(d, s[k], want[k], ox, cy,
+                  "svg " + scale + " line " + std::to_string(want[k].index));
     for (std::size_t k = 0; k < want.size() && k < x.size(); ++k) {
       const Seg up{x[k].x1, height - x[k].y1, x[k].x2, height - x[k].y2};
-      compare_seg(d, up, want[k], ox, cy, "dxf " + scale + " line " + std::to_string(want[k].index));
+      compare_seg(d, up, want[k], ox, cy,
+                  "dxf " + scale + " line " + std::to_string(want[k].index));
     }
     std::vector<const Want*> labelled;
     for (const Want& w : want)
       if (!w.label.empty()) labelled.push_back(&w);
     compare_texts(d, of(svg.texts, scale + "-numbers"), labelled, ox, cy, height, false,
                   "svg " + scale + "-numbers");
-    compare_texts(d, of(dxf.texts, layer), labelled, ox, cy, height, true, "dxf " + layer + " texts");
+    compare_texts(d, of(dxf.texts, layer), labelled, ox, cy, height, true,
+                  "dxf " + layer + " texts");
   }
-  std::printf("%s%s%s: %zu main, %zu vernier lines, numbers every %ld and %ld lines, tiers %ld/%ld%s\n",
-              d.circular ? "circle" : "straight", full ? " (whole turn)" : "", d.parts ? " in parts" : "", mains.size(),
-              verniers.size(), st.main_every, st.vernier_step, st.main_every, st.main_mid,
-              failures == 0 ? ", every point as computed" : "");
+  std::printf(
+      "%s%s%s: %zu main, %zu vernier lines, numbers every %ld and %ld lines, tiers %ld/%ld%s\n",
+      d.circular ? "circle" : "straight", full ? " (whole turn)" : "", d.parts ? " in parts" : "",
+      mains.size(), verniers.size(), st.main_every, st.vernier_step, st.main_every, st.main_mid,
+      failures == 0 ? ", every point as computed" : "");
   if (failures > 30) std::printf("... %d failures in all\n", failures);
   return failures == 0 ? 0 : 1;
 }

@@ -11,15 +11,15 @@
 #include <utility>
 #include <vector>
 
-#include "exact/rational.h"
 #include "draw/circle.h"
 #include "draw/draw.h"
 #include "draw/exact.h"
 #include "draw/items.h"
 #include "draw/layout.h"
 #include "draw/text.h"
-#include "tests/tempfile.h"
 #include "exact/muldiv.h"
+#include "exact/rational.h"
+#include "tests/tempfile.h"
 
 namespace {
 
@@ -457,23 +457,49 @@ TEST(Layout, LabelStepKeepsNumbersApart) {
       // 1/3 mm lines: "0", "1" at 1 mm and "10", "12" at 2 mm would touch.
       // On the vernier 0.1 mm is 18 readings of 1/180, 5.9 mm apart.
       {"degrees: 1 mm majors, 0.33 mm vernier divisions", kDegrees, 15, 18},
-      // Only the zeros: the next round step is past the last line.
+      // Only the zeros: the next round step (0.05 mm, 50 readings) is past
+      // the last line, and counted as its own lines all the same.
       {"inch caliper drawn in mm: 1 / 40 / 0.001, 25 over 0.6",
-       scale("1", 40, "1", "1000", 25, "0.6"), 80, 26},
+       scale("1", 40, "1", "1000", 25, "0.6"), 80, 50},
       {"a coarse scale: every 100 of 10 mm lines", scale("100", 10, "1", "1", 10, "99"), 10, 1},
       // Even the largest step leaves two numbers touching: the zero alone.
-      {"1 / 10 / 0.01: \"0.1\" 0.9 mm from \"0\"", scale("1", 10, "1", "100", 10, "0.9"), 20, 11},
-      {"retrograde: \"0\" 1.1 mm from \"0.1\"", scale("1", 10, "1", "100", 10, "1.1"), 20, 11},
-      {"0.1 / 1 / 0.01: \"1\" 1 mm from \"0\"", scale("0.1", 1, "1", "100", 10, "0.9"), 11, 11},
+      {"1 / 10 / 0.01: \"0.1\" 0.9 mm from \"0\"", scale("1", 10, "1", "100", 10, "0.9"), 20, 20},
+      {"retrograde: \"0\" 1.1 mm from \"0.1\"", scale("1", 10, "1", "100", 10, "1.1"), 20, 20},
+      {"0.1 / 1 / 0.01: \"1\" 1 mm from \"0\"", scale("0.1", 1, "1", "100", 10, "0.9"), 20, 20},
       // Too short for 10 mm: numbered at the finer step that keeps apart.
       {"1 / 1 / 1 over 1", scale("1", 1, "1", "1", 1, "1"), 2, 2},
-      {"1 / 2 / 1/4 over 1.5", scale("1", 2, "1", "4", 2, "1.5"), 4, 3},
+      {"1 / 2 / 1/4 over 1.5", scale("1", 2, "1", "4", 2, "1.5"), 4, 4},
   };
   for (const auto& c : cases) {
     draw::Plan p;
     ASSERT_EQ(draw::plan_drawing(c.scale, sheet(), &p), nullptr) << c.name;
     EXPECT_EQ(p.main_every, c.main_every) << c.name;
     EXPECT_EQ(p.vernier_step, c.vernier_step) << c.name;
+  }
+}
+
+TEST(Layout, AStepPastTheLastLineKeepsTheTierUnderIt) {
+  // Only the zero is numbered, yet the lines keep their round tiers: the
+  // step is counted in its own lines, not cut short at the scale's end.
+  const struct {
+    const char* name;
+    draw::Scale scale;
+    draw::Unit unit;
+    long main_every, main_mid;  // lines
+  } cases[] = {
+      {"0.000004 mm lines, -10 to 20: every 0.0001, the tier every 0.00002",
+       scale("0.00004", 10, "1", "500000", 2, "0.000004"), draw::Unit::kMm, 25, 5},
+      {"0.00001 in lines, -10 to 20: every 0.0005, the tier every 0.0001",
+       scale("0.0001", 10, "1", "1000000", 10, "0.00009"), draw::Unit::kIn, 50, 10},
+  };
+  for (const auto& c : cases) {
+    draw::Plan p;
+    ASSERT_EQ(draw::plan_drawing(c.scale, sheet(c.unit), &p), nullptr) << c.name;
+    EXPECT_EQ(p.main_every, c.main_every) << c.name;
+    EXPECT_EQ(p.main_mid, c.main_mid) << c.name;
+    const long mid = c.main_mid;
+    EXPECT_GT(p.edge - draw::main_mark(p, mid).line.y1, p.edge - draw::main_mark(p, 1).line.y1)
+        << c.name;
   }
 }
 
