@@ -2,15 +2,26 @@
 // from the table, SVG and DXF the program wrote, held to the layout worked
 // out here on its own: GMP's rationals for every straight position, MPFR's
 // cosines and sines (256 bits) for every point on a circle, and the
-// documented roundings (draw/layout.h, draw/circle.h, draw/labels.h).
+// documented roundings (draw/layout.h, draw/sheet.h, draw/labels.h).
 // Nothing of the program is linked in, so no fault of its arithmetic can
 // hide here as well.
 //
-// usage: coordinates UNIT RADIUS MAJOR NSUB NVERN SPAN READING CSV SVG DXF
+// What is held: every line's ends in its tier (the numbered step, the
+// round tier under it, the rest), every number's text and place in its
+// group and layer, the round steps of both scales, the title's wrapped
+// lines, the calibration L, the sheet's size and, with --parts, the
+// outlines (a straight scale's rectangles; a circle's ring's inner edge,
+// its disc, hole and centre cross). A circle's centres are read from its
+// zero lines, and its sheet (the box of its arcs) is not worked out here.
+//
+// usage: coordinates UNIT RADIUS MAJOR NSUB NVERN SPAN READING LENGTH PARTS
+//                    CSV SVG DXF
 //   UNIT mm, cm or in (the drawing's unit); RADIUS 0 for a straight scale;
-//   lengths as decimals or fractions ("0.02", "1/12", "49").
-//   coordinates mm 0 10 10 50 49 0.02 c.csv c.svg c.dxf
-//     -> "caliper-like: 71 main, 51 vernier lines, every point as computed"
+//   lengths as decimals or fractions ("0.02", "1/12", "49"); LENGTH 0 for
+//   none; PARTS 1 with --parts, else 0.
+//   coordinates mm 0 10 10 50 49 0.02 0 0 c.csv c.svg c.dxf
+//     -> "straight: 71 main, 51 vernier lines, numbers every 10 and 5
+//         lines, tiers 10/5, every point as computed"
 // A circle's point is r (cos, sin) about the centre rounded to the nearest
 // millionth; the program's cosine may be off by r * 1e-15 (draw/circle.h),
 // so a point within that of a half may round either way, and no other may.
