@@ -892,6 +892,7 @@ int main(int argc, char** argv) {
 
   // The table: every row's position, exact value and number.
   std::vector<const Want*> order;
+  order.reserve(mains.size() + verniers.size());
   for (const Want& w : mains) order.push_back(&w);
   for (const Want& w : verniers) order.push_back(&w);
   expect_eq(static_cast<long>(rows.size()), static_cast<long>(order.size()), "csv rows");
