@@ -4,12 +4,18 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "cli/atomic.h"
 #include "cli/outputs.h"
 #include "cli/quiz.h"
 #include "cli/quote.h"
 #include "draw/draw.h"
 #include "draw/exact.h"
+#include "draw/pdf_drawing.h"
 #include "typed/realfmt.h"
 #include "typed/tio.h"
 
@@ -55,6 +61,7 @@ draw::Sheet sheet_of(const Command& c) {
   if (c.at != nullptr) {  // checked with the options
     sheet.set = read_at(c.at, std::strcmp(c.unit, "deg") == 0, &sheet.at);
   }
+  sheet.text = c.strokes ? draw::TextForm::kStrokes : draw::TextForm::kFont;
   return sheet;
 }
 
@@ -76,18 +83,37 @@ bool scale_of(const design::Outcome& o, char* warning, std::size_t size, draw::S
   return true;
 }
 
+// Standard output in binary for a PDF and back: a Windows stream in text
+// would turn each "\n" into "\r\n", and the cross-reference table's
+// offsets, counted as written, would miss.
+void binary_mode(std::FILE* out, bool on) {
+#ifdef _WIN32
+  std::fflush(out);
+  _setmode(_fileno(out), on ? _O_BINARY : _O_TEXT);
+#else
+  (void)out;
+  (void)on;
+#endif
+}
+
 }  // namespace
 
-int write_to(const char* path, int (*write)(std::FILE*, const void*), const void* what) {
+int write_to(const char* path, int (*write)(std::FILE*, const void*), const void* what,
+             bool binary) {
   if (path == nullptr) return 0;
   // The transcript so far comes before bytes that share its stream.
   std::fflush(quorvel::out_stream());
   static Written w;  // its buffer is too large for the stack of every caller
   int why = open_output(path, &w);
   if (why == 0) {
+    // Only standard output can be in text: a file is opened binary.
+    binary = binary && std::strcmp(path, "-") == 0;
+    if (binary) binary_mode(w.stream, true);
     errno = 0;
     const bool written = write(w.stream, what) == draw::kWritten;
-    why = close_output(&w, written, errno);
+    const int error = errno;
+    if (binary) binary_mode(w.stream, false);
+    why = close_output(&w, written, error);
   }
   if (why == 0) return 0;
   char q[512];
@@ -108,6 +134,17 @@ struct PlanOutput {
 int plan_output(std::FILE* out, const void* what) {
   const auto* o = static_cast<const PlanOutput*>(what);
   return o->write(out, *o->plan);
+}
+
+// The PDF, which is laid out on a paper besides the plan.
+struct PaperOutput {
+  const draw::Plan* plan;
+  draw::Paper paper;
+};
+
+int paper_output(std::FILE* out, const void* what) {
+  const auto* o = static_cast<const PaperOutput*>(what);
+  return draw::write_pdf(out, *o->plan, o->paper);
 }
 
 // Writes one file ("-": standard output) whole, or leaves the old one as
@@ -222,8 +259,12 @@ int drawings(const Command& c, const design::Outcome& o, const draw::Plan& plan,
                  c.length, span);
     return 2;
   }
-  if (why != nullptr) {
-    std::fprintf(stderr, "quorvel: %s: %s\n", nothing, why);
+  draw::Paper paper = draw::Paper::kFit;
+  if (c.page != nullptr) draw::paper_named(c.page, &paper);  // checked already
+  const char* refusal = why;
+  if (refusal == nullptr && c.pdf != nullptr) refusal = draw::pdf_refusal(plan, paper);
+  if (refusal != nullptr) {
+    std::fprintf(stderr, "quorvel: %s: %s\n", nothing, refusal);
     return 1;
   }
   const draw::Unit unit = sheet.unit;
@@ -248,6 +289,8 @@ int drawings(const Command& c, const design::Outcome& o, const draw::Plan& plan,
   for (const Output& out : kOutputs) {
     if (out.write != nullptr) status |= write_file(c.*out.file, out.write, plan);
   }
+  const PaperOutput pdf{&plan, paper};
+  status |= write_to(c.pdf, paper_output, &pdf, true);
   return status;
 }
 

@@ -12,6 +12,7 @@
 #include "cli/quote.h"
 #include "design/angle.h"
 #include "design/frin.h"
+#include "draw/pages.h"
 #include "exact/rational.h"
 
 namespace cli {
@@ -21,13 +22,11 @@ namespace {
 // The usage around the outputs' lines, which their table gives.
 constexpr char kUsageHead[] =
     "Usage: quorvel [OPTION]... [MAJOR SUBDIVISIONS READING [SPAN]]\n"
-    "Designs a vernier scale from the distance spanned by one major division of\n"
-    "the main scale, its number of subdivisions and the reading the vernier is to\n"
-    "give. Without answers it asks for them; answers on the command line stand\n"
-    "for the lines typed (\"\" is Enter, a missing SPAN takes the proposal).\n"
+    "Designs a vernier scale from the distance one major division of the main\n"
+    "scale spans, its number of subdivisions and the reading wanted; without\n"
+    "answers it asks for them (\"\" stands for Enter, no SPAN for the proposal).\n"
     "\n"
-    "  -h, --help            show this help and exit\n"
-    "  -V, --version         show the version and exit\n"
+    "  -h, --help, -V, --version  show this help, or the version, and exit\n"
     "      --json            write the design as one JSON object\n";
 constexpr char kUsageTail[] =
     "      --unit UNIT       the unit: mm (the default), cm, in, or deg for angles\n"
@@ -35,6 +34,7 @@ constexpr char kUsageTail[] =
     "      --radius R        draw a circular scale of angles (30, 30mm, 3cm, 1.2in)\n"
     "      --length L        the main scale 0 to L; --main-numbers count: 0, 1, 2\n"
     "      --parts, --hole D draw the scales apart, in outlines to cut (a hole of D)\n"
+    "      --text strokes    the texts as engraving lines (default: font, as text)\n"
     "      --at VALUE        draw the vernier set at VALUE, the reading worked out\n"
     "      --scale F         draw F times true size (1 < F <= 50), for a classroom\n"
     "      --quiz N          an SVG worksheet of N readings (--seed S, --key FILE)\n"
@@ -61,6 +61,8 @@ enum : int {
   kScale,
   kQuiz,
   kSeed,
+  kText,
+  kPage,
   kFirstOutput  // then one value for each row of kOutputs
 };
 
@@ -83,6 +85,8 @@ constexpr option kOwn[] = {
     {"scale", required_argument, nullptr, kScale},
     {"quiz", required_argument, nullptr, kQuiz},
     {"seed", required_argument, nullptr, kSeed},
+    {"text", required_argument, nullptr, kText},
+    {"page", required_argument, nullptr, kPage},
 };
 
 // The options as getopt_long takes them: the program's own, one for each
@@ -254,6 +258,14 @@ int parse(int argc, char** argv, Command* c) {
       case kJson:
         c->json = true;
         break;
+      case kPage: {
+        draw::Paper paper = draw::Paper::kFit;
+        if (!draw::paper_named(optarg, &paper)) {
+          return wrong("unknown paper ", optarg, " for --page (fit, a4, a3, letter or legal)");
+        }
+        c->page = optarg;
+        break;
+      }
       case kUnit:
         if (!one_of(optarg, "mm", "cm", "in") && std::strcmp(optarg, "deg") != 0) {
           return wrong("unknown unit ", optarg, " for --unit (mm, cm, in or deg)");
@@ -328,6 +340,12 @@ int parse(int argc, char** argv, Command* c) {
         }
         c->seed = optarg;
         break;
+      case kText:
+        if (std::strcmp(optarg, "font") != 0 && std::strcmp(optarg, "strokes") != 0) {
+          return wrong("unknown text form ", optarg, " for --text (font or strokes)");
+        }
+        c->strokes = std::strcmp(optarg, "strokes") == 0;
+        break;
       case kLineWidth:
         if (!positive_length(optarg)) {
           return wrong("--line-width needs a positive length, not ", optarg, "");
@@ -352,14 +370,18 @@ int parse(int argc, char** argv, Command* c) {
                  "quorvel: --hole is the circular vernier's: give --parts and --radius too\n");
     return 2;
   }
+  if (c->page != nullptr && c->pdf == nullptr) {
+    std::fprintf(stderr, "quorvel: --page lays out the PDF: give --pdf too\n");
+    return 2;
+  }
   design::Rational at;
   if (c->at != nullptr && !read_at(c->at, std::strcmp(c->unit, "deg") == 0, &at)) {
     return wrong("--at needs a reading of 0 or more, not ", c->at, "");
   }
-  if (c->quiz != 0 && (c->svg == nullptr || c->dxf || c->table || c->at)) {
+  if (c->quiz != 0 && (c->svg == nullptr || c->dxf || c->table || c->pdf || c->at)) {
     std::fprintf(stderr,
-                 "quorvel: --quiz draws an SVG worksheet: give --svg and neither --dxf, --table "
-                 "nor --at\n");
+                 "quorvel: --quiz draws an SVG worksheet: give --svg and none of --dxf, --pdf, "
+                 "--table and --at\n");
     return 2;
   }
   if (c->quiz == 0 && (c->seed != nullptr || c->key != nullptr)) {

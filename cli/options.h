@@ -21,6 +21,8 @@ struct Command {
   const char* table = nullptr;  // the graduation table's file ("-": standard output)
   const char* svg = nullptr;    // the drawing's files
   const char* dxf = nullptr;
+  const char* pdf = nullptr;
+  const char* page = nullptr;        // --page as typed: fit, a4, a3, letter, legal
   const char* unit = "mm";           // the answers' unit: mm, cm, in, or deg for angles
   const char* line_width = nullptr;  // the drawing's line width, as typed
   int modulus = 0;                   // the proposal's modulus K, 0 when not chosen
@@ -37,6 +39,7 @@ struct Command {
   int quiz = 0;                      // a worksheet of this many readings (1 to 100), 0: none
   const char* seed = nullptr;        // its seed, as typed (null: one is chosen and printed)
   const char* key = nullptr;         // its answers' file (null: under the drawings)
+  bool strokes = false;              // --text strokes: the drawings' texts as engraving lines
   const char* answers[4] = {};       // the answers given on the command line
   int answer_count = 0;              // 0, 3 or 4
 };
@@ -55,6 +58,7 @@ constexpr int kCarryOut = -1;
 //   quorvel 1 2      "quorvel: 2 answers given: give MAJOR SUBDIVISIONS READING [SPAN]
 //                     (try --help)" -> 2
 //   quorvel --unit ft "quorvel: unknown unit 'ft' for --unit (mm, cm, in or deg)" -> 2
+//   quorvel --text bold "quorvel: unknown text form 'bold' for --text (font or strokes)" -> 2
 //   quorvel --modulus 0 "quorvel: --modulus needs a whole number from 1 to 1000, not '0'" -> 2
 //   quorvel --radius 30 --svg s.svg  "quorvel: --radius draws a circular scale of
 //                     angles: give --unit deg too" -> 2
@@ -68,6 +72,10 @@ constexpr int kCarryOut = -1;
 //                     and neither --dxf, --table nor --at" -> 2
 //   quorvel --scale 1 "quorvel: --scale needs a factor above 1 and up to 50, in
 //                     hundredths at most, not '1'" -> 2
+//   quorvel --page b5 "quorvel: unknown paper 'b5' for --page (fit, a4, a3, letter
+//                     or legal)" -> 2
+//   quorvel --page a4 --svg s.svg  "quorvel: --page lays out the PDF: give --pdf
+//                     too" -> 2
 // Answers that begin with '-' follow "--": quorvel -- -1 8 -1/32.
 int parse(int argc, char** argv, Command* c);
 

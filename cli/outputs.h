@@ -35,6 +35,10 @@ inline constexpr Output kOutputs[] = {
     {"svg", &Command::svg, draw::write_svg, true,
      "      --svg FILE, --dxf FILE  draw the scale at 1:1 as SVG, as DXF (R12)\n"},
     {"dxf", &Command::dxf, draw::write_dxf, true, ""},  // on the line of --svg
+    // Laid out on the paper of --page besides the plan: written after the
+    // others, by the drawings.
+    {"pdf", &Command::pdf, nullptr, true,
+     "      --pdf FILE        as PDF (--page a4, a3, letter or legal: on that paper)\n"},
     // The worksheet's answer key, written with the worksheet (--quiz says so
     // in --help): never one of the plan's files.
     {"key", &Command::key, nullptr, false, ""},

@@ -1,5 +1,5 @@
 // draw: a vernier design as a graduation table (CSV) and as exact 1:1
-// drawings (SVG, DXF), streamed to a file.
+// drawings (SVG, DXF; the PDF in draw/pdf_drawing.h), streamed to a file.
 //
 // The drawing is one sheet: a title line with the design, the main scale on
 // top with its lines hanging from the edge it shares with the vernier, the
@@ -62,6 +62,13 @@ struct Scale {
   const char* warning;     // null, or words to append to the title (at most 255 bytes are used)
 };
 
+// How the drawings' texts are written: as text in a font the viewer picks
+// (SVG <text>, DXF TEXT), or as the lines of the engraving font
+// (draw/strokes.h), which laser and CNC programs cut as they cut the
+// graduations: SVG <path> and DXF POLYLINE entities, the numbers kept apart
+// by the glyphs' own advances. The text height is the cap height in both.
+enum class TextForm { kFont, kStrokes };
+
 // A circular scale (radius above zero) is a scale of angles in degrees,
 // drawn about one centre: the radius is that of the edge the two scales
 // share, in the sheet's unit. Zero, the default, draws the scale straight.
@@ -79,6 +86,7 @@ struct Sheet {
   design::Rational zoom{};      // drawn this many times true size (zero: true size)
   int question = 0;             // set, as question k of a worksheet: its reading not shown
   bool angles = false;          // the answers are angles, drawn or not (the reading's words)
+  TextForm text = TextForm::kFont;
 };
 
 // 0.1 mm, 0.01 cm, 0.004 in.
@@ -168,14 +176,18 @@ int write_csv(std::FILE* out, const Plan& plan);
 // parts), "main", "vernier", "labels" holding "main-numbers" and
 // "vernier-numbers", "title", and "calibration" holding "calibration-bar"
 // and "calibration-words" (blue); text in the generic family sans-serif,
-// every text escaped.
+// every text escaped. With TextForm::kStrokes each text is one <path> of
+// the engraving font's lines in its group, stroked at the line width in the
+// group's colour, and there is no <text> element.
 int write_svg(std::FILE* out, const Plan& plan);
 
 // The drawing as ASCII DXF R12 (AC1009), $INSUNITS 4, 5 or 1 for mm, cm, in
 // and $MEASUREMENT beside it: the same items on layers CUT (colour 1, red),
 // MAIN and VERNIER (7: each scale's lines and numbers) and NOTES (5, blue:
 // the title and the calibration L). The same x as the SVG; y runs up from
-// the sheet's bottom edge, where SVG's runs down.
+// the sheet's bottom edge, where SVG's runs down. With TextForm::kStrokes
+// each text is open POLYLINE entities of the engraving font's lines, on the
+// layer its TEXT would be on, and there is no TEXT entity.
 int write_dxf(std::FILE* out, const Plan& plan);
 
 // A worksheet as one SVG: count (1 to 100) drawings stacked down the sheet,

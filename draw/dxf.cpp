@@ -10,6 +10,7 @@
 #include "draw/items.h"
 #include "draw/layout.h"
 #include "draw/stream.h"
+#include "draw/strokes.h"
 #include "draw/text.h"
 #include "typed/realfmt.h"
 #include "typed/utf8.h"
@@ -62,8 +63,39 @@ void line(std::FILE* out, const Plan& p, const char* layer, const Line& l) {
   point(out, 11, l.x2, p.height - l.y2);
 }
 
-// A text on a baseline, centred on x or starting there.
+// One polyline of the engraving font: an open POLYLINE, its VERTEXes and
+// SEQEND, on the layer its text is on.
+struct PolylineSink {
+  std::FILE* out;
+  const Plan* plan;
+  const char* layer;
+};
+
+void polyline(void* context, const Point* points, std::size_t count) {
+  const auto* sink = static_cast<const PolylineSink*>(context);
+  std::FILE* out = sink->out;
+  group(out, 0, "POLYLINE");
+  group(out, 8, sink->layer);
+  group_int(out, 66, 1);
+  point(out, 10, 0, 0);
+  group_int(out, 70, 0);
+  for (std::size_t k = 0; k < count; ++k) {
+    group(out, 0, "VERTEX");
+    group(out, 8, sink->layer);
+    point(out, 10, points[k].x, sink->plan->height - points[k].y);
+  }
+  group(out, 0, "SEQEND");
+  group(out, 8, sink->layer);
+}
+
+// A text on a baseline, centred on x or starting there: a TEXT entity, or
+// the engraving font's polylines (which draw a percent sign as it is).
 void text(std::FILE* out, const Plan& p, const char* layer, const Item& it, bool centred) {
+  if (p.text_form == TextForm::kStrokes) {
+    PolylineSink sink{out, &p, layer};
+    for_each_stroke(it.text, it.x, it.y, it.height, it.anchor, polyline, &sink);
+    return;
+  }
   group(out, 0, "TEXT");
   group(out, 8, layer);
   point(out, 10, it.x, p.height - it.y);

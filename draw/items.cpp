@@ -203,6 +203,12 @@ const GroupRow& group_row(Group g) {
   return kGroups[i < std::size(kGroups) ? i : 0];
 }
 
+std::int64_t stroke_of(const Plan& p, Group g) {
+  // Cut lines are hairlines, a hundredth of a sheet millimetre, however
+  // enlarged the drawing is.
+  return g == Group::kCut ? p.unit->sheet_mm / 100 : p.line_width;
+}
+
 void for_each_item(const Plan& p, ItemSink sink, void* context) {
   const Out out{sink, context};
   if (p.parts) {

@@ -1,6 +1,6 @@
 // items: a planned drawing as one stream of items, which every drawing
-// writer turns into its own file: the SVG, the DXF, and any other form,
-// are sinks of the same lines, outlines and texts.
+// writer turns into its own file: the SVG, the DXF, the PDF, and any other
+// form, are sinks of the same lines, outlines and texts.
 //
 // Each item names the group it belongs to, and the groups come in one
 // order, each once, so that a writer opens a group when its first item
@@ -55,6 +55,12 @@ struct GroupRow {
 
 // The row of a group.
 const GroupRow& group_row(Group g);
+
+// The width a group's lines are stroked at: the line width, but for the cut
+// outlines, hairlines a hundredth of a sheet millimetre wide (a laser's
+// sign to cut along them, not a width to draw).
+//   caliper: kMain -> 100000 (0.1 mm)    kCut -> 10000
+std::int64_t stroke_of(const Plan& plan, Group g);
 
 // The layers in the order a DXF's table lists them: "CUT", "MAIN",
 // "VERNIER", "NOTES", and "READING" last, listed only for a drawing set at

@@ -299,13 +299,14 @@ void set_numbers(Plan* p) {
 
 // Where a wrapped line may end: before a space, or anywhere in a word
 // longer than a line.
-std::size_t line_end(const char* text, std::size_t len, std::int64_t room, std::int64_t height) {
+std::size_t line_end(TextForm form, const char* text, std::size_t len, std::int64_t room,
+                     std::int64_t height) {
   std::size_t fits = 0;
   std::size_t space = 0;
   for (std::size_t at = 0; at < len;) {
     const int step = quorvel::utf8_length(reinterpret_cast<const unsigned char*>(text + at));
     const std::size_t next = at + (step > 0 ? static_cast<std::size_t>(step) : 1);
-    if (text_width(text, next, height) > room) break;
+    if (text_width(form, text, next, height) > room) break;
     if (text[at] == ' ') space = at;
     fits = next;
     at = next;
@@ -323,7 +324,7 @@ void wrap(const char* text, std::size_t len, std::size_t* used, Plan* p) {
   while (at < len && p->title_lines < kMaxTitleLines && *used < sizeof p->title_text) {
     std::size_t end = p->title_lines + 1 == kMaxTitleLines
                           ? len - at
-                          : line_end(text + at, len - at, room, p->title_height);
+                          : line_end(p->text_form, text + at, len - at, room, p->title_height);
     const std::size_t space = sizeof p->title_text - *used - 1;
     if (end > space) end = space;
     std::memcpy(p->title_text + *used, text + at, end);
@@ -373,8 +374,8 @@ void set_bar(Plan* p) {
 
 std::int64_t past_bar(const Plan& p, std::int64_t right) {
   const std::int64_t bar_end = p.left + sized(p, kBarLength + kBarTick);
-  std::int64_t words_end = p.words_x + text_width(p.calibration, p.text_height);
-  const std::int64_t print_end = p.words_x + text_width(kPrintWords, p.text_height);
+  std::int64_t words_end = p.words_x + text_width(p.text_form, p.calibration, p.text_height);
+  const std::int64_t print_end = p.words_x + text_width(p.text_form, kPrintWords, p.text_height);
   if (print_end > words_end) words_end = print_end;
   for (std::int64_t e : {bar_end, words_end}) {
     if (e > right) right = e;
@@ -390,6 +391,7 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   p->nvern = s.nvern;
   p->parts = sheet.parts;
   p->count_numbers = sheet.count_numbers;
+  p->text_form = sheet.text;
   if (const char* why = check_answers(s, sheet, p)) return why;
   if (const char* why = set_zoom(sheet, p)) return why;
   Frac radius{false, 0, 1};

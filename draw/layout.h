@@ -155,6 +155,7 @@ struct Plan {
   bool angles;             // the reading worked out in degrees, minutes and seconds
   char question_text[48];  // "3.  reading: ________"
   std::int64_t worked_y;
+  TextForm text_form;  // the texts in a viewer's font or the engraving font
 };
 
 // k * f as drawn, in millionths: times the plan's zoom, exactly, then

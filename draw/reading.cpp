@@ -139,7 +139,7 @@ void place_reading(Plan* p) {
   for (int k = 0; k < shown; ++k) {
     const char* text = p->question != 0 ? p->question_text : p->worked[k];
     const std::int64_t right =
-        p->content_left + text_width(text, p->text_height) + sized(*p, kMargin);
+        p->content_left + text_width(p->text_form, text, p->text_height) + sized(*p, kMargin);
     if (right > p->width) p->width = right;
   }
 }

@@ -10,6 +10,7 @@
 #include "draw/layout.h"
 #include "draw/sheet.h"
 #include "draw/stream.h"
+#include "draw/strokes.h"
 #include "draw/text.h"
 #include "typed/utf8.h"
 
@@ -114,7 +115,34 @@ std::int64_t in_sheet_mm(const Plan& p, std::int64_t micro) {
   return micro * (kMicro / 1000) / (p.unit->sheet_mm / 1000);
 }
 
+// A text's strokes as one path: "M x y L x y ..." per polyline, the element
+// opened at the first of them, so that a text of spaces writes none.
+struct PathSink {
+  std::FILE* out;
+  bool open;
+};
+
+void put_polyline(void* context, const Point* points, std::size_t count) {
+  auto* sink = static_cast<PathSink*>(context);
+  put(sink->out, sink->open ? " M " : "<path d=\"M ");
+  sink->open = true;
+  for (std::size_t k = 0; k < count; ++k) {
+    if (k > 0) put(sink->out, " L ");
+    put_point(sink->out, points[k].x, points[k].y);
+  }
+}
+
+void put_strokes(std::FILE* out, const Item& it) {
+  PathSink sink{out, false};
+  for_each_stroke(it.text, it.x, it.y, it.height, it.anchor, put_polyline, &sink);
+  if (sink.open) put(out, "\"/>\n");
+}
+
 void put_text(std::FILE* out, const Plan& p, const Item& it) {
+  if (p.text_form == TextForm::kStrokes) {
+    put_strokes(out, it);
+    return;
+  }
   put(out, "<text x=\"");
   put_coord(out, in_sheet_mm(p, it.x));
   put(out, "\" y=\"");
@@ -130,6 +158,14 @@ void put_text(std::FILE* out, const Plan& p, const Item& it) {
 
 void open_group(std::FILE* out, const Plan& p, Group g) {
   const GroupRow& row = group_row(g);
+  // The engraving font's lines have round ends and joins, as a pen or a
+  // laser's spot draws them.
+  if (row.text && p.text_form == TextForm::kStrokes) {
+    std::fprintf(out, "<g id=\"%s\" stroke=\"%s\" stroke-width=\"", row.id, row.colour);
+    put_coord(out, p.line_width);
+    put(out, "\" stroke-linecap=\"round\" stroke-linejoin=\"round\" fill=\"none\">\n");
+    return;
+  }
   if (row.text) {
     std::fprintf(out, "<g id=\"%s\" font-family=\"sans-serif\" font-size=\"", row.id);
     put_coord(out, in_sheet_mm(p, p.text_height * kEmPerCapNum / kEmPerCapDen));
@@ -144,8 +180,7 @@ void open_group(std::FILE* out, const Plan& p, Group g) {
     return;
   }
   std::fprintf(out, "<g id=\"%s\" stroke=\"%s\" stroke-width=\"", row.id, row.colour);
-  // Cut lines are hairlines, a hundredth of a sheet millimetre.
-  put_coord(out, g == Group::kCut ? p.unit->sheet_mm / 100 : p.line_width);
+  put_coord(out, stroke_of(p, g));
   put(out, "\" stroke-linecap=\"butt\" fill=\"none\">\n");
 }
 

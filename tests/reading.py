@@ -353,7 +353,7 @@ REFUSED = [
     ("too long a worksheet", ["--quiz", "101"], 2,
      "quorvel: --quiz needs a whole number from 1 to 100, not '101'"),
     ("a worksheet as DXF", ["--quiz", "3", "--dxf", "q.dxf"], 2, "quorvel: --quiz draws an SVG "
-     "worksheet: give --svg and neither --dxf, --table nor --at"),
+     "worksheet: give --svg and none of --dxf, --pdf, --table and --at"),
     ("a seed alone", ["--seed", "3"], 2,
      "quorvel: --seed and --key are the worksheet's: give --quiz too"),
     ("a whole turn", ["--unit", "deg", "--radius", "30", "--at", "360"], 1,
