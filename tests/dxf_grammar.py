@@ -7,8 +7,8 @@ usage: dxf_grammar.py FILE.dxf...   (or import it and call faults(path))
 What a file must be: pairs of lines, a group code right-aligned in three
 columns and its value; the sections HEADER, TABLES, BLOCKS, ENTITIES in
 that order, each SECTION ... ENDSEC; each table's count its entries'; every
-entity of a kind below with exactly its groups (a polyline closed, its
-bulges no more than a half-turn), in order, each point's
+entity of a kind below with exactly its groups (a polyline on CUT closed,
+its bulges no more than a half-turn), in order, each point's
 x, y and z together, on a layer of the table below that the file's LAYER
 table declares; coordinates with 6 decimals; (0, EOF) last and nothing after.
 
@@ -176,8 +176,12 @@ def faults(path):
                     bulge = dict(groups).get(42)
                     if name == "VERTEX" and bulge is not None and not 0 < abs(float(bulge)) <= 1:
                         found.append(f"line {line}: a bulge of {bulge}")
-                    if name == "POLYLINE" and dict(groups).get(70) != "1":
-                        found.append(f"line {line}: a POLYLINE that is not closed")
+                    # An outline to cut is closed; a stroke of the engraving
+                    # font need not be.
+                    closed = dict(groups).get(70, "0")
+                    if name == "POLYLINE" and (closed not in ("0", "1") or
+                                               (layer == "CUT" and closed != "1")):
+                        found.append(f"line {line}: a POLYLINE on {layer} with flags {closed}")
                     # A polyline's vertices follow it, and a SEQEND ends them.
                     if name == "POLYLINE":
                         if polyline is not None:
