@@ -234,6 +234,9 @@ int drawings(const Command& c, const design::Outcome& o, const draw::Plan& plan,
     table |= !out.drawing;
   }
   if (!table && !drawing) return 0;
+  // What follows on standard error comes after the transcript, as on a
+  // terminal, also where both streams go to one file.
+  std::fflush(quorvel::out_stream());
   // What is refused is everything asked for: nothing is written.
   const char* nothing = table ? "no table or drawing" : "no drawing";
   if (!o.values.reported) {

@@ -101,9 +101,10 @@ bool scaled(std::int64_t k, const Frac& f, int places, std::int64_t* out) {
   if (places < 0 || places > 12 || !times(&t, kTens[places])) return false;
   std::uint64_t rem = 0;
   U128 q = divide(t, f.den, &rem);
-  if (q.hi != 0 || q.lo >= kBelow62) return false;
+  if (q.hi != 0) return false;
   std::uint64_t v = q.lo;
-  if (rem >= f.den - rem) ++v;  // half or more: away from zero
+  if (rem >= f.den - rem) ++v;      // half or more: away from zero
+  if (v >= kBelow62) return false;  // after the rounding, which may reach the bound
   const bool negative = (k < 0) != f.negative;
   *out = negative ? -static_cast<std::int64_t>(v) : static_cast<std::int64_t>(v);
   return true;

@@ -70,9 +70,9 @@ struct Out {
 std::int64_t round_micro(double v) { return static_cast<std::int64_t>(std::llround(v)); }
 
 // A point at radius r and angle a degrees about (cx, cy), y down.
-Vertex at(const Plan& p, double r, double a, double bulge) {
+Vertex at(const Plan& p, double r, double a, double bulge, std::int64_t arc) {
   return Vertex{p.cx + round_micro(r * std::cos(a * kRadian)),
-                p.cy - round_micro(r * std::sin(a * kRadian)), bulge};
+                p.cy - round_micro(r * std::sin(a * kRadian)), bulge, arc};
 }
 
 void cut_straight(const Plan& p, const Out& out) {
@@ -81,10 +81,10 @@ void cut_straight(const Plan& p, const Out& out) {
     it.kind = Kind::kOutline;
     it.group = Group::kCut;
     it.count = 4;
-    it.vertex[0] = Vertex{r.x1, r.y1, 0};
-    it.vertex[1] = Vertex{r.x2, r.y1, 0};
-    it.vertex[2] = Vertex{r.x2, r.y2, 0};
-    it.vertex[3] = Vertex{r.x1, r.y2, 0};
+    it.vertex[0] = Vertex{r.x1, r.y1, 0, 0};
+    it.vertex[1] = Vertex{r.x2, r.y1, 0, 0};
+    it.vertex[2] = Vertex{r.x2, r.y2, 0, 0};
+    it.vertex[3] = Vertex{r.x1, r.y2, 0, 0};
     out.sink(out.context, it);
   }
 }
@@ -102,10 +102,10 @@ void cut_circle(const Plan& p, const Out& out) {
     it.kind = Kind::kOutline;
     it.group = Group::kCut;
     it.count = 4;
-    it.vertex[0] = at(p, p.radius, p.ring_from, 0);
-    it.vertex[1] = at(p, p.ring_outer, p.ring_from, bulge);
-    it.vertex[2] = at(p, p.ring_outer, p.ring_to, 0);
-    it.vertex[3] = at(p, p.radius, p.ring_to, -bulge);
+    it.vertex[0] = at(p, p.radius, p.ring_from, 0, 0);
+    it.vertex[1] = at(p, p.ring_outer, p.ring_from, bulge, round_micro(p.ring_outer));
+    it.vertex[2] = at(p, p.ring_outer, p.ring_to, 0, 0);
+    it.vertex[3] = at(p, p.radius, p.ring_to, -bulge, inner);
     out.sink(out.context, it);
   }
   out.circle(Group::kCut, p.dx, p.cy, inner);
@@ -151,9 +151,9 @@ void pointer(const Plan& p, const Line& l, const Out& out) {
   it.kind = Kind::kOutline;
   it.group = Group::kReadingMarks;
   it.count = 3;
-  it.vertex[0] = Vertex{l.x2, l.y2, 0};
-  it.vertex[1] = Vertex{l.x2 + round_micro(ux - uy / 2), l.y2 + round_micro(uy + ux / 2), 0};
-  it.vertex[2] = Vertex{l.x2 + round_micro(ux + uy / 2), l.y2 + round_micro(uy - ux / 2), 0};
+  it.vertex[0] = Vertex{l.x2, l.y2, 0, 0};
+  it.vertex[1] = Vertex{l.x2 + round_micro(ux - uy / 2), l.y2 + round_micro(uy + ux / 2), 0, 0};
+  it.vertex[2] = Vertex{l.x2 + round_micro(ux + uy / 2), l.y2 + round_micro(uy - ux / 2), 0, 0};
   out.sink(out.context, it);
 }
 

@@ -79,6 +79,9 @@ extern const Layer kReadingLayer;
 struct Vertex {
   std::int64_t x, y;
   double bulge;
+  // The arc's radius to the next vertex (0 on a straight edge), as planned:
+  // one worked out again from the rounded ends may miss it by a millionth.
+  std::int64_t radius;
 };
 
 constexpr std::size_t kMaxVertices = 4;

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 #include "design/angle.h"
 #include "draw/circle.h"
@@ -163,14 +164,17 @@ inline design::Rational ten_decades(const Frac& per_line) {
 
 // The lines per step of the numbers: the first round value of at least
 // least at which they keep apart; when none up to count does, the first
-// past it (the zero alone). Zero when no round value is a whole number of
+// past it (the zero alone), its own count of lines still, since the tier
+// under it divides it. Zero when no round value is a whole number of
 // lines.
+//   0.000004 mm lines, 20 of them: every 25 (0.0001 mm), the tier every 5
 template <typename At>
 long round_step(const Numbers<At>& n, const Frac& per_line, bool counts,
                 const design::Rational& least, const Plan& p) {
+  constexpr long kNoBound = std::numeric_limits<long>::max() - 1;
   design::Rational r;
   for (int i = 0; round_value(i, n.angles, counts, &r); ++i) {
-    const long lines = lines_in(r, per_line, n.count);
+    const long lines = lines_in(r, per_line, kNoBound);
     if (lines == 0 || design::compare(r, least) < 0) continue;
     if (lines > n.count || numbers_apart(n, lines, p)) return lines;
   }

@@ -33,7 +33,7 @@
 // For the 0.02 mm caliper (10 / 10 / 0.02, span 49, mm): main lines -10 to
 // 60 at x = 15 to 85 mm, the zero at x = 25, vernier line i at
 // x = 25 + 0.98 i; numbers at main lines 0, 10, ..., 60 ("0" to "60") and at
-// every fifth vernier line ("0", "0.1", ..., "1"); a sheet 120 mm wide (the
+// every fifth vernier line ("0", "0.1", ..., "1"); a sheet 122 mm wide (the
 // L sets the width), its title on two lines.
 //
 // The numbers' steps are draw/labels.h's. A circular scale's numbers are

@@ -69,7 +69,7 @@ void put_point(std::FILE* out, std::int64_t x, std::int64_t y) {
 }
 
 // A closed outline as a path: straight edges as L, arcs as A (an arc's
-// radius from its chord and bulge; SVG's sweep flag 1 is clockwise on the
+// radius as planned, else from its chord and bulge; SVG's sweep flag 1 is clockwise on the
 // sheet, a bulge above zero counter-clockwise).
 void put_outline(std::FILE* out, const Item& it) {
   put(out, "<path d=\"M ");
@@ -87,7 +87,9 @@ void put_outline(std::FILE* out, const Item& it) {
     const double chord = std::hypot(static_cast<double>(b.x - a.x), static_cast<double>(b.y - a.y));
     const double bulge = std::fabs(a.bulge);
     const auto r =
-        static_cast<std::int64_t>(std::llround(chord * (1 + bulge * bulge) / (4 * bulge)));
+        a.radius != 0
+            ? a.radius
+            : static_cast<std::int64_t>(std::llround(chord * (1 + bulge * bulge) / (4 * bulge)));
     put(out, " A ");
     put_point(out, r, r);
     std::fprintf(out, " 0 %d %d ", bulge > 1 ? 1 : 0, a.bulge > 0 ? 0 : 1);

@@ -102,16 +102,44 @@ TEST(Quote, CutsALongArgumentAndStillClosesIt) {
   EXPECT_EQ(got.substr(0, 5), "'\\377");
 }
 
+// Each bound of the well-formed forms, on both sides: the lead bytes of
+// two, three and four bytes, and the second bytes that rule out overlong
+// forms, surrogates and what lies beyond U+10FFFF.
 TEST(Utf8, TakesWellFormedCharactersOnly) {
-  const auto at = [](const char* s) {
-    return quorvel::utf8_length(reinterpret_cast<const unsigned char*>(s));
+  const struct {
+    const char* scenario;
+    const char* text;
+    int length;
+  } cases[] = {
+      {"the degree sign", "\xc2\xb0", 2},
+      {"the euro sign", "\xe2\x82\xac", 3},
+      {"an emoji", "\xf0\x9f\x98\x80", 4},
+      {"ASCII", "a", 0},
+      {"a lone continuation byte", "\x80\x80", 0},
+      {"an overlong lead of two, C0", "\xc0\x80", 0},
+      {"an overlong lead of two, C1", "\xc1\xbf", 0},
+      {"the first lead of two, U+0080", "\xc2\x80", 2},
+      {"the last lead of two, U+07FF", "\xdf\xbf", 2},
+      {"the first lead of three, overlong", "\xe0\x9f\xbf", 0},
+      {"the first lead of three, U+0800", "\xe0\xa0\x80", 3},
+      {"below the surrogates, U+D7FF", "\xed\x9f\xbf", 3},
+      {"a surrogate, U+D800", "\xed\xa0\x80", 0},
+      {"the last lead of three, U+FFFF", "\xef\xbf\xbf", 3},
+      {"the first lead of four, overlong", "\xf0\x8f\xbf\xbf", 0},
+      {"the first lead of four, U+10000", "\xf0\x90\x80\x80", 4},
+      {"the last character, U+10FFFF", "\xf4\x8f\xbf\xbf", 4},
+      {"beyond U+10FFFF", "\xf4\x90\x80\x80", 0},
+      {"a lead past F4", "\xf5\x80\x80\x80", 0},
+      {"the byte FF", "\xff", 0},
+      {"two bytes cut short by the end", "\xc2", 0},
+      {"three bytes cut short by the end", "\xe2\x82", 0},
+      {"four bytes cut short by the end", "\xf0\x9f\x98", 0},
+      {"a continuation that is not one", "\xc2\xc2\xb0", 0},
   };
-  EXPECT_EQ(at("\xc2\xb0"), 2);
-  EXPECT_EQ(at("\xe2\x82\xac"), 3);
-  EXPECT_EQ(at("\xf0\x9f\x98\x80"), 4);
-  EXPECT_EQ(at("\xf4\x90\x80\x80"), 0);  // beyond U+10FFFF
-  EXPECT_EQ(at("\xe2\x82"), 0);          // cut short by the end
-  EXPECT_EQ(at("a"), 0);
+  for (const auto& c : cases) {
+    EXPECT_EQ(quorvel::utf8_length(reinterpret_cast<const unsigned char*>(c.text)), c.length)
+        << c.scenario;
+  }
 }
 
 struct JsonText {
@@ -150,6 +178,14 @@ const JsonNumber kNumbers[] = {
     {"tiny", 1e-300, "1e-300"},
     {"large", 1e20, "1e+20"},
     {"negative", -0.28125, "-0.28125"},
+    // Plain from 10^-5 up to below 10^17, in exponent form outside.
+    {"the smallest plain", 1e-5, "0.00001"},
+    {"below the smallest plain", 1.5e-6, "1.5e-06"},
+    {"the largest plain", 1e16, "10000000000000000"},
+    {"seventeen digits", 12345678901234568.0, "12345678901234568"},
+    {"above the largest plain", 1e17, "1e+17"},
+    {"the smallest subnormal", 4.9406564584124654e-324, "5e-324"},
+    {"the largest double", 1.7976931348623157e308, "1.7976931348623157e+308"},
     {"infinity", HUGE_VAL, "null"},
     {"not a number", std::nan(""), "null"},
 };

@@ -81,6 +81,7 @@ refused=(
   "--json|--table|-|quorvel: --json and a file '-' would both be standard output: give one"
   "--svg|-|--table|-|quorvel: one file for two outputs: '-' (give each its own)"
   "--svg|s|--dxf|s|quorvel: one file for two outputs: 's' (give each its own)"
+  "--modulus|2|--min-pitch|0.5|10|10|0.02|quorvel: --modulus and --min-pitch each choose the modulus: give one"
   "--length|0|quorvel: --length needs a positive length, not '0'"
   "--hole|-3|quorvel: --hole needs a positive length, not '-3'"
   "--main-numbers|tens|quorvel: --main-numbers is distance or count, not 'tens'"
@@ -201,7 +202,7 @@ json_check 'd["count"] == 50 and d["works"] and d["vernier_division"]["exact"] =
   and d["warning"] is None and d["refusal"] is None' 10 10 0.02
 json_check 'd["count"] is None and not d["works"] and
   d["refusal"] == "number of vernier subdivisions not an integer" and d["answers"]["span"] is None and
-  d["vernier_division"] is None' 1 8 0.03
+  d["span"] is None and d["proposed_span"] is None and d["vernier_division"] is None' 1 8 0.03
 json_check 'd["works"] is False and d["warning"] ==
   "with this span, one division on vernier scale does not measure 0.001" and
   d["span"]["exact"] == "39/40" and d["proposed_span"]["exact"] == "3/5"' 1 40 0.001 0.975
@@ -305,6 +306,24 @@ json_check 'd["arc_pitch"]["unit"] == "in" and abs(d["arc_pitch"]["value"] - 0.0
   --unit deg --radius 1.2in 1 1 1/12 23
 json_check 'd["arc_pitch"] is None and d["refusal"] is not None' --unit deg --radius 30 1 8 0.03
 json_check '"arc_pitch" not in d' --unit deg 1 1 1/12 23
+# A line width that cannot be drawn leaves no drawing, so no arc pitch.
+json_check 'd["arc_pitch"] is None and d["works"]' --unit deg --radius 30 --line-width 20 1 1 1/12 23
+json_check 'abs(d["arc_pitch"]["value"] - 0.5235987755982988) < 1e-15' \
+  --unit deg --radius 30 --line-width 10 1 1 1/12 23
+# Subnormal answers have no exact value, yet a proposal of their reals: one
+# main division of 2 units of 2^-1074 (N - 1 = 1 works), and 3 of 8 units.
+json_check 'd["count"] == 2 and d["proposed_span"]["value"] == 1e-323 and
+  d["span"]["value"] == 1e-323 and d["proposed_span"]["exact"] == "unknown"' 2e-323 2 5e-324
+json_check 'd["count"] == 4 and d["proposed_span"]["value"] == 3 * 4e-323' 4e-323 1 1e-323
+# An answer is kept to 255 bytes, and the JSON escapes each whole: 255 bytes
+# that are not UTF-8 are 255 "\u00ff", and a 256th byte is left off (Linux
+# only, as above).
+if [ -z "$bytes" ]; then
+  long=$(printf '\377%.0s' $(seq 255))
+  json_check 'd["answers"]["major"]["typed"] == "\u00ff" * 255' "$long" 8 1/32
+  json_check 'd["answers"]["major"]["typed"] == "\u00ff" * 255' "${long}x" 8 1/32
+fi
+json_check 'd["answers"]["major"]["typed"] == "1" + "0" * 254' "1$(printf '0%.0s' $(seq 255))" 8 1/32
 "${bin[@]}" --unit deg --radius 30 --line-width 0.3 --svg "$tmp/arc.svg" 1 1 1/12 23 \
   </dev/null >/dev/null 2>"$tmp/err"
 code=$?
@@ -317,6 +336,35 @@ code=$?
   && [ "$(tr -d '\r' <"$tmp/err")" = "quorvel: no drawing: the vernier of a circular scale must span less than 360 degrees" ] \
   || fail "--radius with a span of 360: status $code, said: $(cat "$tmp/err")"
 
+# The JSON's warning is the transcript's last line, word for word and with
+# the reading's digits grouped as the transcript shows them.
+for answers in "10000 1 1000 95000" "12345.5 1 1234.55 100000" "1 8 1/32 7" "1 1 0.0001 0.5"; do
+  read -r -a argv <<<"$answers"
+  line=$("${bin[@]}" -- "${argv[@]}" </dev/null | tr -d '\r' | tail -n 1)
+  "${bin[@]}" --json -- "${argv[@]}" </dev/null | tr -d '\r' >"$tmp/json"
+  case "$line" in "with this span, "*) ;; *) fail "$answers: no warning: $line" ;; esac
+  /usr/bin/env python3 -c "
+import json, sys
+sys.exit(0 if json.load(open(sys.argv[1]))['warning'] == sys.argv[2] else 1)" "$tmp/json" "$line" \
+    || fail "$answers: the JSON warning is not \"$line\": $(grep warning "$tmp/json")"
+done
+
+# Both streams into one file: a line on standard error comes after the
+# transcript it ends, as a terminal shows them. The arguments, the last line.
+after_transcript=(
+  "--min-pitch 1000 -- 1 8 1/32|quorvel: no modulus up to 1000 gives a vernier division of 1000 or more"
+  "--line-width 0.49 --svg $tmp/late.svg -- 10 10 0.02|quorvel: the lines would run together: a line width of 0.49 mm is half the finer pitch (0.9800 mm) or more"
+  "--unit deg --radius 30 --svg $tmp/late.svg -- 1 1 1/12 360|quorvel: no drawing: the vernier of a circular scale must span less than 360 degrees"
+  "--unit deg --table $tmp/late.csv --svg $tmp/late.svg -- 1 1 1/12 23|quorvel: no table or drawing: a scale of angles is drawn as a circle: give --radius"
+)
+for row in "${after_transcript[@]}"; do
+  read -r -a argv <<<"${row%%|*}"
+  "${bin[@]}" "${argv[@]}" </dev/null >"$tmp/both" 2>&1
+  tr -d '\r' <"$tmp/both" >"$tmp/both.lf"
+  [ "$(tail -n 1 "$tmp/both.lf")" = "${row#*|}" ] && [ "$(grep -c '^quorvel:' "$tmp/both.lf")" = 1 ] \
+    || fail "${row%%|*}: the line on standard error is not last: $(grep -n 'quorvel:' "$tmp/both.lf")"
+done
+
 # An answer that cannot be written is not a success (a program of this
 # machine's own: an emulator has its own ways with /dev/full).
 if [ -w /dev/full ] && [ ${#bin[@]} = 1 ]; then
@@ -324,6 +372,11 @@ if [ -w /dev/full ] && [ ${#bin[@]} = 1 ]; then
   code=$?
   [ "$code" = 1 ] || fail "--help into a full disk: status $code, not 1"
   grep -q '^quorvel: cannot write' "$tmp/err" || fail "--help into a full disk: said: $(cat "$tmp/err")"
+  # A drawing cut short by the full disk, named as given.
+  "${bin[@]}" --svg /dev/full 10 10 0.02 </dev/null >/dev/null 2>"$tmp/err"
+  code=$?
+  [ "$code" = 1 ] && [ "$(cat "$tmp/err")" = "quorvel: cannot write '/dev/full': No space left on device" ] \
+    || fail "--svg /dev/full: status $code, said: $(cat "$tmp/err")"
 fi
 [ $status = 0 ] && echo "command line: ok"
 exit $status

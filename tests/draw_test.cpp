@@ -115,6 +115,81 @@ TEST(Exact, EachPositionIsRoundedOnce) {
   EXPECT_FALSE(draw::millionths(2147483647, frac("9e12"), &got)) << "beyond 2^62 millionths";
 }
 
+// The terms at the edge of 64 bits: products past 64 bits, quotients about
+// 2^62, the most negative k, rounding that carries a result up to the bound.
+TEST(Exact, AtTheEdgeOf64Bits) {
+  constexpr std::uint64_t k62 = std::uint64_t{1} << 62;
+  constexpr std::uint64_t kMax = (std::uint64_t{1} << 63) - 1;
+  const struct {
+    const char* scenario;
+    std::int64_t k;
+    draw::Frac f;
+    int places;
+    bool held;
+    std::int64_t want;
+  } scaled[] = {
+      {"2^62 - 1 is held", 1, {false, k62 - 1, 1}, 0, true, std::int64_t{k62 - 1}},
+      {"2^62 is not", 1, {false, k62, 1}, 0, false, 0},
+      {"2^62 - 1/2 rounds to 2^62: not held", 1, {false, kMax, 2}, 0, false, 0},
+      {"2^62 - 3/2 rounds to 2^62 - 1", 1, {false, kMax - 2, 2}, 0, true, std::int64_t{k62 - 1}},
+      {"and below zero", -1, {false, kMax - 2, 2}, 0, true, -std::int64_t{k62 - 1}},
+      {"a negative fraction", 1, {true, kMax - 2, 2}, 0, true, -std::int64_t{k62 - 1}},
+      {"(2^63 - 1) / 4 rounds up to 2^61", INT64_MAX, {false, 1, 4}, 0, true, INT64_C(1) << 61},
+      {"the most negative k", INT64_MIN, {false, 1, 4}, 0, true, -(INT64_C(1) << 61)},
+      {"the most negative k, halved: 2^62", INT64_MIN, {false, 1, 2}, 0, false, 0},
+      {"a product of 128 bits divided back", 3, {false, kMax, kMax - 1}, 12, true, 3000000000000},
+      {"a quotient past 2^62", 1, {false, kMax, 1}, 12, false, 0},
+      {"a product past 128 bits", INT64_MAX, {false, kMax, 1}, 12, false, 0},
+  };
+  for (const auto& c : scaled) {
+    std::int64_t got = 0;
+    EXPECT_EQ(draw::scaled(c.k, c.f, c.places, &got), c.held) << c.scenario;
+    if (c.held) {
+      EXPECT_EQ(got, c.want) << c.scenario;
+    }
+  }
+  // Every number of places the contract allows, and none beyond.
+  std::int64_t ten = 1;
+  for (int places = 0; places <= 12; ++places) {
+    std::int64_t got = 0;
+    EXPECT_TRUE(draw::scaled(1, draw::Frac{false, 1, 1}, places, &got)) << places;
+    EXPECT_EQ(got, ten) << places;
+    ten *= 10;
+  }
+  for (int places : {-1, 13}) {
+    std::int64_t got = 0;
+    EXPECT_FALSE(draw::scaled(1, draw::Frac{false, 1, 1}, places, &got)) << places;
+  }
+  const struct {
+    const char* scenario;
+    draw::Frac a;
+    std::uint64_t p;
+    draw::Frac b;
+    std::uint64_t q;
+    int want;
+  } compared[] = {
+      {"the largest products, equal", {false, kMax, 1}, kMax, {false, kMax, 1}, kMax, 0},
+      {"just above one", {false, kMax, kMax - 1}, 1, {false, 1, 1}, 1, 1},
+      {"just below it", {false, 1, 1}, 1, {false, kMax, kMax - 1}, 1, -1},
+      {"equal, one side a fraction", {false, kMax - 1, kMax}, kMax, {false, 1, 1}, kMax - 1, 0},
+      {"above by one in 2^63", {false, kMax - 1, kMax}, kMax, {false, 1, 1}, kMax - 2, 1},
+  };
+  for (const auto& c : compared) {
+    EXPECT_EQ(draw::compare_scaled(c.a, c.p, c.b, c.q), c.want) << c.scenario;
+  }
+  char text[48];
+  draw::fraction_text(INT64_MIN, draw::Frac{false, 1, 1}, text, sizeof text);
+  EXPECT_STREQ(text, "-9223372036854775808");
+  draw::fraction_text(INT64_MAX, draw::Frac{false, kMax, 3}, text, sizeof text);
+  EXPECT_STREQ(text, "85070591730234615847396907784232501249/3");  // (2^63 - 1)^2 / 3
+  draw::fraction_text(-INT64_MAX, draw::Frac{true, kMax, 3}, text, sizeof text);
+  EXPECT_STREQ(text, "85070591730234615847396907784232501249/3");
+  draw::decimal_text(draw::Frac{false, kMax, 1000000000000}, text, sizeof text);
+  EXPECT_STREQ(text, "9223372.036854775807");
+  draw::decimal_text(draw::Frac{false, kMax, std::uint64_t{1} << 40}, text, sizeof text);
+  EXPECT_STREQ(text, "8388608.000000...");  // 8388607.999999999...
+}
+
 TEST(Exact, Texts) {
   const struct {
     std::int64_t k;
@@ -260,6 +335,19 @@ TEST(Check, RefusesWhatCannotBeDrawn) {
        "the finer pitch is below 0.000002 mm, finer than a file's 6 decimals can tell apart"},
       {"divisions of two millionths", scale("0.00002", 10, "1", "1000000", 2, "0.000004"),
        "0.000001", nullptr},
+      // The largest counts, and the most main-scale lines: (majors + 1) nsub + 1.
+      {"32767 subdivisions", scale("1", 32767, "1", "32767", 1, "1"), "0.1", nullptr},
+      {"32767 vernier divisions", scale("1", 1, "1", "32767", 32767, "32766"), "0.1", nullptr},
+      {"1048576 main-scale lines", scale("0.001", 1, "1", "1000", 1, "1048.573"), "0.1", nullptr},
+      {"1048577 main-scale lines", scale("0.001", 1, "1", "1000", 1, "1048.574"), "0.1",
+       "the main scale would have more than 1048576 lines"},
+      // Between one millionth and two, each scale's on its own.
+      {"a vernier division of one and a half millionths",
+       scale("0.00002", 10, "1", "2000000", 4, "0.000006"), "0.000001",
+       "the finer pitch is below 0.000002 mm, finer than a file's 6 decimals can tell apart"},
+      {"a main division of one and a half millionths",
+       scale("0.000015", 10, "1", "1000000", 1, "0.000003"), "0.000001",
+       "the finer pitch is below 0.000002 mm, finer than a file's 6 decimals can tell apart"},
   };
   for (const auto& c : cases) {
     const draw::Sheet mm{draw::Unit::kMm, exact(c.line_width)};
@@ -369,23 +457,49 @@ TEST(Layout, LabelStepKeepsNumbersApart) {
       // 1/3 mm lines: "0", "1" at 1 mm and "10", "12" at 2 mm would touch.
       // On the vernier 0.1 mm is 18 readings of 1/180, 5.9 mm apart.
       {"degrees: 1 mm majors, 0.33 mm vernier divisions", kDegrees, 15, 18},
-      // Only the zeros: the next round step is past the last line.
+      // Only the zeros: the next round step (0.05 mm, 50 readings) is past
+      // the last line, and counted as its own lines all the same.
       {"inch caliper drawn in mm: 1 / 40 / 0.001, 25 over 0.6",
-       scale("1", 40, "1", "1000", 25, "0.6"), 80, 26},
+       scale("1", 40, "1", "1000", 25, "0.6"), 80, 50},
       {"a coarse scale: every 100 of 10 mm lines", scale("100", 10, "1", "1", 10, "99"), 10, 1},
       // Even the largest step leaves two numbers touching: the zero alone.
-      {"1 / 10 / 0.01: \"0.1\" 0.9 mm from \"0\"", scale("1", 10, "1", "100", 10, "0.9"), 20, 11},
-      {"retrograde: \"0\" 1.1 mm from \"0.1\"", scale("1", 10, "1", "100", 10, "1.1"), 20, 11},
-      {"0.1 / 1 / 0.01: \"1\" 1 mm from \"0\"", scale("0.1", 1, "1", "100", 10, "0.9"), 11, 11},
+      {"1 / 10 / 0.01: \"0.1\" 0.9 mm from \"0\"", scale("1", 10, "1", "100", 10, "0.9"), 20, 20},
+      {"retrograde: \"0\" 1.1 mm from \"0.1\"", scale("1", 10, "1", "100", 10, "1.1"), 20, 20},
+      {"0.1 / 1 / 0.01: \"1\" 1 mm from \"0\"", scale("0.1", 1, "1", "100", 10, "0.9"), 20, 20},
       // Too short for 10 mm: numbered at the finer step that keeps apart.
       {"1 / 1 / 1 over 1", scale("1", 1, "1", "1", 1, "1"), 2, 2},
-      {"1 / 2 / 1/4 over 1.5", scale("1", 2, "1", "4", 2, "1.5"), 4, 3},
+      {"1 / 2 / 1/4 over 1.5", scale("1", 2, "1", "4", 2, "1.5"), 4, 4},
   };
   for (const auto& c : cases) {
     draw::Plan p;
     ASSERT_EQ(draw::plan_drawing(c.scale, sheet(), &p), nullptr) << c.name;
     EXPECT_EQ(p.main_every, c.main_every) << c.name;
     EXPECT_EQ(p.vernier_step, c.vernier_step) << c.name;
+  }
+}
+
+TEST(Layout, AStepPastTheLastLineKeepsTheTierUnderIt) {
+  // Only the zero is numbered, yet the lines keep their round tiers: the
+  // step is counted in its own lines, not cut short at the scale's end.
+  const struct {
+    const char* name;
+    draw::Scale scale;
+    draw::Unit unit;
+    long main_every, main_mid;  // lines
+  } cases[] = {
+      {"0.000004 mm lines, -10 to 20: every 0.0001, the tier every 0.00002",
+       scale("0.00004", 10, "1", "500000", 2, "0.000004"), draw::Unit::kMm, 25, 5},
+      {"0.00001 in lines, -10 to 20: every 0.0005, the tier every 0.0001",
+       scale("0.0001", 10, "1", "1000000", 10, "0.00009"), draw::Unit::kIn, 50, 10},
+  };
+  for (const auto& c : cases) {
+    draw::Plan p;
+    ASSERT_EQ(draw::plan_drawing(c.scale, sheet(c.unit), &p), nullptr) << c.name;
+    EXPECT_EQ(p.main_every, c.main_every) << c.name;
+    EXPECT_EQ(p.main_mid, c.main_mid) << c.name;
+    const long mid = c.main_mid;
+    EXPECT_GT(p.edge - draw::main_mark(p, mid).line.y1, p.edge - draw::main_mark(p, 1).line.y1)
+        << c.name;
   }
 }
 
@@ -670,6 +784,20 @@ TEST(Writers, TitleAndWordsAreEscaped) {
   EXPECT_EQ(dxf.find("100%"), std::string::npos);
 }
 
+// The title takes 255 bytes of a warning and no more, whatever its length.
+TEST(Writers, TitleTakesAWarningUpTo255Bytes) {
+  for (std::size_t length : {254, 255, 256, 400}) {
+    const std::string words(length, 'w');
+    draw::Scale s = kCaliper;
+    s.warning = words.c_str();
+    draw::Plan p;
+    ASSERT_EQ(draw::plan_drawing(s, sheet(), &p), nullptr) << length;
+    const std::string title = p.title;
+    const std::size_t kept = length < 255 ? length : 255;
+    EXPECT_EQ(title.substr(title.find("; ")), "; " + std::string(kept, 'w')) << length;
+  }
+}
+
 TEST(Writers, AFailingStreamIsReported) {
 #ifndef _WIN32
   std::FILE* full = std::fopen("/dev/full", "w");
@@ -812,6 +940,13 @@ TEST(Circle, DirectionOfAnExactAngle) {
   EXPECT_EQ(draw::direction(3, frac("30")).cos, 0.0);
   EXPECT_EQ(draw::direction(-1, frac("30")).sin, -0.5);
   EXPECT_EQ(draw::direction(2, frac("30")).cos, 0.5);
+  // 45 degrees and its odd multiples: cosine and sine alike to the bit,
+  // as the contract has them, where cos and sin of the double would differ.
+  for (std::int64_t k : {1, 3, 5, 7, -1}) {
+    const draw::Direction d = draw::direction(k, frac("45"));
+    EXPECT_EQ(std::fabs(d.cos), std::fabs(d.sin)) << k << " x 45 degrees";
+    EXPECT_EQ(std::fabs(d.cos), std::sqrt(0.5)) << k << " x 45 degrees";
+  }
   EXPECT_EQ(draw::polar(30000001.0, 0.5), 15000001);  // a half rounds away from zero
   EXPECT_EQ(draw::polar(30000001.0, -0.5), -15000001);
 }

@@ -24,6 +24,9 @@ from ezdxf import recover
 
 from pixels import band, dark_columns, png_rows
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import dxf_grammar  # noqa: E402 (beside this script)
+
 SVG = "{http://www.w3.org/2000/svg}"
 # The laser's colours: cut red, engrave black, leave the notes (blue) alone.
 LAYERS = {"CUT": 1, "MAIN": 7, "VERNIER": 7, "NOTES": 5}
@@ -55,6 +58,9 @@ def draw(folder, name, answers, options=()):
                           "--dxf", paths["dxf"], "--", *answers], capture_output=True, text=True,
                          stdin=subprocess.DEVNULL)
     expect(run.returncode == 0, f"{name}: status {run.returncode}: {run.stderr}")
+    if run.returncode == 0:
+        for fault in dxf_grammar.faults(paths["dxf"]):
+            expect(False, f"{name}: DXF grammar: {fault}")
     return paths
 
 

@@ -63,7 +63,9 @@ TEST(EntryValue, ReadsDecimalsAndMixedFractions) {
       {"1e0 1/2", 0.5},
       {"1 -1/2", 1.5},
       {"1 - 1/2", 1.5},
-      {"1 1/0", 0.0},  // no denominator: not a number, whole part and all
+      {"1 1/0", 0.0},     // no denominator: not a number, whole part and all
+      {"2 3+/8", 0.25},   // "3+" is no numerator of digits: "2 3+" is, read as 2
+      {"2 3./8", 2.375},  // a numerator of digits and a point makes a mixed number
   };
   for (const auto& c : cases) EXPECT_EQ(value_of(c.entry), c.value) << c.entry;
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string>
 
 #include "design/design.h"
 #include "design/frin.h"
@@ -65,6 +66,9 @@ TEST(ReadExact, TakesTheDigitsAsTyped) {
       {"0.03125", {true, 1, 32}, 7},
       // 2^70 / 10^22: more digits than 64 bits hold, yet 2^48 / 5^22 in lowest terms.
       {"0.1180591620717411303424", {true, 281474976710656, 2384185791015625}, 24},
+      // Digits past 2^64 (2^64 and 2^65), held whole until their 2s cancel.
+      {"18446744073709551616e-10", {true, 18014398509481984, 9765625}, 24},
+      {"36893488147419103232e-20", {true, 35184372088832, 95367431640625}, 24},
       {"9223372036854775807", {true, INT64_MAX, 1}, 19},
       {"9223372036854775808", {false, 0, 0}, 19},    // 2^63
       {"1.0000000000000000001", {false, 0, 0}, 21},  // a denominator of 10^19
@@ -76,6 +80,22 @@ TEST(ReadExact, TakesTheDigitsAsTyped) {
     ASSERT_NE(end, nullptr) << c.text;
     EXPECT_EQ(end - c.text, c.length) << c.text;
     expect_terms(r, c.value, c.text);
+  }
+}
+
+// Each power of ten an exponent may bring, up and down, as 10 multiplied
+// so many times: 1e10 is ten billion, and 1e-10 its reciprocal.
+TEST(ReadExact, TakesEveryPowerOfTenBelow2To63) {
+  for (int e = 0; e <= 18; ++e) {
+    std::int64_t power = 1;
+    for (int i = 0; i < e; ++i) power *= 10;
+    const std::string up = "1e" + std::to_string(e);
+    const std::string down = "1e-" + std::to_string(e);
+    expect_terms(exact(up.c_str()), {true, power, 1}, up.c_str());
+    expect_terms(exact(down.c_str()), {true, 1, static_cast<std::uint64_t>(power)}, down.c_str());
+    // The same power from digits and an exponent together.
+    const std::string split = "10e" + std::to_string(e - 1);
+    expect_terms(exact(split.c_str()), {true, power, 1}, split.c_str());
   }
 }
 

@@ -88,12 +88,12 @@ fi
 
 # Plain text when the environment asks for it: no colour, and on a POSIX
 # terminal no screen code at all; an empty NO_COLOR does not count, nor on
-# Windows an unset TERM.
+# Windows an unset TERM; any terminal but "dumb" (ansi, dumber) is coloured.
 plain_envs=(NO_COLOR=1 NO_COLOR=0 TERM=dumb "-u TERM" TERM=)
-coloured_envs=(NO_COLOR=)
+coloured_envs=(NO_COLOR= TERM=ansi TERM=dumber)
 if [ -n "$windows" ]; then
   plain_envs=(NO_COLOR=1 NO_COLOR=0 TERM=dumb)
-  coloured_envs=(NO_COLOR= "-u TERM" TERM=)
+  coloured_envs=(NO_COLOR= "-u TERM" TERM= TERM=ansi TERM=dumber)
 fi
 for env in "${plain_envs[@]}"; do
   in_pane enter "$env"
