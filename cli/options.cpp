@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "cli/quote.h"
+#include "design/angle.h"
 #include "design/rational.h"
 
 namespace cli {
@@ -304,6 +305,14 @@ int parse(int argc, char** argv, Command* c) {
     const char* a = argv[optind + i];
     if (std::strchr(a, '\n') != nullptr) return wrong("an answer is one line, not ", a, "");
     c->answers[i] = a;
+    char words[64];
+    const bool length = i != 1;  // the subdivisions are a count
+    if (length && std::strcmp(c->unit, "deg") == 0 &&
+        design::unknown_mark(a, words, sizeof words)) {
+      char after[80];
+      std::snprintf(after, sizeof after, ": %s", words);
+      return wrong("", a, after);
+    }
   }
   c->answer_count = given;
   return kCarryOut;

@@ -53,6 +53,8 @@ constexpr int kCarryOut = -1;
 //                     give --parts and --radius too" -> 2
 //   quorvel --main-numbers tens  "quorvel: --main-numbers is distance or count,
 //                     not 'tens'" -> 2
+//   quorvel --unit deg 1h 12 1m  "quorvel: '1h': h is not a degree, minute
+//                     or second" -> 2
 // Answers that begin with '-' follow "--": quorvel -- -1 8 -1/32.
 int parse(int argc, char** argv, Command* c);
 

@@ -142,6 +142,7 @@ bool angle_span_answered() {
     case AngleEntry::kMalformed:
       return false;
     case AngleEntry::kNotAngle:
+      say_unknown_mark(line);
       break;
   }
   if (quorvel::decval(line, &d) == nullptr) return false;
