@@ -81,12 +81,17 @@ int command(int argc, char** argv) {
     console::restore_output(page);
     return status;
   }
+  char half[256];
+  if (setup.degrees && half_turn(o, half, sizeof half)) {
+    std::fflush(quorvel::out_stream());  // after the report
+    std::fprintf(stderr, "quorvel: %s\n", half);
+  }
   draw::Plan plan;
   const char* why = plan_for(c, o, &plan);
   if (c.json) {
     Arc arc{0, nullptr};
     const bool circular = arc_pitch(c, plan, why, &arc.length, &arc.unit);
-    write_json(quorvel::out_stream(), o, circular ? &arc : nullptr);
+    write_json(quorvel::out_stream(), o, circular ? &arc : nullptr, setup.degrees);
   }
   const int drawn = drawings(c, o, plan, why);
   const int finished = design::finish();

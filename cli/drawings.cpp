@@ -49,6 +49,8 @@ draw::Sheet sheet_of(const Command& c) {
   if (c.hole != nullptr) design::read_exact(c.hole, &sheet.hole);
   sheet.count_numbers = c.count_numbers;
   sheet.parts = c.parts;
+  sheet.zero = c.zero;
+  sheet.clockwise = c.clockwise;
   return sheet;
 }
 

@@ -34,8 +34,17 @@ struct Arc {
 
 // Writes the object and a line feed to out. With an arc, the member
 //   "arc_pitch": {"value": 0.1716237..., "unit": "mm"}
-// before "works" (null in place of the object when the length is 0).
-void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc = nullptr);
+// before "works" (null in place of the object when the length is 0). With
+// degrees, a vernier past half the turn is warned of (half_turn), unless
+// its span is warned of already.
+void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc = nullptr,
+                bool degrees = false);
+
+// A vernier of angles that spans more than half the turn leaves little of
+// the circle to read on: the words that say so, and true.
+//   360 / 100 / 0.36 -> "the vernier spans 356°24' of the circle: try
+//                        --modulus 1 or fewer subdivisions"
+bool half_turn(const design::Outcome& o, char* out, std::size_t size);
 
 // Text as a JSON string, quotes included, into out[size] (cut short, still
 // closed, when it does not fit): '"', '\\' and control bytes (DEL too) escaped, and a

@@ -20,8 +20,7 @@ const char kUsage[] =
     "give. Without answers it asks for them; answers on the command line stand\n"
     "for the lines typed (\"\" is Enter, a missing SPAN takes the proposal).\n"
     "\n"
-    "  -h, --help            show this help and exit\n"
-    "  -V, --version         show the version and exit\n"
+    "  -h, --help, -V, --version  show this help, or the version, and exit\n"
     "      --json            write the design as one JSON object\n"
     "      --table FILE      write the graduation table as CSV (- for standard output)\n"
     "      --svg FILE        draw the scale at 1:1 as SVG\n"
@@ -29,6 +28,7 @@ const char kUsage[] =
     "      --unit UNIT       the unit: mm (the default), cm, in, or deg for angles\n"
     "      --line-width W    the drawing's line width (0.1 mm, 0.01 cm, 0.004 in)\n"
     "      --radius R        draw a circular scale of angles (30, 30mm, 3cm, 1.2in)\n"
+    "      --zero Z, --clockwise  the zero right, top, left or bottom; clockwise\n"
     "      --length L        the main scale 0 to L; --main-numbers count: 0, 1, 2\n"
     "      --parts, --hole D draw the scales apart, in outlines to cut (a hole of D)\n"
     "      --modulus K       propose n divisions over K*n - 1 main divisions\n"
@@ -56,7 +56,9 @@ enum : int {
   kLength,
   kMainNumbers,
   kParts,
-  kHole
+  kHole,
+  kZero,
+  kClockwise
 };
 
 constexpr option kLong[] = {
@@ -77,6 +79,8 @@ constexpr option kLong[] = {
     {"main-numbers", required_argument, nullptr, kMainNumbers},
     {"parts", no_argument, nullptr, kParts},
     {"hole", required_argument, nullptr, kHole},
+    {"zero", required_argument, nullptr, kZero},
+    {"clockwise", no_argument, nullptr, kClockwise},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -172,6 +176,15 @@ const char* named_twice(const Command* c) {
   return nullptr;
 }
 
+// The quarter turns of --zero from the right, or -1.
+int zero_of(const char* text) {
+  static constexpr const char* kZeros[] = {"right", "top", "left", "bottom"};
+  for (std::size_t q = 0; q < std::size(kZeros); ++q) {
+    if (std::strcmp(text, kZeros[q]) == 0) return static_cast<int>(q);
+  }
+  return -1;
+}
+
 // K of --modulus, 1 to 1000; 0 for anything else.
 int modulus(const char* text) {
   int k = 0;
@@ -189,6 +202,7 @@ int parse(int argc, char** argv, Command* c) {
   opterr = 0;  // its messages would print the argument raw
   optind = 1;
   int got = 0;
+  bool turned = false;  // --zero or --clockwise given
   while ((got = getopt_long(argc, argv, ":hV", kLong, nullptr)) != -1) {
     switch (got) {
       case 'h':
@@ -260,6 +274,15 @@ int parse(int argc, char** argv, Command* c) {
         }
         c->hole = optarg;
         break;
+      case kZero:
+        c->zero = zero_of(optarg);
+        if (c->zero < 0) return wrong("--zero is right, top, left or bottom, not ", optarg, "");
+        turned = true;
+        break;
+      case kClockwise:
+        c->clockwise = true;
+        turned = true;
+        break;
       case kLineWidth:
         if (!positive_length(optarg)) {
           return wrong("--line-width needs a positive length, not ", optarg, "");
@@ -273,6 +296,11 @@ int parse(int argc, char** argv, Command* c) {
   if (c->radius != nullptr && std::strcmp(c->unit, "deg") != 0) {
     std::fprintf(stderr,
                  "quorvel: --radius draws a circular scale of angles: give --unit deg too\n");
+    return 2;
+  }
+  if (turned && c->radius == nullptr) {
+    std::fprintf(stderr,
+                 "quorvel: --zero and --clockwise turn a circular scale: give --radius too\n");
     return 2;
   }
   if (c->hole != nullptr && (!c->parts || c->radius == nullptr)) {

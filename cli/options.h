@@ -28,6 +28,8 @@ struct Command {
   bool count_numbers = false;        // --main-numbers count: the majors 0, 1, 2, ...
   bool parts = false;                // the two scales as parts to cut
   const char* hole = nullptr;        // the vernier disc's centre hole, as typed
+  int zero = 0;                      // a circle's zero: quarter turns from the right
+  bool clockwise = false;            // a circle's angles increase clockwise
   const char* answers[4] = {};       // the answers given on the command line
   int answer_count = 0;              // 0, 3 or 4
 };
@@ -55,6 +57,9 @@ constexpr int kCarryOut = -1;
 //                     not 'tens'" -> 2
 //   quorvel --unit deg 1h 12 1m  "quorvel: '1h': h is not a degree, minute
 //                     or second" -> 2
+//   quorvel --zero up  "quorvel: --zero is right, top, left or bottom, not 'up'" -> 2
+//   quorvel --clockwise 1 1 1  "quorvel: --zero and --clockwise turn a circular
+//                     scale: give --radius too" -> 2
 // Answers that begin with '-' follow "--": quorvel -- -1 8 -1/32.
 int parse(int argc, char** argv, Command* c);
 

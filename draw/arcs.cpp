@@ -76,6 +76,14 @@ Box sector_box(const Plan& p, double r0, double r1) {
   return b;
 }
 
+// The box as the sheet turns it: a mirror for clockwise angles, then quarter
+// turns, each a box again.
+Box turned_box(const Plan& p, Box b) {
+  if (p.clockwise) b = Box{b.x0, -b.y1, b.x1, -b.y0};
+  for (int q = 0; q < p.zero; ++q) b = Box{-b.y1, b.x0, -b.y0, b.x1};
+  return b;
+}
+
 std::int64_t up(double v) { return static_cast<std::int64_t>(std::ceil(v)); }
 
 // A hole's size in millionths when one was given and is modest.
@@ -104,6 +112,8 @@ void set_ring(double main_reach, Plan* p) {
 
 // A circular scale's radii, centre, parts and sheet.
 const char* set_circle(const Sheet& sheet, Plan* p) {
+  p->zero = (sheet.zero % 4 + 4) % 4;
+  p->clockwise = sheet.clockwise;
   const design::Rational micro = design::product(sheet.radius, design::whole(kMicro));
   p->radius = design::real(micro);
   if (!std::isfinite(p->radius) || p->radius > kMaxRadius) return p->unit->too_wide;
@@ -131,7 +141,12 @@ const char* set_circle(const Sheet& sheet, Plan* p) {
     set_ring(static_cast<double>(main_reach), p);
     outer = p->ring_outer;
   }
-  const Box b = sector_box(*p, inner, outer);
+  Box b = turned_box(*p, sector_box(*p, inner, outer));
+  if (!p->parts) {  // the centre, marked, on the sheet
+    p->cross = sized(*p, kCentreClear);
+    take(&b, static_cast<double>(-p->cross), static_cast<double>(-p->cross));
+    take(&b, static_cast<double>(p->cross), static_cast<double>(p->cross));
+  }
   // With parts the disc stands right of the ring: its box the radius about
   // its centre.
   const double above = p->parts ? std::fmax(b.y1, p->radius) : b.y1;

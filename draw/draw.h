@@ -21,7 +21,11 @@
 // it from inside, both zeros at the angle 0 (to the right of the centre),
 // the angles running counter-clockwise. Each line's angle is exact, its
 // direction worked out from it once (draw/circle.h), and each end point is
-// centre + r (cos, sin) rounded once to millionths of the unit. A main
+// centre + r (cos, sin) rounded once to millionths of the unit. A sheet may
+// put the zero at the top, left or bottom instead and run the angles
+// clockwise: quarter turns and a mirror, exact on the cosine and sine. The
+// centre is marked by a cross (with parts, the disc's), and the sheet holds
+// it. A main
 // scale whose drawn range reaches 360 degrees is the whole circle, its
 // lines from 0 up to the last before 360, never one at 0 and 360 both.
 //
@@ -74,6 +78,11 @@ struct Sheet {
   bool count_numbers = false;   // number the main scale's majors 0, 1, 2, ...
   bool parts = false;           // the two scales apart, each in its outline to cut
   design::Rational hole{};      // the vernier disc's centre hole (zero: 3 mm)
+  // Where a circular scale's zero is, in quarter turns counter-clockwise
+  // from the right of the centre (0 right, 1 top, 2 left, 3 bottom), and
+  // whether its angles increase clockwise.
+  int zero = 0;
+  bool clockwise = false;
 };
 
 // 0.1 mm, 0.01 cm, 0.004 in.

@@ -21,6 +21,7 @@ constexpr GroupRow kGroups[] = {
     {"cut", nullptr, "CUT", kRed, 1, false, Anchor::kStart},
     {"main", nullptr, "MAIN", kBlack, 7, false, Anchor::kStart},
     {"vernier", nullptr, "VERNIER", kBlack, 7, false, Anchor::kStart},
+    {"centre", nullptr, "MAIN", kBlack, 7, false, Anchor::kStart},
     {"main-numbers", "labels", "MAIN", kBlack, 7, true, Anchor::kMiddle},
     {"vernier-numbers", "labels", "VERNIER", kBlack, 7, true, Anchor::kMiddle},
     {"title", nullptr, "NOTES", kBlue, 5, true, Anchor::kStart},
@@ -65,10 +66,14 @@ struct Out {
 
 std::int64_t round_micro(double v) { return static_cast<std::int64_t>(std::llround(v)); }
 
-// A point at radius r and angle a degrees about (cx, cy), y down.
+// A point at radius r and angle a degrees of the scale about (cx, cy), y
+// down, where the sheet turns it; an arc that runs clockwise on the sheet
+// bends the other way.
 Vertex at(const Plan& p, double r, double a, double bulge) {
-  return Vertex{p.cx + round_micro(r * std::cos(a * kRadian)),
-                p.cy - round_micro(r * std::sin(a * kRadian)), bulge};
+  const Direction d =
+      turned(Direction{std::cos(a * kRadian), std::sin(a * kRadian)}, p.zero, p.clockwise);
+  return Vertex{p.cx + round_micro(r * d.cos), p.cy - round_micro(r * d.sin),
+                p.clockwise && bulge != 0 ? -bulge : bulge};
 }
 
 void cut_straight(const Plan& p, const Out& out) {
@@ -119,6 +124,10 @@ void scales(const Plan& p, const Out& out) {
   for (long j = p.first_main; j <= p.last_main; ++j) out.line(Group::kMain, main_mark(p, j).line);
   for (long i = 0; i <= p.nvern; ++i) out.line(Group::kVernier, vernier_mark(p, i).line);
   if (p.parts && p.circular) centre_cross(p, out);
+  if (p.cross != 0) {  // the centre both scales turn about
+    out.line(Group::kCentre, Line{p.cx - p.cross, p.cy, p.cx + p.cross, p.cy});
+    out.line(Group::kCentre, Line{p.cx, p.cy - p.cross, p.cx, p.cy + p.cross});
+  }
 }
 
 void numbers(const Plan& p, const Out& out) {

@@ -5,7 +5,8 @@
 // Each item names the group it belongs to, and the groups come in one
 // order, each once, so that a writer opens a group when its first item
 // comes and closes it at the next group's:
-//   cut (with parts)  main  vernier  main-numbers  vernier-numbers  title
+//   cut (with parts)  main  vernier  centre (a circle's, without parts)
+//   main-numbers  vernier-numbers  title
 //   calibration-bar  calibration-words
 // The group table (groups below) says how each is drawn: its SVG id and
 // the SVG group that holds it, its DXF layer, its colour.
@@ -30,6 +31,7 @@ enum class Group {
   kCut,
   kMain,
   kVernier,
+  kCentre,
   kMainNumbers,
   kVernierNumbers,
   kTitle,

@@ -383,7 +383,8 @@ Mark main_mark(const Plan& p, long j) {
   }
   if (p.circular) {
     const double outer = p.radius + static_cast<double>(sized(p, length));
-    place(p, p.cx, direction(j, p.mdiv), outer, p.radius, p.main_label_r, &m);
+    place(p, p.cx, turned(direction(j, p.mdiv), p.zero, p.clockwise), outer, p.radius,
+          p.main_label_r, &m);
   } else {
     const std::int64_t x = p.x0 + m.position;
     m.line = Line{x, p.edge - sized(p, length), x, p.edge};
@@ -406,7 +407,8 @@ Mark vernier_mark(const Plan& p, long i) {
   const std::int64_t length = numbered || i == 0 || i == p.nvern ? kVernierEnd : kVernierLine;
   if (p.circular) {
     const double inner = p.radius - static_cast<double>(sized(p, length));
-    place(p, p.parts ? p.dx : p.cx, direction(i, p.vdiv), inner, p.radius, p.vernier_label_r, &m);
+    place(p, p.parts ? p.dx : p.cx, turned(direction(i, p.vdiv), p.zero, p.clockwise), inner,
+          p.radius, p.vernier_label_r, &m);
   } else {
     const std::int64_t x = p.x0 + m.position;
     m.line = Line{x, p.vedge, x, p.vedge + sized(p, length)};

@@ -124,6 +124,9 @@ struct Plan {
   bool circular;
   bool full_circle;  // the main scale closes on itself: lines 0 .. last_main < 360 degrees
   std::int64_t cx, cy;
+  int zero;            // quarter turns from the right to the zero
+  bool clockwise;      // the angles increase clockwise on the sheet
+  std::int64_t cross;  // the centre cross's arm (0: none)
   double radius, main_label_r, vernier_label_r;
   std::int64_t label_drop;  // from a label's centre down to its baseline
 };

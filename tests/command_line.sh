@@ -84,6 +84,11 @@ refused=(
   "--hole|-3|quorvel: --hole needs a positive length, not '-3'"
   "--main-numbers|tens|quorvel: --main-numbers is distance or count, not 'tens'"
   "--parts|--hole|3|quorvel: --hole is the circular vernier's: give --parts and --radius too"
+  "--zero|up|quorvel: --zero is right, top, left or bottom, not 'up'"
+  "--clockwise|1|1|1|quorvel: --zero and --clockwise turn a circular scale: give --radius too"
+  "--unit|deg|--zero|top|1|1|1|quorvel: --zero and --clockwise turn a circular scale: give --radius too"
+  "--unit|deg|1d|12|4h10m|quorvel: '4h10m': h is not a degree, minute or second"
+  "--unit|deg|1d|12|5m|2.5 in|quorvel: '2.5 in': in is not a degree, minute or second"
 )
 # Bytes that are not text reach a program's argv as they are on Linux; a
 # Windows command line is text in the code page, and wine turns such bytes
@@ -101,6 +106,22 @@ for row in "${refused[@]}"; do
   [ "$err" = "$want" ] || fail "${fields[*]}: said: $err"
   [ -z "$out" ] || fail "${fields[*]}: wrote on standard output: $out"
 done
+
+# A vernier past half the turn: said after the report, and in the JSON's
+# warning; one of half the turn or less, or of a whole one (which no circle
+# takes: the drawing says so), is not.
+half="the vernier spans 356°24' of the circle: try --modulus 1 or fewer subdivisions"
+for json in "" --json; do
+  run --unit deg $json 360d 100 0.36
+  [ "$code" = 0 ] && [ "$err" = "quorvel: $half" ] || fail "356°24' $json: status $code, said: $err"
+done
+grep -qF "\"warning\": \"$half\"," <<<"$out" || fail "356°24' --json: $out"
+for design in "20d 1 2d" "40d 1 4d" "1d 1 5m"; do  # proposals of 180°, 360° and 11°
+  run --unit deg --json $design
+  [ -z "$err" ] && grep -q '"warning": null' <<<"$out" || fail "$design: $err $out"
+done
+run 360 100 0.36
+[ -z "$err" ] || fail "a length of 356.4 mm is no part of a circle: $err"
 
 run $'1\n2' 8 1/32
 { [ "$code" = 2 ] && [ "$err" = "quorvel: an answer is one line, not '1\n2'" ] && [ -z "$out" ]; } \

@@ -361,6 +361,75 @@ def protractor(folder):
                f"{name}: DXF and SVG x of vernier line {i}")
 
 
+def turned_circles(folder):
+    """--zero and --clockwise: every line of the protractor at its exact
+    angle turned so, in SVG and DXF alike, about the centre the cross marks,
+    which lies on the sheet; a sector's ring still holds its lines."""
+    radius = 30.0
+    tolerance = math.degrees(0.5e-6 * math.sqrt(2) / 24) + 1e-9
+    for zero, quarter in (("right", 0), ("top", 1), ("left", 2), ("bottom", 3)):
+        for clockwise in (False, True):
+            turn = ["--zero", zero] + (["--clockwise"] if clockwise else [])
+            name = f"protractor 1 / 1 / 1/12 over 23 {' '.join(turn)}"
+            sign = -1 if clockwise else 1
+            paths = draw(folder, f"turned-{zero}-{clockwise}", ["1", "1", "1/12", "23"],
+                         ["--unit", "deg", "--radius", "30", *turn])
+            cross = svg_lines(paths["svg"], "centre")
+            expect(len(cross) == 2, f"{name}: {len(cross)} lines of the centre cross")
+            if len(cross) != 2:
+                continue
+            cx = float(cross[0][0] + cross[0][2]) / 2
+            cy = float(cross[0][1])
+            root = ET.parse(paths["svg"]).getroot()
+            width = float(root.get("width").removesuffix("mm"))
+            height = float(root.get("height").removesuffix("mm"))
+            expect(0 < cx - 1 and cx + 1 < width and 0 < cy - 1 and cy + 1 < height,
+                   f"{name}: the centre ({cx}, {cy}) on the sheet {width} x {height}")
+            wants = {"main": [j for j in range(-1, 25)],
+                     "vernier": [Fraction(23, 12) * i for i in range(13)]}
+            for group, angles in wants.items():
+                lines = svg_lines(paths["svg"], group)
+                got = svg_angles(lines, cx, cy)
+                expect(len(got) == len(angles), f"{name}: {len(got)} {group} lines")
+                for k, (a, want) in enumerate(zip(got, angles)):
+                    w = 90 * quarter + sign * float(want)
+                    expect(abs((a - w + 180) % 360 - 180) <= tolerance,
+                           f"{name}: {group} line {k} at {a}, not {w}")
+                    expect(abs(math.hypot(float(lines[k][2]) - cx, float(lines[k][3]) - cy)
+                               - radius) < 1e-6, f"{name}: {group} line {k} off the circle")
+            doc, auditor = recover.readfile(paths["dxf"])
+            expect(not auditor.has_errors, f"{name}: ezdxf audit")
+            dcy = float(root.get("viewBox").split()[3]) - cy
+            main = [e for e in doc.modelspace().query('LINE[layer=="MAIN"]')
+                    if math.hypot(e.dxf.end.x - cx, e.dxf.end.y - dcy) > 2]
+            got = [math.degrees(math.atan2(e.dxf.end.y - dcy, e.dxf.end.x - cx)) for e in main]
+            expect(len(got) == 26 and all(
+                abs((a - 90 * quarter - sign * j + 180) % 360 - 180) <= tolerance
+                for a, j in zip(got, range(-1, 25))), f"{name}: DXF main lines {got[:3]}")
+    name = "a sector's ring at --zero top --clockwise"
+    paths = draw(folder, "turned-sector", ["1", "1", "1/12", "23"],
+                 ["--unit", "deg", "--radius", "30", "--parts", "--zero", "top", "--clockwise"])
+    doc, auditor = recover.readfile(paths["dxf"])
+    outlines = [e for e in doc.modelspace().query('POLYLINE[layer=="CUT"]') if e.is_closed]
+    expect(not auditor.has_errors and len(outlines) == 1, f"{name}: one outline")
+    if outlines:
+        # Read as ezdxf's own arcs, the outline's path holds every main line.
+        from ezdxf import path as dxfpath
+        outline = dxfpath.make_path(outlines[0])
+        polygon = [(v.x, v.y) for v in outline.flattening(0.001)]
+
+        def within(x, y):
+            hits = 0
+            for (x1, y1), (x2, y2) in zip(polygon, polygon[1:] + polygon[:1]):
+                if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
+                    hits += 1
+            return hits % 2 == 1
+
+        mid = [((e.dxf.start.x + e.dxf.end.x) / 2, (e.dxf.start.y + e.dxf.end.y) / 2)
+               for e in doc.modelspace().query('LINE[layer=="MAIN"]')]
+        expect(mid and all(within(x, y) for x, y in mid), f"{name}: main lines inside the ring")
+
+
 def full_circle(folder):
     """1 degree divisions all round, drawn at 3 cm: 360 distinct lines, no
     doubled 0/360, each at its whole degree."""
@@ -381,7 +450,8 @@ def full_circle(folder):
     expect([int(r["index"]) for r in rows] == list(range(360)), f"{name}: table rows")
     doc, auditor = recover.readfile(paths["dxf"])
     expect(not auditor.has_errors and doc.header.get("$INSUNITS") == 5, f"{name}: ezdxf")
-    expect(len(doc.modelspace().query('LINE[layer=="MAIN"]')) == 360, f"{name}: DXF lines")
+    # and the centre's cross
+    expect(len(doc.modelspace().query('LINE[layer=="MAIN"]')) == 360 + 2, f"{name}: DXF lines")
 
 
 def beam(folder):
@@ -554,6 +624,7 @@ with tempfile.TemporaryDirectory() as folder:
     sector_parts(folder)
     long_title(folder)
     protractor(folder)
+    turned_circles(folder)
     full_circle(folder)
     caliper(folder)
     degrees(folder)
