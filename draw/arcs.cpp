@@ -55,6 +55,11 @@ Box sector_box(const Plan& p, double r0, double r1) {
   double a1 = static_cast<double>(p.last_main) * mdiv;
   Direction start = direction(p.first_main, p.mdiv);
   Direction end = direction(p.last_main, p.mdiv);
+  const double back = -static_cast<double>(p.vspan.num) / static_cast<double>(p.vspan.den);
+  if (p.retrograde && back < a0) {  // the vernier reaches back past the main scale's start
+    a0 = back;
+    start = direction(-p.nvern, p.vdiv);
+  }
   if (p.parts) {  // the ring's ends, past the lines
     a0 = p.ring_from;
     a1 = p.ring_to;

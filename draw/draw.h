@@ -13,7 +13,9 @@
 //
 // Every coordinate is a whole number of millionths of the unit, rounded
 // once from its exact value: vernier line i stands at exactly i * vspan / n
-// from the zero, main line j at j * major / nsub.
+// from the zero (a retrograde vernier's, m = k n + 1, at -i * vspan / n:
+// it reaches back from its index, numbered 0, its lines numbered outward,
+// and the title says "retrograde"), main line j at j * major / nsub.
 //
 // A circular scale (a Sheet with a radius) is a scale of angles: both
 // scales are arcs about one centre, the main scale's lines pointing in to

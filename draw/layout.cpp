@@ -65,8 +65,9 @@ void set_title(const Scale& s, const Frac& radius, Plan* p) {
   const char* u = p->circular ? "" : p->unit->name;
   const char* sp = p->circular ? "" : " ";
   int n = std::snprintf(p->title, sizeof p->title,
-                        "vernier reading %s%s%s: %d divisions over %s%s%s, one division %s%s%s",
-                        least, sp, u, p->nvern, vspan, sp, u, vdiv, sp, u);
+                        "vernier reading %s%s%s%s: %d divisions over %s%s%s, one division %s%s%s",
+                        least, sp, u, p->retrograde ? ", retrograde" : "", p->nvern, vspan, sp, u,
+                        vdiv, sp, u);
   if (p->circular && n > 0 && static_cast<std::size_t>(n) < sizeof p->title) {
     char r[48];
     decimal_text(radius, r, sizeof r);
@@ -126,8 +127,11 @@ const char* set_lines(const Scale& s, const Sheet& sheet, Plan* p) {
   if (!ceil_quotient(s.vspan, s.major, kMaxMainLines, &majors)) return kTooMany;
   ++majors;
   // In 64 bits: a long of 32 would overflow before the comparison.
-  if ((std::int64_t{majors} + 1) * p->nsub + 1 > kMaxMainLines) return kTooMany;
-  p->first_main = -p->nsub;
+  if ((std::int64_t{majors} + 1) * p->nsub * (p->retrograde ? 2 : 1) + 1 > kMaxMainLines)
+    return kTooMany;
+  // A retrograde vernier reaches back from its index, under the main zero:
+  // the main scale as far the other way too.
+  p->first_main = p->retrograde ? -majors * p->nsub : -p->nsub;
   p->last_main = majors * p->nsub;
   return nullptr;
 }
@@ -154,6 +158,7 @@ const char* set_extent(Plan* p) {
   if (!millionths(p->last_main, p->mdiv, &end) || !millionths(-p->first_main, p->mdiv, &before) ||
       !millionths(1, p->vspan, &span) || end > kMaxSheet || before > kMaxSheet)
     return p->unit->too_wide;
+  if (p->retrograde && span > before) before = span;  // the vernier reaches back from the zero
   std::int64_t right = 0;
   if (p->parts) {
     const std::int64_t margin = sized(*p, kPartMargin);
@@ -167,6 +172,10 @@ const char* set_extent(Plan* p) {
         Line{p->content_left, p->main_label_y - p->text_height - margin, main_right, p->edge};
     p->vernier_part =
         Line{p->x0 - half - margin, p->vedge, vernier_right, p->vernier_label_y + margin};
+    if (p->retrograde) {
+      p->vernier_part.x1 = p->x0 - span - half - margin;
+      p->vernier_part.x2 = p->x0 + half + margin;
+    }
     right = main_right > vernier_right ? main_right : vernier_right;
     p->content_bottom = p->vernier_part.y2;
   } else {
@@ -189,14 +198,13 @@ struct StraightAt {
   }
 };
 
-// Where number k of a circular scale stands: at line k (or n - k, read
-// backwards) of pitch degrees, on the circle of radius r.
+// Where number k of a circular scale stands: at line k of pitch degrees, on
+// the circle of radius r (a retrograde vernier's mirrored, as far apart).
 struct CircleAt {
   Frac pitch;
   double r;
-  long backwards;  // 0, or n: k is line n - k
   Spot operator()(long k, std::int64_t width) const {
-    const Direction d = direction(backwards != 0 ? backwards - k : k, pitch);
+    const Direction d = direction(k, pitch);
     return Spot{static_cast<double>(polar(r, d.cos)), static_cast<double>(polar(r, d.sin)), width};
   }
 };
@@ -243,16 +251,15 @@ void set_vernier_numbers(const Numbers<At>& n, Plan* p) {
 // Which numbers are drawn, every so many so that they keep apart.
 void set_numbers(Plan* p) {
   const bool angles = p->circular && !p->count_numbers;
-  const long backwards = p->retrograde ? p->nvern : 0;
   if (!p->circular) {
     set_main_numbers(Numbers<StraightAt>{p->last_main, p->main_value, false, {p->mdiv}}, p);
     set_vernier_numbers(Numbers<StraightAt>{p->nvern, p->least, false, {p->vdiv}}, p);
     return;
   }
   set_main_numbers(
-      Numbers<CircleAt>{p->last_main, p->main_value, angles, {p->mdiv, p->main_label_r, 0}}, p);
-  set_vernier_numbers(
-      Numbers<CircleAt>{p->nvern, p->least, true, {p->vdiv, p->vernier_label_r, backwards}}, p);
+      Numbers<CircleAt>{p->last_main, p->main_value, angles, {p->mdiv, p->main_label_r}}, p);
+  set_vernier_numbers(Numbers<CircleAt>{p->nvern, p->least, true, {p->vdiv, p->vernier_label_r}},
+                      p);
 }
 
 // Where a wrapped line may end: before a space, or anywhere in a word
@@ -354,10 +361,10 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   if (radius.negative) return "the radius must be above zero";
   p->circular = radius.num != 0;
   set_rows(p);
-  set_title(s, radius, p);
-  if (const char* why = set_lines(s, sheet, p)) return why;
   const design::Rational mdiv = design::quotient(s.major, design::whole(s.nsub));
   p->retrograde = is_retrograde(s.vspan, mdiv, s.nvern);
+  set_title(s, radius, p);
+  if (const char* why = set_lines(s, sheet, p)) return why;
   if (p->count_numbers) {  // 1 / nsub always has its terms
     to_frac(design::quotient(design::whole(1), design::whole(p->nsub)), &p->main_value);
   } else {
@@ -400,14 +407,16 @@ Mark main_mark(const Plan& p, long j) {
 Mark vernier_mark(const Plan& p, long i) {
   Mark m{};
   m.index = i;
-  if (!millionths(i, p.vdiv, &m.position)) m.position = 0;  // within the plan's bounds
-  const long reading = p.retrograde ? p.nvern - i : i;
+  // A retrograde vernier's line i stands i divisions back from its index.
+  const long at = p.retrograde ? -i : i;
+  if (!millionths(at, p.vdiv, &m.position)) m.position = 0;  // within the plan's bounds
+  const long reading = i;
   const bool numbered = (reading % p.vernier_step == 0 && reading != p.vernier_skip) ||
                         (reading == p.nvern && p.vernier_last);
   const std::int64_t length = numbered || i == 0 || i == p.nvern ? kVernierEnd : kVernierLine;
   if (p.circular) {
     const double inner = p.radius - static_cast<double>(sized(p, length));
-    place(p, p.parts ? p.dx : p.cx, turned(direction(i, p.vdiv), p.zero, p.clockwise), inner,
+    place(p, p.parts ? p.dx : p.cx, turned(direction(at, p.vdiv), p.zero, p.clockwise), inner,
           p.radius, p.vernier_label_r, &m);
   } else {
     const std::int64_t x = p.x0 + m.position;

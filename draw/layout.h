@@ -97,7 +97,10 @@ struct Plan {
   // off to make room for it.
   long vernier_step, vernier_skip;
   bool vernier_last;
-  bool retrograde;   // m = k n + 1: numbered from the vernier's other end
+  // m = k n + 1: the vernier reaches back from its index at the main zero,
+  // line i at -i vdiv numbered with reading i, and the main scale drawn from
+  // as far before the zero as after it (or 0 to the length).
+  bool retrograde;
   Frac width_exact;  // the line width
   std::int64_t sheet_mm, x0, edge, vedge, width, height, line_width;
   std::int64_t text_height, title_height, title_y, main_label_y, vernier_label_y;
@@ -144,6 +147,8 @@ Mark main_mark(const Plan& plan, long j);
 // Vernier line i, 0 <= i <= plan.nvern.
 //   caliper: vernier_mark(p, 50) -> position 49000000, x 74000000,
 //            y 29500000 to 35500000, label "1"
+//   retrograde 1 / 10 / 0.01 over 1.1: vernier_mark(p, 1) -> position
+//            -110000, label "" (line 10: -1100000, "0.1"; line 0: "0")
 Mark vernier_mark(const Plan& plan, long i);
 
 // The number of lines drawn on either scale.

@@ -430,6 +430,38 @@ def turned_circles(folder):
         expect(mid and all(within(x, y) for x, y in mid), f"{name}: main lines inside the ring")
 
 
+def retrograde(folder):
+    """A retrograde vernier reaching back from its index: line i exactly i
+    divisions left of the main zero (or i divisions clockwise of it on a
+    circle), the index numbered 0, the readings outward, "retrograde" in the
+    title."""
+    name = "retrograde 10 / 10 / 0.1 over 11"
+    paths = draw(folder, "retro", ["10", "10", "0.1"], ["--retrograde"])
+    main = svg_lines(paths["svg"], "main")
+    vernier = svg_lines(paths["svg"], "vernier")
+    rows = [r for r in table(paths["csv"]) if r["scale"] == "main"]
+    zero = main[[int(r["index"]) for r in rows].index(0)][0]
+    expect(len(vernier) == 11 and all(zero - l[0] == Decimal("1.1") * i
+                                      for i, l in enumerate(vernier)),
+           f"{name}: vernier lines back from the zero {[l[0] for l in vernier]}")
+    expect(all(any(m[0] == l[0] for m in main) for l in (vernier[0], vernier[10])),
+           f"{name}: the index and the last line on main lines")
+    expect(svg_texts(paths["svg"], "vernier-numbers") == ["0", "0.5", "1"],
+           f"{name}: numbers {svg_texts(paths['svg'], 'vernier-numbers')}")
+    expect(any("retrograde" in t for t in svg_texts(paths["svg"], "title")), f"{name}: title")
+    name = "retrograde 1 / 1 / 1/12 over 25 at 30 mm"
+    paths = draw(folder, "retro-circle", ["1", "1", "1/12", "25"],
+                 ["--unit", "deg", "--radius", "30"])
+    vernier = svg_lines(paths["svg"], "vernier")
+    cx, cy = svg_centre(vernier, 30.0)
+    tolerance = math.degrees(0.5e-6 * math.sqrt(2) / 24) + 1e-9
+    got = svg_angles(vernier, cx, cy)
+    expect(len(got) == 13 and all(abs(a + float(Fraction(25, 12) * i)) <= tolerance
+                                  for i, a in enumerate(got)), f"{name}: vernier angles {got}")
+    labels = svg_texts(paths["svg"], "vernier-numbers")
+    expect(labels and labels[0] == "0°", f"{name}: the index numbered {labels}")
+
+
 def full_circle(folder):
     """1 degree divisions all round, drawn at 3 cm: 360 distinct lines, no
     doubled 0/360, each at its whole degree."""
@@ -625,6 +657,7 @@ with tempfile.TemporaryDirectory() as folder:
     long_title(folder)
     protractor(folder)
     turned_circles(folder)
+    retrograde(folder)
     full_circle(folder)
     caliper(folder)
     degrees(folder)
