@@ -23,13 +23,13 @@ const char kUsage[] =
     "  -h, --help, -V, --version  show this help, or the version, and exit\n"
     "      --json            write the design as one JSON object\n"
     "      --table FILE      write the graduation table as CSV (- for standard output)\n"
-    "      --svg FILE        draw the scale at 1:1 as SVG\n"
-    "      --dxf FILE        draw the scale at 1:1 as DXF (R12)\n"
+    "      --svg FILE, --dxf FILE  draw the scale at 1:1 as SVG, or as DXF (R12)\n"
     "      --unit UNIT       the unit: mm (the default), cm, in, or deg for angles\n"
     "      --line-width W    the drawing's line width (0.1 mm, 0.01 cm, 0.004 in)\n"
     "      --radius R        draw a circular scale of angles (30, 30mm, 3cm, 1.2in)\n"
     "      --zero Z, --clockwise  the zero right, top, left or bottom; clockwise\n"
     "      --length L        the main scale 0 to L; --main-numbers count: 0, 1, 2\n"
+    "      --numbering N     the main numbers up, down, or quadrants (0-90-0-90)\n"
     "      --parts, --hole D draw the scales apart, in outlines to cut (a hole of D)\n"
     "      --modulus K       propose n divisions over K*n - 1 main divisions\n"
     "      --retrograde      propose K*n + 1 main divisions, read backwards\n"
@@ -58,7 +58,8 @@ enum : int {
   kParts,
   kHole,
   kZero,
-  kClockwise
+  kClockwise,
+  kNumbering
 };
 
 constexpr option kLong[] = {
@@ -81,6 +82,7 @@ constexpr option kLong[] = {
     {"hole", required_argument, nullptr, kHole},
     {"zero", required_argument, nullptr, kZero},
     {"clockwise", no_argument, nullptr, kClockwise},
+    {"numbering", required_argument, nullptr, kNumbering},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -185,6 +187,15 @@ int zero_of(const char* text) {
   return -1;
 }
 
+// --numbering's way: 0 up, 1 down, 2 quadrants, or -1.
+int numbering_of(const char* text) {
+  static constexpr const char* kWays[] = {"up", "down", "quadrants"};
+  for (std::size_t w = 0; w < std::size(kWays); ++w) {
+    if (std::strcmp(text, kWays[w]) == 0) return static_cast<int>(w);
+  }
+  return -1;
+}
+
 // K of --modulus, 1 to 1000; 0 for anything else.
 int modulus(const char* text) {
   int k = 0;
@@ -279,6 +290,12 @@ int parse(int argc, char** argv, Command* c) {
         if (c->zero < 0) return wrong("--zero is right, top, left or bottom, not ", optarg, "");
         turned = true;
         break;
+      case kNumbering:
+        c->numbering = numbering_of(optarg);
+        if (c->numbering < 0) {
+          return wrong("--numbering is up, down or quadrants, not ", optarg, "");
+        }
+        break;
       case kClockwise:
         c->clockwise = true;
         turned = true;
@@ -301,6 +318,10 @@ int parse(int argc, char** argv, Command* c) {
   if (turned && c->radius == nullptr) {
     std::fprintf(stderr,
                  "quorvel: --zero and --clockwise turn a circular scale: give --radius too\n");
+    return 2;
+  }
+  if (c->numbering == 2 && c->radius == nullptr) {
+    std::fprintf(stderr, "quorvel: --numbering quadrants numbers a circle: give --radius too\n");
     return 2;
   }
   if (c->hole != nullptr && (!c->parts || c->radius == nullptr)) {

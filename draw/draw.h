@@ -68,6 +68,12 @@ struct Scale {
   const char* warning;     // null, or words to append to the title (at most 255 bytes are used)
 };
 
+// How the main scale's numbers count: up from the zero (as always), down
+// from the other end (a full circle's zero is also its turn: 0, 350, 340
+// on 10 degree majors), or, on a circle, 0 to 90 and back in each half turn
+// (0-90-0-90, as protractors and declination circles are numbered).
+enum class Numbering { kUp, kDown, kQuadrants };
+
 // A circular scale (radius above zero) is a scale of angles in degrees,
 // drawn about one centre: the radius is that of the edge the two scales
 // share, in the sheet's unit. Zero, the default, draws the scale straight.
@@ -85,6 +91,7 @@ struct Sheet {
   // whether its angles increase clockwise.
   int zero = 0;
   bool clockwise = false;
+  Numbering numbering = Numbering::kUp;
 };
 
 // 0.1 mm, 0.01 cm, 0.004 in.
@@ -119,6 +126,9 @@ struct Plan;
 //     -> "the main scale would have more than 1048576 lines"
 //   a sheet wider than 1,000,000 units (1 km in mm)
 //     -> "the drawing would be more than 1000000 mm wide" (cm, in)
+//   quadrants on a straight scale, or where 90 degrees is no whole number
+//   of main divisions
+//     -> "quadrant numbers need a circle whose main divisions make 90 degrees"
 // and for a circular scale also:
 //   a span of 360 degrees or more
 //     -> "the vernier of a circular scale must span less than 360 degrees"

@@ -131,7 +131,9 @@ void scales(const Plan& p, const Out& out) {
 }
 
 void numbers(const Plan& p, const Out& out) {
-  for (long j = 0; j <= p.last_main; j += p.main_every) {
+  // Every line from the zero: counted down or by quadrants, the numbered
+  // ones are not every main_every-th from it.
+  for (long j = 0; j <= p.last_main; ++j) {
     const Mark m = main_mark(p, j);
     if (m.label[0] != '\0')
       out.text(Group::kMainNumbers, m.label_x, m.label_y, p.text_height, m.label);

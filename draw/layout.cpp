@@ -262,6 +262,22 @@ void set_numbers(Plan* p) {
                       p);
 }
 
+// Which way the main numbers count, once their step is known.
+const char* set_counting(Numbering numbering, Plan* p) {
+  p->numbering = numbering;
+  if (numbering == Numbering::kQuadrants) {
+    const design::Rational quarter = design::quotient(design::whole(90), rational_of(1, p->mdiv));
+    if (!p->circular || !quarter.known || quarter.den != 1 ||
+        quarter.num > static_cast<std::uint64_t>(kMaxMainLines))
+      return "quadrant numbers need a circle whose main divisions make 90 degrees";
+    p->main_quarter = static_cast<long>(quarter.num);
+  }
+  // A whole circle counts down from its turn, its zero 0; else from the
+  // last numbered line.
+  p->main_from = p->full_circle ? p->last_main + 1 : p->last_main - p->last_main % p->main_every;
+  return nullptr;
+}
+
 // Where a wrapped line may end: before a space, or anywhere in a word
 // longer than a line.
 std::size_t line_end(const char* text, std::size_t len, std::int64_t room, std::int64_t height) {
@@ -373,19 +389,36 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   const char* why = p->circular ? set_circle(sheet, p) : set_extent(p);
   if (why != nullptr) return why;
   set_numbers(p);
+  if (const char* counted = set_counting(sheet.numbering, p)) return counted;
   set_title_lines(p);
   if (p->height > kMaxSheet) return p->unit->too_wide;
   return nullptr;
+}
+
+long main_count(const Plan& p, long j) {
+  switch (p.numbering) {
+    case Numbering::kUp:
+      break;
+    case Numbering::kDown:  // a whole circle's turn is its zero
+      return p.full_circle && j == 0 ? 0 : p.main_from - j;
+    case Numbering::kQuadrants: {
+      const long half = 2 * p.main_quarter;
+      const long v = (j % half + half) % half;
+      return v > p.main_quarter ? half - v : v;
+    }
+  }
+  return j;
 }
 
 Mark main_mark(const Plan& p, long j) {
   Mark m{};
   m.index = j;
   if (!millionths(j, p.mdiv, &m.position)) m.position = 0;  // within the plan's bounds
+  const long v = main_count(p, j);                          // the tiers follow the numbers
   std::int64_t length = kShortLine;
-  if (j % p.main_every == 0) {
+  if (v % p.main_every == 0) {
     length = kMajorLine;
-  } else if (p.main_mid != 0 && j % p.main_mid == 0) {
+  } else if (p.main_mid != 0 && v % p.main_mid == 0) {
     length = kHalfLine;
   }
   if (p.circular) {
@@ -398,8 +431,8 @@ Mark main_mark(const Plan& p, long j) {
     m.label_x = x;
     m.label_y = p.main_label_y;
   }
-  if (j >= 0 && j % p.main_every == 0) {
-    label_text(j, p.main_value, p.circular && !p.count_numbers, m.label, sizeof m.label);
+  if (j >= 0 && v >= 0 && v % p.main_every == 0) {
+    label_text(v, p.main_value, p.circular && !p.count_numbers, m.label, sizeof m.label);
   }
   return m;
 }

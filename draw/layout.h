@@ -92,6 +92,10 @@ struct Plan {
   long main_every, main_mid;
   Frac main_value;
   bool count_numbers;
+  // Down: line j shows main_from - j; quadrants: j folded into 0 ..
+  // main_quarter and back, each half turn (main_quarter lines to 90 degrees).
+  Numbering numbering;
+  long main_from, main_quarter;
   // The vernier's numbers: every vernier_step-th reading, and its last
   // unless it would touch one (vernier_last), vernier_skip (-1: none) left
   // off to make room for it.

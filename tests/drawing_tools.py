@@ -462,6 +462,43 @@ def retrograde(folder):
     expect(labels and labels[0] == "0°", f"{name}: the index numbered {labels}")
 
 
+def numbering(folder):
+    """--numbering down and quadrants: each numbered main line's number is
+    its count the other way, or its angle folded to 0..90 in each half turn;
+    the step a round one, every line of it numbered, the longest tier there."""
+    cases = (
+        ("down", ["10", "10", "0.02"], ["--length", "150"], lambda j: 150 - j, "", 151),
+        ("down", ["1d", "1", "5m"], ["--unit", "deg", "--radius", "40", "--length", "360"],
+         lambda j: (360 - j) % 360, "°", 360),
+        ("quadrants", ["1d", "1", "5m"], ["--unit", "deg", "--radius", "40", "--length", "360"],
+         lambda j: min(j % 180, 180 - j % 180), "°", 360),
+    )
+    for way, answers, options, count, mark, lines in cases:
+        name = f"--numbering {way} {' '.join(answers)} {' '.join(options)}"
+        paths = draw(folder, f"numbering-{way}-{lines}", answers, ["--numbering", way, *options])
+        rows = [r for r in table(paths["csv"]) if r["scale"] == "main"]
+        expect(len(rows) == lines, f"{name}: {len(rows)} main lines")
+        numbered = [(int(r["index"]), r["label"]) for r in rows if r["label"]]
+        expect(all(label == f"{count(j)}{mark}" for j, label in numbered),
+               f"{name}: numbers {numbered[:6]}")
+        values = sorted({count(j) for j, _ in numbered})
+        step = values[1] - values[0] if len(values) > 1 else 0
+        expect(step in (1, 2, 5, 10, 20, 30, 50) and all(v % step == 0 for v in values),
+               f"{name}: the step {step} of {values}")
+        expect({j for j, _ in numbered} == {int(r["index"]) for r in rows
+                                            if count(int(r["index"])) % step == 0},
+               f"{name}: every line of the step numbered")
+        main = svg_lines(paths["svg"], "main")
+        longest = max(math.hypot(l[2] - l[0], l[3] - l[1]) for l in main)
+        expect(all(abs(math.hypot(main[j][2] - main[j][0], main[j][3] - main[j][1]) - longest)
+                   < 1e-5 for j, _ in numbered), f"{name}: the numbered lines the longest")
+    run = subprocess.run([PROGRAM, "--unit", "deg", "--radius", "40", "--numbering", "quadrants",
+                          "--svg", os.path.join(folder, "q.svg"), "7d", "1", "1d"],
+                         capture_output=True, text=True, stdin=subprocess.DEVNULL)
+    expect(run.returncode == 1 and "90 degrees" in run.stderr,
+           f"quadrants of 7 degree divisions: {run.returncode} {run.stderr}")
+
+
 def full_circle(folder):
     """1 degree divisions all round, drawn at 3 cm: 360 distinct lines, no
     doubled 0/360, each at its whole degree."""
@@ -658,6 +695,7 @@ with tempfile.TemporaryDirectory() as folder:
     protractor(folder)
     turned_circles(folder)
     retrograde(folder)
+    numbering(folder)
     full_circle(folder)
     caliper(folder)
     degrees(folder)
