@@ -51,6 +51,7 @@ draw::Sheet sheet_of(const Command& c) {
   sheet.parts = c.parts;
   sheet.zero = c.zero;
   sheet.clockwise = c.clockwise;
+  sheet.radial_labels = c.radial_labels;
   static constexpr draw::Numbering kWays[] = {draw::Numbering::kUp, draw::Numbering::kDown,
                                               draw::Numbering::kQuadrants};
   sheet.numbering = kWays[c.numbering >= 0 && c.numbering < 3 ? c.numbering : 0];

@@ -29,7 +29,7 @@ const char kUsage[] =
     "      --radius R        draw a circular scale of angles (30, 30mm, 3cm, 1.2in)\n"
     "      --zero Z, --clockwise  the zero right, top, left or bottom; clockwise\n"
     "      --length L        the main scale 0 to L; --main-numbers count: 0, 1, 2\n"
-    "      --numbering N     the main numbers up, down, or quadrants (0-90-0-90)\n"
+    "      --numbering N, --labels L  up, down or quadrants; upright or radial\n"
     "      --parts, --hole D draw the scales apart, in outlines to cut (a hole of D)\n"
     "      --modulus K       propose n divisions over K*n - 1 main divisions\n"
     "      --retrograde      propose K*n + 1 main divisions, read backwards\n"
@@ -59,7 +59,8 @@ enum : int {
   kHole,
   kZero,
   kClockwise,
-  kNumbering
+  kNumbering,
+  kLabels
 };
 
 constexpr option kLong[] = {
@@ -83,6 +84,7 @@ constexpr option kLong[] = {
     {"zero", required_argument, nullptr, kZero},
     {"clockwise", no_argument, nullptr, kClockwise},
     {"numbering", required_argument, nullptr, kNumbering},
+    {"labels", required_argument, nullptr, kLabels},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -296,6 +298,12 @@ int parse(int argc, char** argv, Command* c) {
           return wrong("--numbering is up, down or quadrants, not ", optarg, "");
         }
         break;
+      case kLabels:
+        if (std::strcmp(optarg, "upright") != 0 && std::strcmp(optarg, "radial") != 0) {
+          return wrong("--labels is upright or radial, not ", optarg, "");
+        }
+        c->radial_labels = std::strcmp(optarg, "radial") == 0;
+        break;
       case kClockwise:
         c->clockwise = true;
         turned = true;
@@ -318,6 +326,10 @@ int parse(int argc, char** argv, Command* c) {
   if (turned && c->radius == nullptr) {
     std::fprintf(stderr,
                  "quorvel: --zero and --clockwise turn a circular scale: give --radius too\n");
+    return 2;
+  }
+  if (c->radial_labels && c->radius == nullptr) {
+    std::fprintf(stderr, "quorvel: --labels radial turns a circle's numbers: give --radius too\n");
     return 2;
   }
   if (c->numbering == 2 && c->radius == nullptr) {

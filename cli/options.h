@@ -31,6 +31,7 @@ struct Command {
   int zero = 0;                      // a circle's zero: quarter turns from the right
   bool clockwise = false;            // a circle's angles increase clockwise
   int numbering = 0;                 // the main numbers: 0 up, 1 down, 2 quadrants
+  bool radial_labels = false;        // --labels radial: a circle's numbers along their radius
   const char* answers[4] = {};       // the answers given on the command line
   int answer_count = 0;              // 0, 3 or 4
 };
@@ -65,6 +66,10 @@ constexpr int kCarryOut = -1;
 //                     quadrants, not 'sideways'" -> 2
 //   quorvel --numbering quadrants 1 1 1  "quorvel: --numbering quadrants
 //                     numbers a circle: give --radius too" -> 2
+//   quorvel --labels slanted  "quorvel: --labels is upright or radial, not
+//                     'slanted'" -> 2
+//   quorvel --labels radial 1 1 1  "quorvel: --labels radial turns a circle's
+//                     numbers: give --radius too" -> 2
 // Answers that begin with '-' follow "--": quorvel -- -1 8 -1/32.
 int parse(int argc, char** argv, Command* c);
 

@@ -119,6 +119,7 @@ void set_ring(double main_reach, Plan* p) {
 const char* set_circle(const Sheet& sheet, Plan* p) {
   p->zero = (sheet.zero % 4 + 4) % 4;
   p->clockwise = sheet.clockwise;
+  p->radial = sheet.radial_labels;
   const design::Rational micro = design::product(sheet.radius, design::whole(kMicro));
   p->radius = design::real(micro);
   if (!std::isfinite(p->radius) || p->radius > kMaxRadius) return p->unit->too_wide;
@@ -175,6 +176,13 @@ void place(const Plan& p, std::int64_t cx, const Direction& d, double r1, double
            Mark* m) {
   m->line = Line{cx + polar(r1, d.cos), p.cy - polar(r1, d.sin), cx + polar(r2, d.cos),
                  p.cy - polar(r2, d.sin)};
+  if (p.radial) {  // the baseline across the radius, under the number's middle
+    const double base = rl - static_cast<double>(p.label_drop);
+    m->label_x = cx + polar(base, d.cos);
+    m->label_y = p.cy - polar(base, d.sin);
+    m->label_angle = std::atan2(d.sin, d.cos) / kRadian - 90;
+    return;
+  }
   m->label_x = cx + polar(rl, d.cos);
   m->label_y = p.cy - polar(rl, d.sin) + p.label_drop;
 }

@@ -92,6 +92,7 @@ struct Sheet {
   int zero = 0;
   bool clockwise = false;
   Numbering numbering = Numbering::kUp;
+  bool radial_labels = false;  // a circle's numbers turned along their radius, not upright
 };
 
 // 0.1 mm, 0.01 cm, 0.004 in.

@@ -69,6 +69,11 @@ void text(std::FILE* out, const Plan& p, const char* layer, const Item& it, bool
   point(out, 10, it.x, p.height - it.y);
   group_coord(out, 40, it.height);
   group_text(out, it.plain != nullptr ? it.plain : it.text);
+  if (it.angle != 0) {
+    char turn[40];
+    quorvel::realfmt(turn, sizeof turn, "%.6lf", it.angle);
+    group(out, 50, turn);
+  }
   if (centred) {
     group_int(out, 72, 1);
     point(out, 11, it.x, p.height - it.y);

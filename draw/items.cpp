@@ -41,8 +41,9 @@ struct Out {
     sink(context, it);
   }
   void text(Group g, std::int64_t x, std::int64_t y, std::int64_t height, const char* words,
-            const char* plain = nullptr) const {
+            const char* plain = nullptr, double angle = 0) const {
     Item it{};
+    it.angle = angle;
     it.kind = Kind::kText;
     it.group = g;
     it.x = x;
@@ -136,12 +137,14 @@ void numbers(const Plan& p, const Out& out) {
   for (long j = 0; j <= p.last_main; ++j) {
     const Mark m = main_mark(p, j);
     if (m.label[0] != '\0')
-      out.text(Group::kMainNumbers, m.label_x, m.label_y, p.text_height, m.label);
+      out.text(Group::kMainNumbers, m.label_x, m.label_y, p.text_height, m.label, nullptr,
+               m.label_angle);
   }
   for (long i = 0; i <= p.nvern; ++i) {
     const Mark m = vernier_mark(p, i);
     if (m.label[0] != '\0')
-      out.text(Group::kVernierNumbers, m.label_x, m.label_y, p.text_height, m.label);
+      out.text(Group::kVernierNumbers, m.label_x, m.label_y, p.text_height, m.label, nullptr,
+               m.label_angle);
   }
 }
 

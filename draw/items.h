@@ -82,6 +82,8 @@ struct Item {
   std::int64_t cx, cy, r;     // kCircle
   std::int64_t x, y, height;  // kText: its baseline's point, its cap height
   Anchor anchor;              // kText: x is its start or its middle (as its group has it)
+  double angle;               // kText: its baseline's turn about (x, y), degrees
+                              // counter-clockwise as the sheet is seen (0: level)
   const char* text;           // kText, UTF-8
   const char* plain;          // kText: the same words without a percent sign, or null
 };

@@ -75,6 +75,7 @@ struct Mark {
   Line line;                      // on the sheet
   char label[kLabelSize];         // as drawn: "0.1", "1'40\""; empty where the line has none
   std::int64_t label_x, label_y;  // where the label's baseline is centred
+  double label_angle;             // its baseline's turn, degrees counter-clockwise (0: level)
 };
 
 // A wrapped title: each line its own text, ended by a zero byte.
@@ -133,6 +134,7 @@ struct Plan {
   std::int64_t cx, cy;
   int zero;            // quarter turns from the right to the zero
   bool clockwise;      // the angles increase clockwise on the sheet
+  bool radial;         // the numbers' tops point out along their radius
   std::int64_t cross;  // the centre cross's arm (0: none)
   double radius, main_label_r, vernier_label_r;
   std::int64_t label_drop;  // from a label's centre down to its baseline

@@ -85,6 +85,8 @@ refused=(
   "--main-numbers|tens|quorvel: --main-numbers is distance or count, not 'tens'"
   "--parts|--hole|3|quorvel: --hole is the circular vernier's: give --parts and --radius too"
   "--zero|up|quorvel: --zero is right, top, left or bottom, not 'up'"
+  "--labels|slanted|quorvel: --labels is upright or radial, not 'slanted'"
+  "--labels|radial|1|1|1|quorvel: --labels radial turns a circle's numbers: give --radius too"
   "--numbering|both|quorvel: --numbering is up, down or quadrants, not 'both'"
   "--numbering|quadrants|1|1|1|quorvel: --numbering quadrants numbers a circle: give --radius too"
   "--clockwise|1|1|1|quorvel: --zero and --clockwise turn a circular scale: give --radius too"

@@ -499,6 +499,38 @@ def numbering(folder):
            f"quadrants of 7 degree divisions: {run.returncode} {run.stderr}")
 
 
+def radial_labels(folder):
+    """--labels radial: each number turned so that its top points out along
+    the radius through it (SVG's rotate and DXF's rotation alike), its
+    baseline's middle on that radius; upright ones are not turned."""
+    name = "--labels radial 1d 1 5m at 40 mm, zero at the top"
+    paths = draw(folder, "radial", ["1d", "1", "5m"],
+                 ["--unit", "deg", "--radius", "40", "--labels", "radial", "--zero", "top",
+                  "--length", "360"])
+    cross = svg_lines(paths["svg"], "centre")
+    cx, cy = float(cross[0][0] + cross[0][2]) / 2, float(cross[0][1])
+    root = ET.parse(paths["svg"]).getroot()
+    texts = [t for g in ("main-numbers", "vernier-numbers")
+             for t in root.find(f".//{SVG}g[@id='{g}']").iter(f"{SVG}text")]
+    expect(len(texts) > 4, f"{name}: {len(texts)} numbers")
+    for t in texts:
+        x, y = float(t.get("x")), float(t.get("y"))  # sheet mm: the unit here
+        turn = t.get("transform", f"rotate(0 {t.get('x')} {t.get('y')})")  # level: none
+        a, rx, ry = (float(v) for v in turn[len("rotate("):-1].split())
+        along = math.degrees(math.atan2(-(y - cy), x - cx))  # the radius through it
+        expect((rx, ry) == (x, y) and abs((-a - (along - 90) + 180) % 360 - 180) < 1e-3,
+               f"{name}: {t.text} turned {a} at {along}")
+    doc, auditor = recover.readfile(paths["dxf"])
+    dxf = [e for e in doc.modelspace().query("TEXT") if e.dxf.layer in ("MAIN", "VERNIER")]
+    expect(not auditor.has_errors and len(dxf) == len(texts) and all(
+        abs(((e.dxf.rotation + float(t.get("transform", "rotate(0")[len("rotate("):].split()[0]))
+             + 180) % 360 - 180) < 1e-6 for e, t in zip(dxf, texts)), f"{name}: DXF rotations")
+    upright = draw(folder, "upright", ["1d", "1", "5m"], ["--unit", "deg", "--radius", "40"])
+    root = ET.parse(upright["svg"]).getroot()
+    expect(not any(t.get("transform") for t in root.iter(f"{SVG}text")),
+           "upright numbers turned")
+
+
 def full_circle(folder):
     """1 degree divisions all round, drawn at 3 cm: 360 distinct lines, no
     doubled 0/360, each at its whole degree."""
@@ -696,6 +728,7 @@ with tempfile.TemporaryDirectory() as folder:
     turned_circles(folder)
     retrograde(folder)
     numbering(folder)
+    radial_labels(folder)
     full_circle(folder)
     caliper(folder)
     degrees(folder)
