@@ -53,8 +53,8 @@ draw::Sheet sheet_of(const Command& c) {
   sheet.clockwise = c.clockwise;
   sheet.radial_labels = c.radial_labels;
   static constexpr draw::Numbering kWays[] = {draw::Numbering::kUp, draw::Numbering::kDown,
-                                              draw::Numbering::kQuadrants};
-  sheet.numbering = kWays[c.numbering >= 0 && c.numbering < 3 ? c.numbering : 0];
+                                              draw::Numbering::kQuadrants, draw::Numbering::kBoth};
+  sheet.numbering = kWays[c.numbering >= 0 && c.numbering < 4 ? c.numbering : 0];
   return sheet;
 }
 

@@ -29,7 +29,7 @@ const char kUsage[] =
     "      --radius R        draw a circular scale of angles (30, 30mm, 3cm, 1.2in)\n"
     "      --zero Z, --clockwise  the zero right, top, left or bottom; clockwise\n"
     "      --length L        the main scale 0 to L; --main-numbers count: 0, 1, 2\n"
-    "      --numbering N, --labels L  up, down or quadrants; upright or radial\n"
+    "      --numbering N, --labels L  up, down, both, quadrants; upright, radial\n"
     "      --parts, --hole D draw the scales apart, in outlines to cut (a hole of D)\n"
     "      --modulus K       propose n divisions over K*n - 1 main divisions\n"
     "      --retrograde      propose K*n + 1 main divisions, read backwards\n"
@@ -191,7 +191,7 @@ int zero_of(const char* text) {
 
 // --numbering's way: 0 up, 1 down, 2 quadrants, or -1.
 int numbering_of(const char* text) {
-  static constexpr const char* kWays[] = {"up", "down", "quadrants"};
+  static constexpr const char* kWays[] = {"up", "down", "quadrants", "both"};
   for (std::size_t w = 0; w < std::size(kWays); ++w) {
     if (std::strcmp(text, kWays[w]) == 0) return static_cast<int>(w);
   }
@@ -295,7 +295,7 @@ int parse(int argc, char** argv, Command* c) {
       case kNumbering:
         c->numbering = numbering_of(optarg);
         if (c->numbering < 0) {
-          return wrong("--numbering is up, down or quadrants, not ", optarg, "");
+          return wrong("--numbering is up, down, both or quadrants, not ", optarg, "");
         }
         break;
       case kLabels:

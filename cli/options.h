@@ -30,7 +30,7 @@ struct Command {
   const char* hole = nullptr;        // the vernier disc's centre hole, as typed
   int zero = 0;                      // a circle's zero: quarter turns from the right
   bool clockwise = false;            // a circle's angles increase clockwise
-  int numbering = 0;                 // the main numbers: 0 up, 1 down, 2 quadrants
+  int numbering = 0;                 // the main numbers: 0 up, 1 down, 2 quadrants, 3 both
   bool radial_labels = false;        // --labels radial: a circle's numbers along their radius
   const char* answers[4] = {};       // the answers given on the command line
   int answer_count = 0;              // 0, 3 or 4
@@ -62,8 +62,8 @@ constexpr int kCarryOut = -1;
 //   quorvel --zero up  "quorvel: --zero is right, top, left or bottom, not 'up'" -> 2
 //   quorvel --clockwise 1 1 1  "quorvel: --zero and --clockwise turn a circular
 //                     scale: give --radius too" -> 2
-//   quorvel --numbering sideways  "quorvel: --numbering is up, down or
-//                     quadrants, not 'sideways'" -> 2
+//   quorvel --numbering sideways  "quorvel: --numbering is up, down, both
+//                     or quadrants, not 'sideways'" -> 2
 //   quorvel --numbering quadrants 1 1 1  "quorvel: --numbering quadrants
 //                     numbers a circle: give --radius too" -> 2
 //   quorvel --labels slanted  "quorvel: --labels is upright or radial, not

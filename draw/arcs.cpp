@@ -142,9 +142,13 @@ const char* set_circle(const Sheet& sheet, Plan* p) {
   if (inner < static_cast<double>(clear_of))
     return "the radius is too small for the vernier's lines and numbers";
   p->label_drop = sized(*p, kLabelDrop);
-  double outer = p->main_label_r + static_cast<double>(main_reach + p->text_height);
+  // The counts the other way, a number's height further out.
+  const std::int64_t others = p->numbering != Numbering::kBoth ? 0
+                              : p->radial ? p->text_height + sized(*p, kLabelGap)
+                                          : 2 * main_reach + sized(*p, kLabelGap);
+  double outer = p->main_label_r + static_cast<double>(main_reach + p->text_height + others);
   if (p->parts) {
-    set_ring(static_cast<double>(main_reach), p);
+    set_ring(static_cast<double>(main_reach + others), p);
     outer = p->ring_outer;
   }
   Box b = turned_box(*p, sector_box(*p, inner, outer));

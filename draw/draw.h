@@ -71,8 +71,10 @@ struct Scale {
 // How the main scale's numbers count: up from the zero (as always), down
 // from the other end (a full circle's zero is also its turn: 0, 350, 340
 // on 10 degree majors), or, on a circle, 0 to 90 and back in each half turn
-// (0-90-0-90, as protractors and declination circles are numbered).
-enum class Numbering { kUp, kDown, kQuadrants };
+// (0-90-0-90, as protractors and declination circles are numbered); or up,
+// each number with its count the other way beside it, smaller (a
+// transit's 10 and 350).
+enum class Numbering { kUp, kDown, kQuadrants, kBoth };
 
 // A circular scale (radius above zero) is a scale of angles in degrees,
 // drawn about one centre: the radius is that of the edge the two scales

@@ -139,6 +139,9 @@ void numbers(const Plan& p, const Out& out) {
     if (m.label[0] != '\0')
       out.text(Group::kMainNumbers, m.label_x, m.label_y, p.text_height, m.label, nullptr,
                m.label_angle);
+    if (m.other[0] != '\0')
+      out.text(Group::kMainNumbers, m.other_x, m.other_y, p.other_height, m.other, nullptr,
+               m.label_angle);
   }
   for (long i = 0; i <= p.nvern; ++i) {
     const Mark m = vernier_mark(p, i);

@@ -140,6 +140,7 @@ void set_rows(Plan* p) {
   const std::int64_t drop = p->parts && !p->circular ? kPartsDrop : 0;
   p->title_height = sized(*p, kTitleHeight);
   p->text_height = sized(*p, kTextHeight);
+  p->other_height = sized(*p, kOtherHeight);
   p->title_y = sized(*p, kTitleY);
   p->main_label_y = sized(*p, kMainLabelY + drop);
   p->edge = sized(*p, kEdge + drop);
@@ -168,8 +169,10 @@ const char* set_extent(Plan* p) {
     p->x0 = p->content_left + margin + (before > half ? before : half);
     const std::int64_t main_right = p->x0 + end + half + margin;
     const std::int64_t vernier_right = p->x0 + span + half + margin;
-    p->main_part =
-        Line{p->content_left, p->main_label_y - p->text_height - margin, main_right, p->edge};
+    const std::int64_t others =
+        p->numbering == Numbering::kBoth ? p->text_height + sized(*p, kLabelGap) : 0;
+    p->main_part = Line{p->content_left, p->main_label_y - p->text_height - others - margin,
+                        main_right, p->edge};
     p->vernier_part =
         Line{p->x0 - half - margin, p->vedge, vernier_right, p->vernier_label_y + margin};
     if (p->retrograde) {
@@ -371,6 +374,7 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   p->nvern = s.nvern;
   p->parts = sheet.parts;
   p->count_numbers = sheet.count_numbers;
+  p->numbering = sheet.numbering;
   if (const char* why = check_answers(s, sheet, p)) return why;
   Frac radius{false, 0, 1};
   if (!to_frac(sheet.radius, &radius)) return kTooManyDigits;
@@ -395,9 +399,39 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   return nullptr;
 }
 
+// Where the count the other way stands: above the number, or a text height
+// further out on a circle, each clear of the number by the labels' gap.
+void other_spot(const Plan& p, long j, Mark* m) {
+  const std::int64_t beyond = p.text_height + sized(p, kLabelGap);
+  if (!p.circular) {
+    m->other_x = m->label_x;
+    m->other_y = m->label_y - beyond;
+    return;
+  }
+  const Direction d = turned(direction(j, p.mdiv), p.zero, p.clockwise);
+  // Upright, the two boxes apart along the radius: by their half widths
+  // across it, their half heights up it.
+  const auto half = [&](const char* text, std::int64_t height) {
+    return std::fabs(d.cos) * static_cast<double>(text_width(text, height)) / 2 +
+           std::fabs(d.sin) * static_cast<double>(height) / 2;
+  };
+  const double r =
+      p.main_label_r + (p.radial ? static_cast<double>(beyond)
+                                 : half(m->label, p.text_height) + half(m->other, p.other_height) +
+                                       static_cast<double>(sized(p, kLabelGap)));
+  m->other_x = p.cx + polar(r, d.cos);
+  m->other_y = p.cy - polar(r, d.sin) + (p.radial ? 0 : p.label_drop);
+  if (p.radial) {
+    const double base = r - static_cast<double>(p.label_drop);
+    m->other_x = p.cx + polar(base, d.cos);
+    m->other_y = p.cy - polar(base, d.sin);
+  }
+}
+
 long main_count(const Plan& p, long j) {
   switch (p.numbering) {
     case Numbering::kUp:
+    case Numbering::kBoth:
       break;
     case Numbering::kDown:  // a whole circle's turn is its zero
       return p.full_circle && j == 0 ? 0 : p.main_from - j;
@@ -433,6 +467,11 @@ Mark main_mark(const Plan& p, long j) {
   }
   if (j >= 0 && v >= 0 && v % p.main_every == 0) {
     label_text(v, p.main_value, p.circular && !p.count_numbers, m.label, sizeof m.label);
+    const long other = p.full_circle && j == 0 ? 0 : p.main_from - j;
+    if (p.numbering == Numbering::kBoth && other != v && other >= 0) {
+      label_text(other, p.main_value, p.circular && !p.count_numbers, m.other, sizeof m.other);
+      other_spot(p, j, &m);
+    }
   }
   return m;
 }

@@ -76,6 +76,10 @@ struct Mark {
   char label[kLabelSize];         // as drawn: "0.1", "1'40\""; empty where the line has none
   std::int64_t label_x, label_y;  // where the label's baseline is centred
   double label_angle;             // its baseline's turn, degrees counter-clockwise (0: level)
+  // With both ways of numbering, the count the other way, smaller, beyond
+  // the number (above it, or further out on a circle); empty where none.
+  char other[kLabelSize];
+  std::int64_t other_x, other_y;
 };
 
 // A wrapped title: each line its own text, ended by a zero byte.
@@ -97,6 +101,7 @@ struct Plan {
   // main_quarter and back, each half turn (main_quarter lines to 90 degrees).
   Numbering numbering;
   long main_from, main_quarter;
+  std::int64_t other_height;  // the cap height of the counts the other way
   // The vernier's numbers: every vernier_step-th reading, and its last
   // unless it would touch one (vernier_last), vernier_skip (-1: none) left
   // off to make room for it.

@@ -87,7 +87,7 @@ refused=(
   "--zero|up|quorvel: --zero is right, top, left or bottom, not 'up'"
   "--labels|slanted|quorvel: --labels is upright or radial, not 'slanted'"
   "--labels|radial|1|1|1|quorvel: --labels radial turns a circle's numbers: give --radius too"
-  "--numbering|both|quorvel: --numbering is up, down or quadrants, not 'both'"
+  "--numbering|sideways|quorvel: --numbering is up, down, both or quadrants, not 'sideways'"
   "--numbering|quadrants|1|1|1|quorvel: --numbering quadrants numbers a circle: give --radius too"
   "--clockwise|1|1|1|quorvel: --zero and --clockwise turn a circular scale: give --radius too"
   "--unit|deg|--zero|top|1|1|1|quorvel: --zero and --clockwise turn a circular scale: give --radius too"

@@ -492,6 +492,21 @@ def numbering(folder):
         longest = max(math.hypot(l[2] - l[0], l[3] - l[1]) for l in main)
         expect(all(abs(math.hypot(main[j][2] - main[j][0], main[j][3] - main[j][1]) - longest)
                    < 1e-5 for j, _ in numbered), f"{name}: the numbered lines the longest")
+    for answers, options, turn, mark in ((["1d", "1", "5m"], ["--unit", "deg", "--radius", "40"],
+                                          360, "°"), (["10", "10", "0.02"], [], 150, "")):
+        name = f"--numbering both {' '.join(answers)} {' '.join(options)}"
+        paths = draw(folder, f"numbering-both-{turn}", answers,
+                     ["--numbering", "both", "--length", str(turn), *options])
+        g = ET.parse(paths["svg"]).getroot().find(f".//{SVG}g[@id='main-numbers']")
+        texts = [(t.text, t.get("font-size")) for t in g.iter(f"{SVG}text")]
+        pairs = [(texts[k][0], texts[k + 1][0]) for k in range(len(texts) - 1)
+                 if texts[k][1] is None and texts[k + 1][1] is not None]
+        whole = (lambda t: int(t.removesuffix(mark)))
+        other = (lambda v: (turn - v) % (turn if mark else turn + 1))
+        mains = [whole(t) for t, size in texts if size is None]
+        expect(len(pairs) == sum(1 for v in mains if other(v) != v) and all(
+            whole(b) == other(whole(a)) for a, b in pairs),
+            f"{name}: the counts the other way {pairs[:4]}")
     run = subprocess.run([PROGRAM, "--unit", "deg", "--radius", "40", "--numbering", "quadrants",
                           "--svg", os.path.join(folder, "q.svg"), "7d", "1", "1d"],
                          capture_output=True, text=True, stdin=subprocess.DEVNULL)
