@@ -27,7 +27,7 @@ const char kUsage[] =
     "      --unit UNIT       the unit: mm (the default), cm, in, or deg for angles\n"
     "      --line-width W    the drawing's line width (0.1 mm, 0.01 cm, 0.004 in)\n"
     "      --radius R        draw a circular scale of angles (30, 30mm, 3cm, 1.2in)\n"
-    "      --zero Z, --clockwise  the zero right, top, left or bottom; clockwise\n"
+    "      --zero Z, --clockwise, --pair  zero right/top/left/bottom; clockwise; A, B\n"
     "      --length L        the main scale 0 to L; --main-numbers count: 0, 1, 2\n"
     "      --numbering N, --labels L  up, down, both, quadrants; upright, radial\n"
     "      --parts, --hole D draw the scales apart, in outlines to cut (a hole of D)\n"
@@ -60,7 +60,8 @@ enum : int {
   kZero,
   kClockwise,
   kNumbering,
-  kLabels
+  kLabels,
+  kPair
 };
 
 constexpr option kLong[] = {
@@ -85,6 +86,7 @@ constexpr option kLong[] = {
     {"clockwise", no_argument, nullptr, kClockwise},
     {"numbering", required_argument, nullptr, kNumbering},
     {"labels", required_argument, nullptr, kLabels},
+    {"pair", no_argument, nullptr, kPair},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -304,6 +306,9 @@ int parse(int argc, char** argv, Command* c) {
         }
         c->radial_labels = std::strcmp(optarg, "radial") == 0;
         break;
+      case kPair:
+        c->pair = true;
+        break;
       case kClockwise:
         c->clockwise = true;
         turned = true;
@@ -326,6 +331,10 @@ int parse(int argc, char** argv, Command* c) {
   if (turned && c->radius == nullptr) {
     std::fprintf(stderr,
                  "quorvel: --zero and --clockwise turn a circular scale: give --radius too\n");
+    return 2;
+  }
+  if (c->pair && c->radius == nullptr) {
+    std::fprintf(stderr, "quorvel: --pair sets a circle's second vernier: give --radius too\n");
     return 2;
   }
   if (c->radial_labels && c->radius == nullptr) {

@@ -32,6 +32,7 @@ struct Command {
   bool clockwise = false;            // a circle's angles increase clockwise
   int numbering = 0;                 // the main numbers: 0 up, 1 down, 2 quadrants, 3 both
   bool radial_labels = false;        // --labels radial: a circle's numbers along their radius
+  bool pair = false;                 // a second vernier half a turn round
   const char* answers[4] = {};       // the answers given on the command line
   int answer_count = 0;              // 0, 3 or 4
 };
@@ -70,6 +71,8 @@ constexpr int kCarryOut = -1;
 //                     'slanted'" -> 2
 //   quorvel --labels radial 1 1 1  "quorvel: --labels radial turns a circle's
 //                     numbers: give --radius too" -> 2
+//   quorvel --pair 1 1 1  "quorvel: --pair sets a circle's second vernier:
+//                     give --radius too" -> 2
 // Answers that begin with '-' follow "--": quorvel -- -1 8 -1/32.
 int parse(int argc, char** argv, Command* c);
 

@@ -120,10 +120,13 @@ const char* set_circle(const Sheet& sheet, Plan* p) {
   p->zero = (sheet.zero % 4 + 4) % 4;
   p->clockwise = sheet.clockwise;
   p->radial = sheet.radial_labels;
+  p->pair = sheet.pair;
   const design::Rational micro = design::product(sheet.radius, design::whole(kMicro));
   p->radius = design::real(micro);
   if (!std::isfinite(p->radius) || p->radius > kMaxRadius) return p->unit->too_wide;
   if (const char* why = set_arc(p)) return why;
+  if (p->pair && !p->full_circle)
+    return "a pair of verniers needs the whole circle: give --length 360";
   const bool main_angles = !p->count_numbers;
   const std::int64_t main_reach =
       reach(*p, widest_label(p->last_main, p->main_value, main_angles, *p));
@@ -131,7 +134,12 @@ const char* set_circle(const Sheet& sheet, Plan* p) {
   const auto ring = static_cast<double>(sized(*p, kMajorLine + kRingGap));
   p->main_label_r = p->radius + ring + static_cast<double>(main_reach);
   p->vernier_label_r = p->radius - ring - static_cast<double>(vernier_reach);
-  const auto inner = p->vernier_label_r - static_cast<double>(vernier_reach + p->text_height);
+  // A pair's letters stand inside the vernier's numbers.
+  const std::int64_t letters = !p->pair    ? 0
+                               : p->radial ? p->text_height + sized(*p, kLabelGap)
+                                           : 2 * vernier_reach + sized(*p, kLabelGap);
+  const auto inner =
+      p->vernier_label_r - static_cast<double>(vernier_reach + p->text_height + letters);
   if (p->parts) {
     design::Rational hole = design::product(sheet.hole, design::whole(kMicro));
     p->hole = positive_micro(hole) ? static_cast<std::int64_t>(std::llround(design::real(hole)))

@@ -95,6 +95,7 @@ struct Sheet {
   bool clockwise = false;
   Numbering numbering = Numbering::kUp;
   bool radial_labels = false;  // a circle's numbers turned along their radius, not upright
+  bool pair = false;           // a circle's second vernier, half a turn round (A and B)
 };
 
 // 0.1 mm, 0.01 cm, 0.004 in.
@@ -132,6 +133,8 @@ struct Plan;
 //   quadrants on a straight scale, or where 90 degrees is no whole number
 //   of main divisions
 //     -> "quadrant numbers need a circle whose main divisions make 90 degrees"
+//   a pair of verniers on less than the whole circle
+//     -> "a pair of verniers needs the whole circle: give --length 360"
 // and for a circular scale also:
 //   a span of 360 degrees or more
 //     -> "the vernier of a circular scale must span less than 360 degrees"

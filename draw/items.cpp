@@ -124,6 +124,9 @@ void centre_cross(const Plan& p, const Out& out) {
 void scales(const Plan& p, const Out& out) {
   for (long j = p.first_main; j <= p.last_main; ++j) out.line(Group::kMain, main_mark(p, j).line);
   for (long i = 0; i <= p.nvern; ++i) out.line(Group::kVernier, vernier_mark(p, i).line);
+  if (p.pair) {
+    for (long i = 0; i <= p.nvern; ++i) out.line(Group::kVernier, vernier_mark(p, i, true).line);
+  }
   if (p.parts && p.circular) centre_cross(p, out);
   if (p.cross != 0) {  // the centre both scales turn about
     out.line(Group::kCentre, Line{p.cx - p.cross, p.cy, p.cx + p.cross, p.cy});
@@ -144,10 +147,20 @@ void numbers(const Plan& p, const Out& out) {
                m.label_angle);
   }
   for (long i = 0; i <= p.nvern; ++i) {
-    const Mark m = vernier_mark(p, i);
-    if (m.label[0] != '\0')
+    for (bool second : {false, true}) {
+      if (second && !p.pair) break;
+      const Mark m = vernier_mark(p, i, second);
+      if (m.label[0] != '\0')
+        out.text(Group::kVernierNumbers, m.label_x, m.label_y, p.text_height, m.label, nullptr,
+                 m.label_angle);
+    }
+  }
+  if (p.pair) {
+    for (bool second : {false, true}) {
+      const Mark m = pair_letter(p, second);
       out.text(Group::kVernierNumbers, m.label_x, m.label_y, p.text_height, m.label, nullptr,
                m.label_angle);
+    }
   }
 }
 

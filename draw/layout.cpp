@@ -476,7 +476,7 @@ Mark main_mark(const Plan& p, long j) {
   return m;
 }
 
-Mark vernier_mark(const Plan& p, long i) {
+Mark vernier_mark(const Plan& p, long i, bool second) {
   Mark m{};
   m.index = i;
   // A retrograde vernier's line i stands i divisions back from its index.
@@ -488,8 +488,9 @@ Mark vernier_mark(const Plan& p, long i) {
   const std::int64_t length = numbered || i == 0 || i == p.nvern ? kVernierEnd : kVernierLine;
   if (p.circular) {
     const double inner = p.radius - static_cast<double>(sized(p, length));
-    place(p, p.parts ? p.dx : p.cx, turned(direction(at, p.vdiv), p.zero, p.clockwise), inner,
-          p.radius, p.vernier_label_r, &m);
+    Direction d = turned(direction(at, p.vdiv), p.zero, p.clockwise);
+    if (second) d = Direction{-d.cos, -d.sin};
+    place(p, p.parts ? p.dx : p.cx, d, inner, p.radius, p.vernier_label_r, &m);
   } else {
     const std::int64_t x = p.x0 + m.position;
     m.line = Line{x, p.vedge, x, p.vedge + sized(p, length)};
@@ -497,6 +498,23 @@ Mark vernier_mark(const Plan& p, long i) {
     m.label_y = p.vernier_label_y;
   }
   if (numbered) label_text(reading, p.least, p.circular, m.label, sizeof m.label);
+  return m;
+}
+
+Mark pair_letter(const Plan& p, bool second) {
+  Mark m{};
+  Direction d = turned(Direction{1, 0}, p.zero, p.clockwise);
+  if (second) d = Direction{-d.cos, -d.sin};
+  std::snprintf(m.label, sizeof m.label, "%s", second ? "B" : "A");
+  // Clear of the index's number: upright, by the two boxes' halves.
+  const double gap = static_cast<double>(sized(p, kLabelGap));
+  const double h = static_cast<double>(p.text_height);
+  const double widths = static_cast<double>(text_width(vernier_mark(p, 0).label, p.text_height) +
+                                            text_width(m.label, p.text_height)) /
+                        2;
+  const double r = p.vernier_label_r -
+                   (p.radial ? h + gap : std::fabs(d.cos) * widths + std::fabs(d.sin) * h + gap);
+  place(p, p.parts ? p.dx : p.cx, d, r, r, r, &m);
   return m;
 }
 

@@ -140,6 +140,7 @@ struct Plan {
   int zero;            // quarter turns from the right to the zero
   bool clockwise;      // the angles increase clockwise on the sheet
   bool radial;         // the numbers' tops point out along their radius
+  bool pair;           // a second vernier half a turn round: A and B
   std::int64_t cross;  // the centre cross's arm (0: none)
   double radius, main_label_r, vernier_label_r;
   std::int64_t label_drop;  // from a label's centre down to its baseline
@@ -160,7 +161,13 @@ Mark main_mark(const Plan& plan, long j);
 //            y 29500000 to 35500000, label "1"
 //   retrograde 1 / 10 / 0.01 over 1.1: vernier_mark(p, 1) -> position
 //            -110000, label "" (line 10: -1100000, "0.1"; line 0: "0")
-Mark vernier_mark(const Plan& plan, long i);
+// With second, the same line of the pair's second vernier, half a turn
+// round (exactly: the direction negated).
+Mark vernier_mark(const Plan& plan, long i, bool second = false);
+
+// The letter of a pair's vernier, "A" or "B" (second), inside its
+// numbers at its index.
+Mark pair_letter(const Plan& plan, bool second);
 
 // The number of lines drawn on either scale.
 inline long main_lines(const Plan& p) { return p.last_main - p.first_main + 1; }

@@ -85,6 +85,7 @@ refused=(
   "--main-numbers|tens|quorvel: --main-numbers is distance or count, not 'tens'"
   "--parts|--hole|3|quorvel: --hole is the circular vernier's: give --parts and --radius too"
   "--zero|up|quorvel: --zero is right, top, left or bottom, not 'up'"
+  "--pair|1|1|1|quorvel: --pair sets a circle's second vernier: give --radius too"
   "--labels|slanted|quorvel: --labels is upright or radial, not 'slanted'"
   "--labels|radial|1|1|1|quorvel: --labels radial turns a circle's numbers: give --radius too"
   "--numbering|sideways|quorvel: --numbering is up, down, both or quadrants, not 'sideways'"

@@ -546,6 +546,31 @@ def radial_labels(folder):
            "upright numbers turned")
 
 
+def pair(folder):
+    """--pair: a transit's B vernier half a turn from A, each of its lines
+    the A line's mirror through the centre, both numbered alike, lettered."""
+    name = "--pair 30m 1 1m --length 360 at 40 mm"
+    paths = draw(folder, "pair", ["30m", "1", "1m"],
+                 ["--unit", "deg", "--radius", "40", "--pair", "--length", "360"])
+    vernier = svg_lines(paths["svg"], "vernier")
+    cross = svg_lines(paths["svg"], "centre")
+    cx, cy = (cross[0][0] + cross[0][2]) / 2, cross[0][1]
+    half = len(vernier) // 2
+    expect(len(vernier) == 2 * 31, f"{name}: {len(vernier)} vernier lines")
+    expect(all(abs((a[k] - cx) + (b[k] - cx)) <= Decimal("2e-6") and
+               abs((a[k + 1] - cy) + (b[k + 1] - cy)) <= Decimal("2e-6")
+               for a, b in zip(vernier[:half], vernier[half:]) for k in (0, 2)),
+           f"{name}: B half a turn from A")
+    numbers = svg_texts(paths["svg"], "vernier-numbers")
+    expect(numbers[-2:] == ["A", "B"] and numbers[:-2:2] == numbers[1:-2:2],
+           f"{name}: numbers {numbers}")
+    run = subprocess.run([PROGRAM, "--unit", "deg", "--radius", "40", "--pair", "--svg",
+                          os.path.join(folder, "p.svg"), "30m", "1", "1m"],
+                         capture_output=True, text=True, stdin=subprocess.DEVNULL)
+    expect(run.returncode == 1 and "--length 360" in run.stderr,
+           f"a pair on a sector: {run.returncode} {run.stderr}")
+
+
 def full_circle(folder):
     """1 degree divisions all round, drawn at 3 cm: 360 distinct lines, no
     doubled 0/360, each at its whole degree."""
@@ -744,6 +769,7 @@ with tempfile.TemporaryDirectory() as folder:
     retrograde(folder)
     numbering(folder)
     radial_labels(folder)
+    pair(folder)
     full_circle(folder)
     caliper(folder)
     degrees(folder)
