@@ -53,6 +53,7 @@ draw::Sheet sheet_of(const Command& c) {
   sheet.clockwise = c.clockwise;
   sheet.radial_labels = c.radial_labels;
   sheet.pair = c.pair;
+  sheet.twofold = c.twofold;
   static constexpr draw::Numbering kWays[] = {draw::Numbering::kUp, draw::Numbering::kDown,
                                               draw::Numbering::kQuadrants, draw::Numbering::kBoth};
   sheet.numbering = kWays[c.numbering >= 0 && c.numbering < 4 ? c.numbering : 0];

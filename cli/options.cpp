@@ -28,11 +28,11 @@ const char kUsage[] =
     "      --line-width W    the drawing's line width (0.1 mm, 0.01 cm, 0.004 in)\n"
     "      --radius R        draw a circular scale of angles (30, 30mm, 3cm, 1.2in)\n"
     "      --zero Z, --clockwise, --pair  zero right/top/left/bottom; clockwise; A, B\n"
+    "      --double          draw the vernier both ways from its index\n"
     "      --length L        the main scale 0 to L; --main-numbers count: 0, 1, 2\n"
     "      --numbering N, --labels L  up, down, both, quadrants; upright, radial\n"
     "      --parts, --hole D draw the scales apart, in outlines to cut (a hole of D)\n"
-    "      --modulus K       propose n divisions over K*n - 1 main divisions\n"
-    "      --retrograde      propose K*n + 1 main divisions, read backwards\n"
+    "      --modulus K, --retrograde  propose n over K*n - 1 main divisions, or K*n + 1\n"
     "      --min-pitch P     propose the smallest K whose vernier division is P or more\n"
     "      --choices         list the working spans for K = 1, 2 and 3\n"
     "\n"
@@ -61,7 +61,8 @@ enum : int {
   kClockwise,
   kNumbering,
   kLabels,
-  kPair
+  kPair,
+  kDouble
 };
 
 constexpr option kLong[] = {
@@ -87,6 +88,7 @@ constexpr option kLong[] = {
     {"numbering", required_argument, nullptr, kNumbering},
     {"labels", required_argument, nullptr, kLabels},
     {"pair", no_argument, nullptr, kPair},
+    {"double", no_argument, nullptr, kDouble},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -308,6 +310,9 @@ int parse(int argc, char** argv, Command* c) {
         break;
       case kPair:
         c->pair = true;
+        break;
+      case kDouble:
+        c->twofold = true;
         break;
       case kClockwise:
         c->clockwise = true;

@@ -33,6 +33,7 @@ struct Command {
   int numbering = 0;                 // the main numbers: 0 up, 1 down, 2 quadrants, 3 both
   bool radial_labels = false;        // --labels radial: a circle's numbers along their radius
   bool pair = false;                 // a second vernier half a turn round
+  bool twofold = false;              // --double: the vernier both ways from its index
   const char* answers[4] = {};       // the answers given on the command line
   int answer_count = 0;              // 0, 3 or 4
 };

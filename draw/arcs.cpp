@@ -56,7 +56,8 @@ Box sector_box(const Plan& p, double r0, double r1) {
   Direction start = direction(p.first_main, p.mdiv);
   Direction end = direction(p.last_main, p.mdiv);
   const double back = -static_cast<double>(p.vspan.num) / static_cast<double>(p.vspan.den);
-  if (p.retrograde && back < a0) {  // the vernier reaches back past the main scale's start
+  if ((p.retrograde || p.twofold) &&
+      back < a0) {  // the vernier reaches back past the main scale's start
     a0 = back;
     start = direction(-p.nvern, p.vdiv);
   }

@@ -26,6 +26,12 @@ int write_csv(std::FILE* out, const Plan& p) {
   for (long j = p.first_main; j <= p.last_main; ++j) row(out, "main", main_mark(p, j), j, p.mdiv);
   for (long i = 0; i <= p.nvern; ++i)
     row(out, "vernier", vernier_mark(p, i), p.retrograde ? -i : i, p.vdiv);
+  // A twofold vernier's other side, its lines indexed -1 .. -n.
+  for (long i = 1; p.twofold && i <= p.nvern; ++i) {
+    Mark m = vernier_mark(p, i, false, true);
+    m.index = -i;
+    row(out, "vernier", m, p.retrograde ? i : -i, p.vdiv);
+  }
   return finished(out);
 }
 

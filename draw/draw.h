@@ -96,6 +96,7 @@ struct Sheet {
   Numbering numbering = Numbering::kUp;
   bool radial_labels = false;  // a circle's numbers turned along their radius, not upright
   bool pair = false;           // a circle's second vernier, half a turn round (A and B)
+  bool twofold = false;        // the vernier drawn both ways from its index, n each side
 };
 
 // 0.1 mm, 0.01 cm, 0.004 in.
@@ -175,6 +176,7 @@ constexpr int kNotWritten = 2;  // the stream failed (std::ferror); errno may sa
 //   main,1,1.000000,1,
 //   vernier,1,0.980000,49/50,
 //   vernier,5,4.900000,49/10,0.1
+// (a double vernier's other side after it, indexed -1 .. -n).
 // On a circular scale the positions are angles in degrees.
 int write_csv(std::FILE* out, const Plan& plan);
 

@@ -124,6 +124,10 @@ void centre_cross(const Plan& p, const Out& out) {
 void scales(const Plan& p, const Out& out) {
   for (long j = p.first_main; j <= p.last_main; ++j) out.line(Group::kMain, main_mark(p, j).line);
   for (long i = 0; i <= p.nvern; ++i) out.line(Group::kVernier, vernier_mark(p, i).line);
+  if (p.twofold) {
+    for (long i = 1; i <= p.nvern; ++i)
+      out.line(Group::kVernier, vernier_mark(p, i, false, true).line);
+  }
   if (p.pair) {
     for (long i = 0; i <= p.nvern; ++i) out.line(Group::kVernier, vernier_mark(p, i, true).line);
   }
@@ -149,10 +153,13 @@ void numbers(const Plan& p, const Out& out) {
   for (long i = 0; i <= p.nvern; ++i) {
     for (bool second : {false, true}) {
       if (second && !p.pair) break;
-      const Mark m = vernier_mark(p, i, second);
-      if (m.label[0] != '\0')
-        out.text(Group::kVernierNumbers, m.label_x, m.label_y, p.text_height, m.label, nullptr,
-                 m.label_angle);
+      for (bool back : {false, true}) {
+        if (back && (!p.twofold || i == 0)) break;
+        const Mark m = vernier_mark(p, i, second, back);
+        if (m.label[0] != '\0')
+          out.text(Group::kVernierNumbers, m.label_x, m.label_y, p.text_height, m.label, nullptr,
+                   m.label_angle);
+      }
     }
   }
   if (p.pair) {

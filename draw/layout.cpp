@@ -64,10 +64,11 @@ void set_title(const Scale& s, const Frac& radius, Plan* p) {
   text(p->vdiv, vdiv, sizeof vdiv);
   const char* u = p->circular ? "" : p->unit->name;
   const char* sp = p->circular ? "" : " ";
-  int n = std::snprintf(p->title, sizeof p->title,
-                        "vernier reading %s%s%s%s: %d divisions over %s%s%s, one division %s%s%s",
-                        least, sp, u, p->retrograde ? ", retrograde" : "", p->nvern, vspan, sp, u,
-                        vdiv, sp, u);
+  int n =
+      std::snprintf(p->title, sizeof p->title,
+                    "vernier reading %s%s%s%s%s: %d divisions over %s%s%s%s, one division %s%s%s",
+                    least, sp, u, p->retrograde ? ", retrograde" : "", p->twofold ? ", double" : "",
+                    p->nvern, vspan, sp, u, p->twofold ? " each way" : "", vdiv, sp, u);
   if (p->circular && n > 0 && static_cast<std::size_t>(n) < sizeof p->title) {
     char r[48];
     decimal_text(radius, r, sizeof r);
@@ -127,11 +128,11 @@ const char* set_lines(const Scale& s, const Sheet& sheet, Plan* p) {
   if (!ceil_quotient(s.vspan, s.major, kMaxMainLines, &majors)) return kTooMany;
   ++majors;
   // In 64 bits: a long of 32 would overflow before the comparison.
-  if ((std::int64_t{majors} + 1) * p->nsub * (p->retrograde ? 2 : 1) + 1 > kMaxMainLines)
-    return kTooMany;
+  const bool back = p->retrograde || p->twofold;  // the vernier reaches back from the zero
+  if ((std::int64_t{majors} + 1) * p->nsub * (back ? 2 : 1) + 1 > kMaxMainLines) return kTooMany;
   // A retrograde vernier reaches back from its index, under the main zero:
   // the main scale as far the other way too.
-  p->first_main = p->retrograde ? -majors * p->nsub : -p->nsub;
+  p->first_main = back ? -majors * p->nsub : -p->nsub;
   p->last_main = majors * p->nsub;
   return nullptr;
 }
@@ -159,7 +160,8 @@ const char* set_extent(Plan* p) {
   if (!millionths(p->last_main, p->mdiv, &end) || !millionths(-p->first_main, p->mdiv, &before) ||
       !millionths(1, p->vspan, &span) || end > kMaxSheet || before > kMaxSheet)
     return p->unit->too_wide;
-  if (p->retrograde && span > before) before = span;  // the vernier reaches back from the zero
+  // the vernier reaches back from the zero
+  if ((p->retrograde || p->twofold) && span > before) before = span;
   std::int64_t right = 0;
   if (p->parts) {
     const std::int64_t margin = sized(*p, kPartMargin);
@@ -175,10 +177,8 @@ const char* set_extent(Plan* p) {
                         main_right, p->edge};
     p->vernier_part =
         Line{p->x0 - half - margin, p->vedge, vernier_right, p->vernier_label_y + margin};
-    if (p->retrograde) {
-      p->vernier_part.x1 = p->x0 - span - half - margin;
-      p->vernier_part.x2 = p->x0 + half + margin;
-    }
+    if (p->retrograde || p->twofold) p->vernier_part.x1 = p->x0 - span - half - margin;
+    if (p->retrograde && !p->twofold) p->vernier_part.x2 = p->x0 + half + margin;
     right = main_right > vernier_right ? main_right : vernier_right;
     p->content_bottom = p->vernier_part.y2;
   } else {
@@ -375,6 +375,7 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   p->parts = sheet.parts;
   p->count_numbers = sheet.count_numbers;
   p->numbering = sheet.numbering;
+  p->twofold = sheet.twofold;
   if (const char* why = check_answers(s, sheet, p)) return why;
   Frac radius{false, 0, 1};
   if (!to_frac(sheet.radius, &radius)) return kTooManyDigits;
@@ -476,11 +477,11 @@ Mark main_mark(const Plan& p, long j) {
   return m;
 }
 
-Mark vernier_mark(const Plan& p, long i, bool second) {
+Mark vernier_mark(const Plan& p, long i, bool second, bool back) {
   Mark m{};
   m.index = i;
   // A retrograde vernier's line i stands i divisions back from its index.
-  const long at = p.retrograde ? -i : i;
+  const long at = p.retrograde != back ? -i : i;
   if (!millionths(at, p.vdiv, &m.position)) m.position = 0;  // within the plan's bounds
   const long reading = i;
   const bool numbered = (reading % p.vernier_step == 0 && reading != p.vernier_skip) ||

@@ -141,6 +141,7 @@ struct Plan {
   bool clockwise;      // the angles increase clockwise on the sheet
   bool radial;         // the numbers' tops point out along their radius
   bool pair;           // a second vernier half a turn round: A and B
+  bool twofold;        // the vernier both ways from its index: lines -n .. n
   std::int64_t cross;  // the centre cross's arm (0: none)
   double radius, main_label_r, vernier_label_r;
   std::int64_t label_drop;  // from a label's centre down to its baseline
@@ -163,7 +164,9 @@ Mark main_mark(const Plan& plan, long j);
 //            -110000, label "" (line 10: -1100000, "0.1"; line 0: "0")
 // With second, the same line of the pair's second vernier, half a turn
 // round (exactly: the direction negated).
-Mark vernier_mark(const Plan& plan, long i, bool second = false);
+// With back, the line of a twofold vernier's other side: i divisions the
+// other way from the index, numbered alike.
+Mark vernier_mark(const Plan& plan, long i, bool second = false, bool back = false);
 
 // The letter of a pair's vernier, "A" or "B" (second), inside its
 // numbers at its index.

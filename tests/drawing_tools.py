@@ -571,6 +571,35 @@ def pair(folder):
            f"a pair on a sector: {run.returncode} {run.stderr}")
 
 
+def twofold(folder):
+    """--double: the bevel protractor's vernier, 12 divisions each way from
+    its index over 23 degrees, each line at its exact multiple either way,
+    both sides numbered alike outward from the index; straight too."""
+    name = "--double --modulus 2 1d 1 5m at 40 mm"
+    paths = draw(folder, "double", ["1d", "1", "5m"],
+                 ["--unit", "deg", "--modulus", "2", "--double", "--radius", "40"])
+    vernier = svg_lines(paths["svg"], "vernier")
+    cx, cy = svg_centre(vernier, 40.0)
+    want = [Fraction(23, 12) * i for i in range(13)] + [-Fraction(23, 12) * i for i in range(1, 13)]
+    got = svg_angles(vernier, cx, cy)
+    tolerance = math.degrees(0.5e-6 * math.sqrt(2) / 24) + 1e-9
+    expect(len(got) == 25 and all(abs(a - float(w)) <= tolerance for a, w in zip(got, want)),
+           f"{name}: vernier angles {got[:3]} {got[13:15]}")
+    rows = [r for r in table(paths["csv"]) if r["scale"] == "vernier"]
+    labels = {int(r["index"]): r["label"] for r in rows}
+    expect(sorted(labels) == list(range(-12, 13)) and all(
+        labels[i] == labels[-i] for i in range(1, 13)) and labels[12] == "1°",
+        f"{name}: numbers {labels}")
+    expect(any("double" in t for t in svg_texts(paths["svg"], "title")), f"{name}: title")
+    name = "--double 10 10 0.1"
+    paths = draw(folder, "double-straight", ["10", "10", "0.1"], ["--double"])
+    vernier = svg_lines(paths["svg"], "vernier")
+    zero = vernier[0][0]
+    expect(len(vernier) == 21 and all(vernier[i][0] - zero == Decimal("0.9") * i and
+                                      zero - vernier[10 + i][0] == Decimal("0.9") * i
+                                      for i in range(1, 11)), f"{name}: both ways")
+
+
 def full_circle(folder):
     """1 degree divisions all round, drawn at 3 cm: 360 distinct lines, no
     doubled 0/360, each at its whole degree."""
@@ -770,6 +799,7 @@ with tempfile.TemporaryDirectory() as folder:
     numbering(folder)
     radial_labels(folder)
     pair(folder)
+    twofold(folder)
     full_circle(folder)
     caliper(folder)
     degrees(folder)
