@@ -6,11 +6,15 @@
 #include "cli/drawings.h"
 #include "cli/json.h"
 #include "cli/options.h"
+#include "cli/outputs.h"
+#include "cli/quote.h"
 #include "console/codepage.h"
 #include "design/design.h"
 #include "design/modulus.h"
-#include "design/rational.h"
 #include "design/run.h"
+#include "draw/exact.h"
+#include "draw/layout.h"
+#include "exact/rational.h"
 #include "typed/tio.h"
 
 #ifndef QUORVEL_VERSION
@@ -36,13 +40,36 @@ design::Setup setup_of(const Command& c) {
   return setup;
 }
 
-// The run stopped at the count: no modulus meets the pitch. The transcript
-// so far is flushed first, so that the line comes after it.
-int beyond(const Command& c) {
+// The words for a run stopped at the count: no modulus meets the pitch.
+void beyond_words(const Command& c, char* out, std::size_t size) {
+  char pitch[256];
+  unquoted(c.min_pitch != nullptr ? c.min_pitch : "", pitch, sizeof pitch);
+  std::snprintf(out, size, "no modulus up to %d gives a vernier division of %s or more",
+                design::kMostModulus, pitch);
+}
+
+// Says why the run stopped at the count, after the transcript or the
+// object so far, which are flushed first so that the line comes after them.
+int beyond(const char* words) {
   design::finish();
-  std::fprintf(stderr, "quorvel: no modulus up to %d gives a vernier division of %s or more\n",
-               design::kMostModulus, c.min_pitch != nullptr ? c.min_pitch : "");
+  std::fprintf(stderr, "quorvel: %s\n", words);
   return 2;
+}
+
+// What --json says of the vernier set at a reading.
+At at_of(const Command& c, const draw::Plan& plan, const char* why, char* exact, std::size_t size) {
+  if (c.at == nullptr || why != nullptr) return At{false, 0, exact, 0, 0, 0};
+  const auto real = [](const draw::Frac& f) {
+    const double v = static_cast<double>(f.num) / static_cast<double>(f.den);
+    return f.negative ? -v : v;
+  };
+  draw::fraction_text(1, plan.at, exact, size);
+  return At{true,
+            real(plan.at),
+            exact,
+            real(plan.reading_main),
+            plan.coincide_number,
+            real(plan.reading)};
 }
 
 // Writes an answer to standard output and gives the exit status.
@@ -58,9 +85,15 @@ int command(int argc, char** argv) {
   Command c;
   const int wrong = parse(argc, argv, &c);
   if (wrong != kCarryOut) return wrong;
-  if (c.help) return answered(kUsage);
+  if (c.help) {
+    put_usage(stdout);
+    return design::delivered(stdout, "to standard output");
+  }
   if (c.version) return answered(kVersion);
 
+  // Standard output then holds a file's bytes and nothing else: the
+  // transcript, questions included, is for the one at the terminal.
+  if (to_standard_output(c)) quorvel::bind(nullptr, stderr);
   design::Setup setup = setup_of(c);
   if (c.answer_count > 0) {
     quorvel::script(c.answers, c.answer_count);
@@ -76,13 +109,15 @@ int command(int argc, char** argv) {
   const unsigned page = setup.degrees ? console::utf8_output() : 0;
   const design::Outcome o = design::run(setup);
   quorvel::mute(false);
+  // A run stopped by the pitch tells the JSON why, as a refusal does.
+  design::Outcome told = o;
+  char words[320];  // the words and a pitch shown in at most 255 bytes
   if (o.beyond) {
-    const int status = beyond(c);
-    console::restore_output(page);
-    return status;
+    beyond_words(c, words, sizeof words);
+    told.refusal = words;
   }
   char half[256];
-  if (setup.degrees && half_turn(o, half, sizeof half)) {
+  if (!o.beyond && setup.degrees && half_turn(o, half, sizeof half)) {
     std::fflush(quorvel::out_stream());  // after the report
     std::fprintf(stderr, "quorvel: %s\n", half);
   }
@@ -91,7 +126,15 @@ int command(int argc, char** argv) {
   if (c.json) {
     Arc arc{0, nullptr};
     const bool circular = arc_pitch(c, plan, why, &arc.length, &arc.unit);
-    write_json(quorvel::out_stream(), o, circular ? &arc : nullptr, setup.degrees);
+    char exact[48];
+    const At at = at_of(c, plan, why, exact, sizeof exact);
+    write_json(quorvel::out_stream(), told, circular ? &arc : nullptr, c.at ? &at : nullptr,
+               setup.degrees);
+  }
+  if (o.beyond) {
+    const int status = beyond(words);
+    console::restore_output(page);
+    return status;
   }
   const int drawn = drawings(c, o, plan, why);
   const int finished = design::finish();

@@ -4,16 +4,18 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cli/atomic.h"
+#include "cli/outputs.h"
+#include "cli/quiz.h"
 #include "cli/quote.h"
 #include "draw/draw.h"
 #include "draw/exact.h"
+#include "draw/pdf_drawing.h"
 #include "typed/realfmt.h"
 #include "typed/tio.h"
 
 namespace cli {
 namespace {
-
-using Writer = int (*)(std::FILE*, const draw::Plan&);
 
 draw::Unit unit_of(const char* name) {
   if (std::strcmp(name, "cm") == 0) return draw::Unit::kCm;
@@ -48,6 +50,7 @@ draw::Sheet sheet_of(const Command& c) {
   if (c.length != nullptr) design::read_exact(c.length, &sheet.length);
   if (c.hole != nullptr) design::read_exact(c.hole, &sheet.hole);
   sheet.count_numbers = c.count_numbers;
+  sheet.angles = std::strcmp(c.unit, "deg") == 0;
   sheet.parts = c.parts;
   sheet.zero = c.zero;
   sheet.clockwise = c.clockwise;
@@ -57,6 +60,11 @@ draw::Sheet sheet_of(const Command& c) {
   static constexpr draw::Numbering kWays[] = {draw::Numbering::kUp, draw::Numbering::kDown,
                                               draw::Numbering::kQuadrants, draw::Numbering::kBoth};
   sheet.numbering = kWays[c.numbering >= 0 && c.numbering < 4 ? c.numbering : 0];
+  if (c.zoom != nullptr) design::read_exact(c.zoom, &sheet.zoom);
+  if (c.at != nullptr) {  // checked with the options
+    sheet.set = read_at(c.at, std::strcmp(c.unit, "deg") == 0, &sheet.at);
+  }
+  sheet.text = c.strokes ? draw::TextForm::kStrokes : draw::TextForm::kFont;
   return sheet;
 }
 
@@ -78,27 +86,104 @@ bool scale_of(const design::Outcome& o, char* warning, std::size_t size, draw::S
   return true;
 }
 
-// Writes one file ("-": standard output) and gives 0, or 1 after saying why.
-int write_file(const char* path, Writer write, const draw::Plan& plan) {
+// Standard output in binary for a PDF and back: a Windows stream in text
+// would turn each "\n" into "\r\n", and the cross-reference table's
+// offsets, counted as written, would miss.
+void binary_mode(std::FILE* out, bool on) {
+#ifdef _WIN32
+  std::fflush(out);
+  _setmode(_fileno(out), on ? _O_BINARY : _O_TEXT);
+#else
+  (void)out;
+  (void)on;
+#endif
+}
+
+}  // namespace
+
+int write_to(const char* path, int (*write)(std::FILE*, const void*), const void* what,
+             bool binary) {
   if (path == nullptr) return 0;
-  const bool to_stdout = std::strcmp(path, "-") == 0;
-  std::FILE* out = to_stdout ? quorvel::out_stream() : std::fopen(path, "wb");
-  char q[512];
-  if (out == nullptr) {
-    quote(path, q, sizeof q);
-    std::fprintf(stderr, "quorvel: cannot write %s: %s\n", q, std::strerror(errno));
-    return 1;
+  // The transcript so far comes before bytes that share its stream.
+  std::fflush(quorvel::out_stream());
+  static Written w;  // its buffer is too large for the stack of every caller
+  int why = open_output(path, &w);
+  if (why == 0) {
+    // Only standard output can be in text: a file is opened binary.
+    binary = binary && std::strcmp(path, "-") == 0;
+    if (binary) binary_mode(w.stream, true);
+    errno = 0;
+    const bool written = write(w.stream, what) == draw::kWritten;
+    const int error = errno;
+    if (binary) binary_mode(w.stream, false);
+    why = close_output(&w, written, error);
   }
-  if (to_stdout) std::fflush(out);
-  errno = 0;
-  const int written = write(out, plan);
-  const int why = errno;
-  const bool closed = to_stdout ? std::fflush(out) == 0 : std::fclose(out) == 0;
-  if (written == draw::kWritten && closed) return 0;
+  if (why == 0) return 0;
+  char q[512];
   quote(path, q, sizeof q);
-  std::fprintf(stderr, "quorvel: cannot write %s%s%s\n", q, why ? ": " : "",
-               why ? std::strerror(why) : "");
+  std::fprintf(stderr, "quorvel: cannot write %s%s%s\n", q, why > 0 ? ": " : "",
+               why > 0 ? std::strerror(why) : "");
   return 1;
+}
+
+namespace {
+
+// One output of the table: its writer and the plan, as write_to takes them.
+struct PlanOutput {
+  Writer write;
+  const draw::Plan* plan;
+};
+
+int plan_output(std::FILE* out, const void* what) {
+  const auto* o = static_cast<const PlanOutput*>(what);
+  return o->write(out, *o->plan);
+}
+
+// The PDF, which is laid out on a paper besides the plan.
+struct PaperOutput {
+  const draw::Plan* plan;
+  draw::Paper paper;
+};
+
+int paper_output(std::FILE* out, const void* what) {
+  const auto* o = static_cast<const PaperOutput*>(what);
+  return draw::write_pdf(out, *o->plan, o->paper);
+}
+
+// Writes one file ("-": standard output) whole, or leaves the old one as
+// it was, and gives 0, or 1 after saying why.
+int write_file(const char* path, Writer write, const draw::Plan& plan) {
+  const PlanOutput what{write, &plan};
+  return write_to(path, plan_output, &what);
+}
+
+// A length of the answers as the report writes it: "49 mm", "23 degrees".
+void length_text(const Command& c, const design::Rational& r, char* out, std::size_t size) {
+  char digits[48];
+  draw::Frac f{false, 0, 1};
+  if (!draw::to_frac(r, &f)) f = draw::Frac{false, 0, 1};  // refused by the plan
+  draw::decimal_text(f, digits, sizeof digits);
+  std::snprintf(out, size, "%s %s", digits, std::strcmp(c.unit, "deg") == 0 ? "degrees" : c.unit);
+}
+
+// --at with --length: the vernier set there must stay on the main scale.
+bool off_the_scale(const Command& c, const design::Outcome& o) {
+  if (c.at == nullptr || c.length == nullptr || !o.values.reported) return false;
+  const draw::Sheet sheet = sheet_of(c);
+  const design::Rational end = design::sum(sheet.at, o.span);
+  if (!end.known || design::compare(end, sheet.length) <= 0) return false;
+  char length[64];
+  length_text(c, sheet.length, length, sizeof length);
+  std::fprintf(stderr, "quorvel: --at %s leaves the vernier past the main scale's length of %s\n",
+               c.at, length);
+  return true;
+}
+
+// The reading worked out, as report lines, once the drawing is planned.
+void worked_reading(const Command& c, const draw::Plan& plan, const char* why) {
+  if (c.at == nullptr || why != nullptr || c.json) return;
+  for (int k = 0; k < plan.worked_lines; ++k)
+    std::fprintf(quorvel::out_stream(), "%s\n", plan.worked[k]);
 }
 
 }  // namespace
@@ -111,6 +196,18 @@ const char* plan_for(const Command& c, const design::Outcome& o, draw::Plan* pla
   return draw::plan_drawing(scale, sheet_of(c), plan);
 }
 
+bool plan_question(const Command& c, const design::Outcome& o, const design::Rational& at, int k,
+                   draw::Plan* plan) {
+  char warning[512];
+  draw::Scale scale{};
+  if (!scale_of(o, warning, sizeof warning, &scale)) return false;
+  draw::Sheet sheet = sheet_of(c);
+  sheet.set = true;
+  sheet.at = at;
+  sheet.question = k;
+  return draw::plan_drawing(scale, sheet, plan) == nullptr;
+}
+
 bool arc_pitch(const Command& c, const draw::Plan& plan, const char* why, double* arc,
                const char** unit) {
   if (c.radius == nullptr) return false;
@@ -120,6 +217,8 @@ bool arc_pitch(const Command& c, const draw::Plan& plan, const char* why, double
 }
 
 int drawings(const Command& c, const design::Outcome& o, const draw::Plan& plan, const char* why) {
+  if (off_the_scale(c, o)) return 2;
+  worked_reading(c, plan, why);
   double arc = 0;
   const char* arc_unit = nullptr;
   if (!c.json && arc_pitch(c, plan, why, &arc, &arc_unit) && arc > 0) {
@@ -130,10 +229,16 @@ int drawings(const Command& c, const design::Outcome& o, const draw::Plan& plan,
     std::fprintf(quorvel::out_stream(), "arc length of the finer pitch at radius %s %s = %s %s\n",
                  digits, arc_unit, shown, arc_unit);
   }
-  const bool drawing = c.svg != nullptr || c.dxf != nullptr;
-  if (c.table == nullptr && !drawing) return 0;
+  bool drawing = false;
+  bool table = false;
+  for (const Output& out : kOutputs) {
+    if (c.*out.file == nullptr) continue;
+    drawing |= out.drawing;
+    table |= !out.drawing;
+  }
+  if (!table && !drawing) return 0;
   // What is refused is everything asked for: nothing is written.
-  const char* nothing = c.table != nullptr ? "no table or drawing" : "no drawing";
+  const char* nothing = table ? "no table or drawing" : "no drawing";
   if (!o.values.reported) {
     std::fprintf(stderr, "quorvel: %s: %s\n", nothing,
                  o.refusal ? o.refusal : "the design was not reported");
@@ -148,16 +253,18 @@ int drawings(const Command& c, const design::Outcome& o, const draw::Plan& plan,
   }
   const draw::Sheet sheet = sheet_of(c);
   if (c.length != nullptr && design::compare(sheet.length, o.span) < 0) {
-    char span[48];
-    draw::Frac f{false, 0, 1};
-    if (!draw::to_frac(o.span, &f)) f = draw::Frac{false, 0, 1};  // refused below
-    draw::decimal_text(f, span, sizeof span);
-    std::fprintf(stderr, "quorvel: --length %s is shorter than the vernier's span of %s %s\n",
-                 c.length, span, std::strcmp(c.unit, "deg") == 0 ? "degrees" : c.unit);
+    char span[64];
+    length_text(c, o.span, span, sizeof span);
+    std::fprintf(stderr, "quorvel: --length %s is shorter than the vernier's span of %s\n",
+                 c.length, span);
     return 2;
   }
-  if (why != nullptr) {
-    std::fprintf(stderr, "quorvel: %s: %s\n", nothing, why);
+  draw::Paper paper = draw::Paper::kFit;
+  if (c.page != nullptr) draw::paper_named(c.page, &paper);  // checked already
+  const char* refusal = why;
+  if (refusal == nullptr && c.pdf != nullptr) refusal = draw::pdf_refusal(plan, paper);
+  if (refusal != nullptr) {
+    std::fprintf(stderr, "quorvel: %s: %s\n", nothing, refusal);
     return 1;
   }
   const draw::Unit unit = sheet.unit;
@@ -169,15 +276,21 @@ int drawings(const Command& c, const design::Outcome& o, const draw::Plan& plan,
         c.radius != nullptr ? draw::arc_pitch(plan) : (v.mdiv < v.vdiv ? v.mdiv : v.vdiv);
     char shown[400];
     quorvel::realfmt(shown, sizeof shown, "%.4lf", pitch);
+    char width[256];
+    unquoted(c.line_width ? c.line_width : default_width(unit), width, sizeof width);
     std::fprintf(stderr,
                  "quorvel: the lines would run together: a line width of %s %s is half the "
                  "finer pitch%s (%s %s) or more\n",
-                 c.line_width ? c.line_width : default_width(unit), draw::unit_name(unit),
-                 c.radius ? "'s arc length" : "", shown, draw::unit_name(unit));
+                 width, draw::unit_name(unit), c.radius ? "'s arc length" : "", shown,
+                 draw::unit_name(unit));
   }
-  int status = write_file(c.table, draw::write_csv, plan);
-  status |= write_file(c.svg, draw::write_svg, plan);
-  status |= write_file(c.dxf, draw::write_dxf, plan);
+  if (c.quiz != 0) return worksheet(c, o);
+  int status = 0;
+  for (const Output& out : kOutputs) {
+    if (out.write != nullptr) status |= write_file(c.*out.file, out.write, plan);
+  }
+  const PaperOutput pdf{&plan, paper};
+  status |= write_to(c.pdf, paper_output, &pdf, true);
   return status;
 }
 

@@ -6,7 +6,8 @@
 #include <cstring>
 
 #include "design/angle.h"
-#include "design/rational.h"
+#include "exact/rational.h"
+#include "typed/digits.h"
 #include "typed/number.h"
 #include "typed/realfmt.h"
 #include "typed/tio.h"
@@ -79,6 +80,26 @@ void arc_member(std::FILE* out, const Arc& arc) {
   }
 }
 
+// Where the vernier is set and what it reads.
+void at_member(std::FILE* out, const At& at) {
+  if (!at.drawn) {
+    std::fputs("  \"at\": null,\n", out);
+    return;
+  }
+  char value[40];
+  char main[40];
+  char reads[40];
+  char exact[64];
+  json_number(at.value, value, sizeof value);
+  json_number(at.main, main, sizeof main);
+  json_number(at.reads, reads, sizeof reads);
+  json_string(at.exact, exact, sizeof exact);
+  std::fprintf(out,
+               "  \"at\": {\"value\": %s, \"exact\": %s, \"main\": %s, \"line\": %ld, "
+               "\"reads\": %s},\n",
+               value, exact, main, at.line, reads);
+}
+
 // The modulus and direction of the span used, null for both when it makes
 // no working vernier.
 void modulus(std::FILE* out, const design::Outcome& o, bool works) {
@@ -89,6 +110,42 @@ void modulus(std::FILE* out, const design::Outcome& o, bool works) {
   const bool direct = o.direction == design::Direction::kDirect;
   std::fprintf(out, "  \"modulus\": %lld,\n  \"direction\": \"%s\",\n",
                static_cast<long long>(o.modulus), direct ? "direct" : "retrograde");
+}
+
+// The plain form with as many significant digits as "%.<decimals>e" has,
+// whose exponent it is given.
+void fixed_number(double x, int decimals, long exponent, char* out, std::size_t size) {
+  quorvel::Conversion f;
+  f.letter = 'f';
+  f.prec = decimals > exponent ? static_cast<int>(decimals - exponent) : 0;
+  quorvel::realfmt(out, size, f, x);
+}
+
+// x by its shortest digits s, as the trials below would write it:
+// "%.<count - 1>e" as printf lays it out, or the plain form for exponents
+// from -5 to 16.   1/3.0 -> 0.3333333333333333    1e19 -> 1e+19
+void number_text(double x, const design::ShortestDigits& s, char* out, std::size_t size) {
+  char k[24];
+  const int n = quorvel::whole_digits(s.k, 1, k, sizeof k);
+  const int exponent = n - 1 - s.places;
+  if (exponent >= -5 && exponent < 17) {
+    fixed_number(x, s.count - 1, exponent, out, size);
+    return;
+  }
+  char text[48];
+  std::size_t t = 0;
+  if (x < 0) text[t++] = '-';
+  text[t++] = k[0];
+  if (s.count > 1) text[t++] = '.';
+  for (int i = 1; i < s.count; ++i) text[t++] = k[i];  // a carry's k ends in 0 past count
+  text[t++] = 'e';
+  text[t++] = exponent < 0 ? '-' : '+';
+  const int e = exponent < 0 ? -exponent : exponent;
+  if (e < 10) text[t++] = '0';
+  t += static_cast<std::size_t>(
+      quorvel::whole_digits(static_cast<std::uint64_t>(e), 1, text + t, sizeof text - t));
+  text[t] = '\0';
+  std::snprintf(out, size, "%s", text);
 }
 
 }  // namespace
@@ -112,6 +169,10 @@ void json_string(const char* text, char* out, std::size_t size) {
       n = std::snprintf(piece, sizeof piece, "\\u%04x", static_cast<unsigned>(c));
     } else if (c < 0x80) {
       piece[n++] = static_cast<char>(c);
+    } else if (c == 0xC2 && p[1] >= 0x80 && p[1] < 0xA0) {
+      // A C1 control, which a terminal showing the JSON might obey.
+      n = std::snprintf(piece, sizeof piece, "\\u%04x", static_cast<unsigned>(p[1]));
+      step = 2;
     } else if ((step = quorvel::utf8_length(p)) > 0) {
       std::memcpy(piece, p, static_cast<std::size_t>(step));
       n = step;
@@ -133,8 +194,13 @@ void json_number(double x, char* out, std::size_t size) {
     std::snprintf(out, size, "null");
     return;
   }
-  // The fewest significant digits that read back as x, in exponent form;
-  // then the plain form with as many digits where it is not much longer.
+  design::ShortestDigits s;
+  if (design::shortest_digits(x, &s)) {
+    number_text(x, s, out, size);
+    return;
+  }
+  // Zero and the reals beyond the digits' reach: the fewest significant
+  // digits that read back as x, in exponent form, by trials.
   quorvel::Conversion e;
   e.letter = 'e';
   for (e.prec = 0; e.prec < 16; ++e.prec) {
@@ -146,10 +212,7 @@ void json_number(double x, char* out, std::size_t size) {
   const char* mark = std::strchr(out, 'e');
   const long exponent = mark ? std::strtol(mark + 1, nullptr, 10) : 0;
   if (exponent < -5 || exponent >= 17) return;
-  quorvel::Conversion f;
-  f.letter = 'f';
-  f.prec = e.prec > exponent ? static_cast<int>(e.prec - exponent) : 0;
-  quorvel::realfmt(out, size, f, x);
+  fixed_number(x, e.prec, exponent, out, size);
 }
 
 bool half_turn(const design::Outcome& o, char* out, std::size_t size) {
@@ -165,7 +228,8 @@ bool half_turn(const design::Outcome& o, char* out, std::size_t size) {
   return true;
 }
 
-void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc, bool degrees) {
+void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc, const At* at,
+                bool degrees) {
   const design::Values& v = o.values;
   std::fputs("{\n  \"answers\": {\n", out);
   answer(out, "major", 0, v.major, &o.major, false);
@@ -180,11 +244,12 @@ void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc, bool d
   } else {
     std::fputs("  \"count\": null,\n", out);
   }
-  const bool proposed = o.counted && std::isfinite(v.proposal);
+  const bool proposed = o.proposed && std::isfinite(v.proposal);
   quantity(out, "proposed_span", proposed, v.proposal, o.proposal);
   quantity(out, "span", quorvel::given_answer(3, nullptr) != nullptr, v.vspan, o.span);
   quantity(out, "vernier_division", v.reported, v.vdiv, o.vdiv);
   if (arc != nullptr) arc_member(out, *arc);
+  if (at != nullptr) at_member(out, *at);
   const bool works = design::works(o);
   std::fprintf(out, "  \"works\": %s,\n", works ? "true" : "false");
   modulus(out, o, works);

@@ -32,13 +32,27 @@ struct Arc {
   const char* unit;
 };
 
+// The vernier set at a reading (--at): the value, its exact fraction, the
+// main scale's value, the coinciding line's number and the reading; drawn
+// false when the design cannot be drawn (the member is then null).
+struct At {
+  bool drawn;
+  double value;
+  const char* exact;
+  double main;
+  long line;
+  double reads;
+};
+
 // Writes the object and a line feed to out. With an arc, the member
 //   "arc_pitch": {"value": 0.1716237..., "unit": "mm"}
-// before "works" (null in place of the object when the length is 0). With
-// degrees, a vernier past half the turn is warned of (half_turn), unless
-// its span is warned of already.
+// before "works" (null in place of the object when the length is 0); with
+// a reading, after it,
+//   "at": {"value": 3.74, "exact": "187/50", "main": 3, "line": 7, "reads": 3.7}
+// With degrees, a vernier past half the turn is warned of (half_turn),
+// unless its span is warned of already.
 void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc = nullptr,
-                bool degrees = false);
+                const At* at = nullptr, bool degrees = false);
 
 // A vernier of angles that spans more than half the turn leaves little of
 // the circle to read on: the words that say so, and true.

@@ -2,50 +2,50 @@
 
 #include <getopt.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
 
+#include "cli/outputs.h"
 #include "cli/quote.h"
 #include "design/angle.h"
-#include "design/rational.h"
+#include "design/frin.h"
+#include "draw/pages.h"
+#include "exact/rational.h"
 
 namespace cli {
 
-const char kUsage[] =
+namespace {
+
+// The usage around the outputs' lines, which their table gives.
+constexpr char kUsageHead[] =
     "Usage: quorvel [OPTION]... [MAJOR SUBDIVISIONS READING [SPAN]]\n"
-    "Designs a vernier scale from the distance spanned by one major division of\n"
-    "the main scale, its number of subdivisions and the reading the vernier is to\n"
-    "give. Without answers it asks for them; answers on the command line stand\n"
-    "for the lines typed (\"\" is Enter, a missing SPAN takes the proposal).\n"
+    "Designs a vernier scale from the distance one major division of the main\n"
+    "scale spans, its number of subdivisions and the reading wanted; without\n"
+    "answers it asks for them (\"\" stands for Enter, no SPAN for the proposal).\n"
     "\n"
     "  -h, --help, -V, --version  show this help, or the version, and exit\n"
-    "      --json            write the design as one JSON object\n"
-    "      --table FILE      write the graduation table as CSV (- for standard output)\n"
-    "      --svg FILE, --dxf FILE  draw the scale at 1:1 as SVG, or as DXF (R12)\n"
+    "      --json            write the design as one JSON object\n";
+constexpr char kUsageTail[] =
     "      --unit UNIT       the unit: mm (the default), cm, in, or deg for angles\n"
-    "      --line-width W    the drawing's line width (0.1 mm, 0.01 cm, 0.004 in)\n"
+    "      --line-width W, --text strokes  0.1 mm, 0.01 cm, 0.004 in; texts engraved\n"
     "      --radius R        draw a circular scale of angles (30, 30mm, 3cm, 1.2in)\n"
     "      --zero Z, --clockwise, --pair  zero right/top/left/bottom; clockwise; A, B\n"
     "      --double          draw the vernier both ways from its index\n"
     "      --length L        the main scale 0 to L; --main-numbers count: 0, 1, 2\n"
     "      --numbering N, --labels L  up, down, both, quadrants; upright, radial\n"
     "      --parts, --hole D draw the scales apart, in outlines to cut (a hole of D)\n"
-    "      --modulus K, --retrograde  propose n over K*n - 1 main divisions, or K*n + 1\n"
-    "      --min-pitch P     propose the smallest K whose vernier division is P or more\n"
-    "      --choices         list the working spans for K = 1, 2 and 3\n"
+    "      --at VALUE, --scale F  the vernier set at VALUE; F times true size (<= 50)\n"
+    "      --quiz N          an SVG worksheet of N readings (--seed S, --key FILE)\n"
+    "      --modulus K       propose n divisions over K*n - 1 (--retrograde: K*n + 1)\n"
+    "      --min-pitch P, --choices  the least K for a division of P; K = 1, 2, 3\n"
     "\n"
-    "Answers that begin with '-' follow --: quorvel -- -1 8 -1/32\n"
-    "The manual: man quorvel\n";
-
-namespace {
+    "Answers that begin with '-' follow --: quorvel -- -1 8 -1/32; man quorvel\n";
 
 enum : int {
   kJson = 256,
-  kTable,
-  kSvg,
-  kDxf,
   kUnit,
   kLineWidth,
   kModulus,
@@ -62,16 +62,20 @@ enum : int {
   kNumbering,
   kLabels,
   kPair,
-  kDouble
+  kDouble,
+  kAt,
+  kScale,
+  kQuiz,
+  kSeed,
+  kText,
+  kPage,
+  kFirstOutput  // then one value for each row of kOutputs
 };
 
-constexpr option kLong[] = {
+constexpr option kOwn[] = {
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {"json", no_argument, nullptr, kJson},
-    {"table", required_argument, nullptr, kTable},
-    {"svg", required_argument, nullptr, kSvg},
-    {"dxf", required_argument, nullptr, kDxf},
     {"unit", required_argument, nullptr, kUnit},
     {"line-width", required_argument, nullptr, kLineWidth},
     {"modulus", required_argument, nullptr, kModulus},
@@ -89,8 +93,28 @@ constexpr option kLong[] = {
     {"labels", required_argument, nullptr, kLabels},
     {"pair", no_argument, nullptr, kPair},
     {"double", no_argument, nullptr, kDouble},
-    {nullptr, 0, nullptr, 0},
+    {"at", required_argument, nullptr, kAt},
+    {"scale", required_argument, nullptr, kScale},
+    {"quiz", required_argument, nullptr, kQuiz},
+    {"seed", required_argument, nullptr, kSeed},
+    {"text", required_argument, nullptr, kText},
+    {"page", required_argument, nullptr, kPage},
 };
+
+// The options as getopt_long takes them: the program's own, one for each
+// output (its FILE the argument), and the zeros that end the list.
+constexpr std::array<option, std::size(kOwn) + kOutputCount + 1> long_options() {
+  std::array<option, std::size(kOwn) + kOutputCount + 1> all{};
+  std::size_t n = 0;
+  for (const option& o : kOwn) all[n++] = o;
+  for (std::size_t i = 0; i < kOutputCount; ++i) {
+    all[n++] =
+        option{kOutputs[i].option, required_argument, nullptr, kFirstOutput + static_cast<int>(i)};
+  }
+  all[n] = option{nullptr, 0, nullptr, 0};
+  return all;
+}
+constexpr auto kLong = long_options();
 
 // One line on standard error naming an argument, safely; gives status 2.
 int wrong(const char* before, const char* arg, const char* after) {
@@ -163,25 +187,25 @@ bool radius(const char* text) {
   return positive_at(text, &end) && (*end == '\0' || one_of(end, "mm", "cm", "in"));
 }
 
-// Whether a table or drawing goes to standard output.
-bool standard_output(const Command* c) {
-  const char* const files[] = {c->table, c->svg, c->dxf};
-  for (const char* f : files) {
-    if (f != nullptr && std::strcmp(f, "-") == 0) return true;
-  }
-  return false;
+// A factor of --scale: above 1, up to 50, in hundredths at most, so that
+// each unit's sheet sizes stay whole millionths.
+bool zoom(const char* text) {
+  design::Rational r;
+  if (!positive_length(text) || design::read_exact(text, &r) == nullptr) return false;
+  return design::compare(r, design::whole(1)) > 0 && design::compare(r, design::whole(50)) <= 0 &&
+         100 % r.den == 0;
 }
 
-// A file named by two of --table, --svg and --dxf ("-" included: standard
-// output would mix them), or null.
-const char* named_twice(const Command* c) {
-  const char* const files[] = {c->table, c->svg, c->dxf};
-  for (std::size_t i = 0; i < std::size(files); ++i) {
-    for (std::size_t j = i + 1; j < std::size(files); ++j) {
-      if (files[i] && files[j] && std::strcmp(files[i], files[j]) == 0) return files[i];
-    }
+// A seed: digits, 0 to 2^64 - 1.
+bool seed(const char* text) {
+  std::uint64_t v = 0;
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (*p < '0' || *p > '9' || p - text > 19) return false;
+    const auto d = static_cast<std::uint64_t>(*p - '0');
+    if (v > (UINT64_MAX - d) / 10) return false;
+    v = v * 10 + d;
   }
-  return nullptr;
+  return *text != '\0';
 }
 
 // The quarter turns of --zero from the right, or -1.
@@ -214,14 +238,48 @@ int modulus(const char* text) {
 
 }  // namespace
 
+void put_usage(std::FILE* out) {
+  std::fputs(kUsageHead, out);
+  for (const Output& o : kOutputs) std::fputs(o.help, out);
+  std::fputs(kUsageTail, out);
+}
+
+bool read_at(const char* text, bool degrees, design::Rational* value) {
+  design::Angle a;
+  const design::AngleEntry e = design::read_angle(text, &a);
+  if (e != design::AngleEntry::kNotAngle && !degrees) return false;  // a length has no marks
+  if (e == design::AngleEntry::kMalformed) return false;
+  if (e == design::AngleEntry::kAngle) {
+    *value = a.degrees;
+    return a.degrees.known && !a.degrees.negative;
+  }
+  // The entry reader takes a line of its own, and reads what is not a
+  // number as 0: a 0 must be typed as one.
+  char line[80];
+  design::Rational first;
+  if (std::strlen(text) >= sizeof line || design::read_exact(text, &first) == nullptr) return false;
+  std::snprintf(line, sizeof line, "%s", text);
+  const double v = design::entry_value(line, value);
+  if (!value->known || value->negative || v < 0) return false;
+  return value->num != 0 || (first.known && first.num == 0);
+}
+
 int parse(int argc, char** argv, Command* c) {
   *c = Command{};
   opterr = 0;  // its messages would print the argument raw
   optind = 1;
   int got = 0;
   bool turned = false;  // --zero or --clockwise given
-  while ((got = getopt_long(argc, argv, ":hV", kLong, nullptr)) != -1) {
+  int given = 0;        // the answers met among the options, kept in order
+  // A leading '-' has each answer returned in its place (as 1) rather than
+  // permuted to the end, which POSIXLY_CORRECT would turn off: the options
+  // after the answers stay options with it set or not.
+  while ((got = getopt_long(argc, argv, "-:hV", kLong.data(), nullptr)) != -1) {
     switch (got) {
+      case 1:
+        if (given < static_cast<int>(std::size(c->answers))) c->answers[given] = optarg;
+        ++given;
+        break;
       case 'h':
         c->help = true;
         break;
@@ -231,15 +289,14 @@ int parse(int argc, char** argv, Command* c) {
       case kJson:
         c->json = true;
         break;
-      case kTable:
-        c->table = optarg;
+      case kPage: {
+        draw::Paper paper = draw::Paper::kFit;
+        if (!draw::paper_named(optarg, &paper)) {
+          return wrong("unknown paper ", optarg, " for --page (fit, a4, a3, letter or legal)");
+        }
+        c->page = optarg;
         break;
-      case kSvg:
-        c->svg = optarg;
-        break;
-      case kDxf:
-        c->dxf = optarg;
-        break;
+      }
       case kUnit:
         if (!one_of(optarg, "mm", "cm", "in") && std::strcmp(optarg, "deg") != 0) {
           return wrong("unknown unit ", optarg, " for --unit (mm, cm, in or deg)");
@@ -318,6 +375,35 @@ int parse(int argc, char** argv, Command* c) {
         c->clockwise = true;
         turned = true;
         break;
+      case kAt:
+        c->at = optarg;
+        break;
+      case kScale:
+        if (!zoom(optarg)) {
+          return wrong("--scale needs a factor above 1 and up to 50, in hundredths at most, not ",
+                       optarg, "");
+        }
+        c->zoom = optarg;
+        break;
+      case kQuiz:
+        c->quiz = modulus(optarg);
+        if (c->quiz == 0 || c->quiz > 100) {
+          return wrong("--quiz needs a whole number from 1 to 100, not ", optarg, "");
+        }
+        break;
+      case kSeed:
+        if (!seed(optarg)) {
+          return wrong("--seed needs a whole number from 0 to 18446744073709551615, not ", optarg,
+                       "");
+        }
+        c->seed = optarg;
+        break;
+      case kText:
+        if (std::strcmp(optarg, "font") != 0 && std::strcmp(optarg, "strokes") != 0) {
+          return wrong("unknown text form ", optarg, " for --text (font or strokes)");
+        }
+        c->strokes = std::strcmp(optarg, "strokes") == 0;
+        break;
       case kLineWidth:
         if (!positive_length(optarg)) {
           return wrong("--line-width needs a positive length, not ", optarg, "");
@@ -325,7 +411,11 @@ int parse(int argc, char** argv, Command* c) {
         c->line_width = optarg;
         break;
       default:
-        return refused(got, argv);
+        if (got < kFirstOutput || got >= kFirstOutput + static_cast<int>(kOutputCount)) {
+          return refused(got, argv);
+        }
+        c->*kOutputs[got - kFirstOutput].file = optarg;
+        break;
     }
   }
   if (c->radius != nullptr && std::strcmp(c->unit, "deg") != 0) {
@@ -355,19 +445,31 @@ int parse(int argc, char** argv, Command* c) {
                  "quorvel: --hole is the circular vernier's: give --parts and --radius too\n");
     return 2;
   }
-  if (c->json && standard_output(c)) {
-    std::fprintf(stderr,
-                 "quorvel: --json and a file '-' would both be standard output: give one\n");
+  if (c->page != nullptr && c->pdf == nullptr) {
+    std::fprintf(stderr, "quorvel: --page lays out the PDF: give --pdf too\n");
     return 2;
   }
-  if (const char* twice = named_twice(c)) {
-    return wrong("one file for two outputs: ", twice, " (give each its own)");
+  design::Rational at;
+  if (c->at != nullptr && !read_at(c->at, std::strcmp(c->unit, "deg") == 0, &at)) {
+    return wrong("--at needs a reading of 0 or more, not ", c->at, "");
   }
+  if (c->quiz != 0 && (c->svg == nullptr || c->dxf || c->table || c->pdf || c->at)) {
+    std::fprintf(stderr,
+                 "quorvel: --quiz draws an SVG worksheet: give --svg and none of --dxf, --pdf, "
+                 "--table and --at\n");
+    return 2;
+  }
+  if (c->quiz == 0 && (c->seed != nullptr || c->key != nullptr)) {
+    std::fprintf(stderr, "quorvel: --seed and --key are the worksheet's: give --quiz too\n");
+    return 2;
+  }
+  if (const int twice = one_file_twice(*c); twice != kCarryOut) return twice;
   if (c->modulus != 0 && c->min_pitch != nullptr) {
     std::fprintf(stderr, "quorvel: --modulus and --min-pitch each choose the modulus: give one\n");
     return 2;
   }
-  const int given = argc - optind;
+  const int met = given;
+  given += argc - optind;  // and those after "--"
   if (given != 0 && given != 3 && given != 4) {
     char n[16];
     std::snprintf(n, sizeof n, "%d", given);
@@ -376,10 +478,10 @@ int parse(int argc, char** argv, Command* c) {
         n, given == 1 ? "" : "s");
     return 2;
   }
+  for (int i = met; i < given; ++i) c->answers[i] = argv[optind + i - met];
   for (int i = 0; i < given; ++i) {
-    const char* a = argv[optind + i];
+    const char* a = c->answers[i];
     if (std::strchr(a, '\n') != nullptr) return wrong("an answer is one line, not ", a, "");
-    c->answers[i] = a;
     char words[64];
     const bool length = i != 1;  // the subdivisions are a count
     if (length && std::strcmp(c->unit, "deg") == 0 &&

@@ -7,6 +7,10 @@
 #ifndef CLI_OPTIONS_H
 #define CLI_OPTIONS_H
 
+#include <cstdio>
+
+#include "exact/rational.h"
+
 namespace cli {
 
 // What the command line asks for. Texts point into argv.
@@ -17,6 +21,8 @@ struct Command {
   const char* table = nullptr;  // the graduation table's file ("-": standard output)
   const char* svg = nullptr;    // the drawing's files
   const char* dxf = nullptr;
+  const char* pdf = nullptr;
+  const char* page = nullptr;        // --page as typed: fit, a4, a3, letter, legal
   const char* unit = "mm";           // the answers' unit: mm, cm, in, or deg for angles
   const char* line_width = nullptr;  // the drawing's line width, as typed
   int modulus = 0;                   // the proposal's modulus K, 0 when not chosen
@@ -34,6 +40,12 @@ struct Command {
   bool radial_labels = false;        // --labels radial: a circle's numbers along their radius
   bool pair = false;                 // a second vernier half a turn round
   bool twofold = false;              // --double: the vernier both ways from its index
+  const char* at = nullptr;          // the vernier drawn set at this reading, as typed
+  const char* zoom = nullptr;        // --scale: the drawing this many times true size, as typed
+  int quiz = 0;                      // a worksheet of this many readings (1 to 100), 0: none
+  const char* seed = nullptr;        // its seed, as typed (null: one is chosen and printed)
+  const char* key = nullptr;         // its answers' file (null: under the drawings)
+  bool strokes = false;              // --text strokes: the drawings' texts as engraving lines
   const char* answers[4] = {};       // the answers given on the command line
   int answer_count = 0;              // 0, 3 or 4
 };
@@ -52,6 +64,7 @@ constexpr int kCarryOut = -1;
 //   quorvel 1 2      "quorvel: 2 answers given: give MAJOR SUBDIVISIONS READING [SPAN]
 //                     (try --help)" -> 2
 //   quorvel --unit ft "quorvel: unknown unit 'ft' for --unit (mm, cm, in or deg)" -> 2
+//   quorvel --text bold "quorvel: unknown text form 'bold' for --text (font or strokes)" -> 2
 //   quorvel --modulus 0 "quorvel: --modulus needs a whole number from 1 to 1000, not '0'" -> 2
 //   quorvel --radius 30 --svg s.svg  "quorvel: --radius draws a circular scale of
 //                     angles: give --unit deg too" -> 2
@@ -74,11 +87,29 @@ constexpr int kCarryOut = -1;
 //                     numbers: give --radius too" -> 2
 //   quorvel --pair 1 1 1  "quorvel: --pair sets a circle's second vernier:
 //                     give --radius too" -> 2
+//   quorvel --at -1   "quorvel: --at needs a reading of 0 or more, not '-1'" -> 2
+//   quorvel --quiz 0  "quorvel: --quiz needs a whole number from 1 to 100, not '0'" -> 2
+//   quorvel --quiz 5 --dxf d.dxf  "quorvel: --quiz draws an SVG worksheet: give --svg
+//                     and neither --dxf, --table nor --at" -> 2
+//   quorvel --scale 1 "quorvel: --scale needs a factor above 1 and up to 50, in
+//                     hundredths at most, not '1'" -> 2
+//   quorvel --page b5 "quorvel: unknown paper 'b5' for --page (fit, a4, a3, letter
+//                     or legal)" -> 2
+//   quorvel --page a4 --svg s.svg  "quorvel: --page lays out the PDF: give --pdf
+//                     too" -> 2
 // Answers that begin with '-' follow "--": quorvel -- -1 8 -1/32.
 int parse(int argc, char** argv, Command* c);
 
-// The usage, for --help: one short screen.
-extern const char kUsage[];
+// The value of --at as the answers are typed: a decimal, a fraction or a
+// mixed number, or under --unit deg also degrees, minutes and seconds;
+// false for anything else, a value below zero, or one not held exactly.
+//   "3.7" -> 37/10   "12-17/50" -> 617/50   "19°40'" (degrees) -> 59/3
+//   "0" -> 0   "-1", "abc", "1/0", "19°40'" (mm) -> false
+bool read_at(const char* text, bool degrees, design::Rational* value);
+
+// Writes the usage, for --help: one short screen.
+//   "Usage: quorvel [OPTION]... [MAJOR SUBDIVISIONS READING [SPAN]]\n..."
+void put_usage(std::FILE* out);
 
 }  // namespace cli
 

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "design/rational.h"
+#include "exact/muldiv.h"
+#include "exact/rational.h"
 #include "typed/digits.h"
-#include "typed/muldiv.h"
 #include "typed/number.h"
 
 namespace design {

@@ -9,7 +9,7 @@
 
 #include <cstddef>
 
-#include "design/rational.h"
+#include "exact/rational.h"
 
 namespace design {
 
@@ -82,7 +82,7 @@ constexpr std::size_t kDmsSize = 64;
 Dms dms(char* out, std::size_t size, const Rational& degrees);
 
 // The same for a real with no exact value to hand: dms of the shortest
-// decimal that reads back as x (design/rational.h).
+// decimal that reads back as x (exact/rational.h).
 //   0.32777777777777778 -> "19'40\"" (kRounded)   0.5 -> "30'" (kExact)
 //   inf, NaN -> "" (kNone)
 Dms dms(char* out, std::size_t size, double degrees);

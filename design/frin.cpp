@@ -5,7 +5,7 @@
 #include "design/angle.h"
 #include "design/design.h"
 #include "design/frin.h"
-#include "design/rational.h"
+#include "exact/rational.h"
 #include "typed/number.h"
 #include "typed/realfmt.h"
 #include "typed/tio.h"

@@ -3,7 +3,7 @@
 #ifndef DESIGN_FRIN_H
 #define DESIGN_FRIN_H
 
-#include "design/rational.h"
+#include "exact/rational.h"
 
 namespace design {
 

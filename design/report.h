@@ -6,7 +6,7 @@
 #ifndef DESIGN_REPORT_H
 #define DESIGN_REPORT_H
 
-#include "design/rational.h"
+#include "exact/rational.h"
 
 namespace design {
 

@@ -7,11 +7,11 @@
 #include "design/frin.h"
 #include "design/modulus.h"
 #include "design/nrf.h"
-#include "design/rational.h"
 #include "design/report.h"
 #include "design/run.h"
 #include "design/values.h"
 #include "design/vernier.h"
+#include "exact/rational.h"
 #include "typed/exact.h"
 #include "typed/number.h"
 #include "typed/realfmt.h"
@@ -220,9 +220,12 @@ void asked(const Setup& setup) {
     vspan = proposal = real(chosen.span);
     outcome.proposal = chosen.span;
   } else {
-    vspan = proposal = proposed_span();
     outcome.proposal = exact_proposal();
+    // The real nearest the exact span, as a chosen proposal is, so that one
+    // span shows one value; the 64-bit sum only where no exact value is held.
+    vspan = proposal = outcome.proposal.known ? real(outcome.proposal) : proposed_span();
   }
+  outcome.proposed = true;
   if (!std::isfinite(vspan)) return refuse("distance spanned by vernier scale out of range");
   report("\na typical vernier scale would span a distance of ", vspan, outcome.proposal, degrees);
   if (degrees) {

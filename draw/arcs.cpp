@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "design/rational.h"
 #include "draw/circle.h"
 #include "draw/labels.h"
 #include "draw/sheet.h"
 #include "draw/text.h"
-#include "typed/muldiv.h"
+#include "exact/muldiv.h"
+#include "exact/rational.h"
 
 namespace draw {
 namespace {
@@ -122,7 +122,9 @@ const char* set_circle(const Sheet& sheet, Plan* p) {
   p->clockwise = sheet.clockwise;
   p->radial = sheet.radial_labels;
   p->pair = sheet.pair;
-  const design::Rational micro = design::product(sheet.radius, design::whole(kMicro));
+  const design::Rational zoom = positive_micro(sheet.zoom) ? sheet.zoom : design::whole(1);
+  const design::Rational micro =
+      design::product(design::product(sheet.radius, zoom), design::whole(kMicro));
   p->radius = design::real(micro);
   if (!std::isfinite(p->radius) || p->radius > kMaxRadius) return p->unit->too_wide;
   if (const char* why = set_arc(p)) return why;
@@ -142,7 +144,8 @@ const char* set_circle(const Sheet& sheet, Plan* p) {
   const auto inner =
       p->vernier_label_r - static_cast<double>(vernier_reach + p->text_height + letters);
   if (p->parts) {
-    design::Rational hole = design::product(sheet.hole, design::whole(kMicro));
+    design::Rational hole =
+        design::product(design::product(sheet.hole, zoom), design::whole(kMicro));
     p->hole = positive_micro(hole) ? static_cast<std::int64_t>(std::llround(design::real(hole)))
                                    : sized(*p, kHole);
   }

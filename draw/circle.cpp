@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "typed/muldiv.h"
+#include "exact/muldiv.h"
 
 namespace draw {
 namespace {

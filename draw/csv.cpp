@@ -5,12 +5,12 @@
 
 #include "draw/draw.h"
 #include "draw/layout.h"
+#include "draw/reading.h"
 #include "draw/stream.h"
 
 namespace draw {
 namespace {
 
-// k is the line's steps from the zero: a retrograde vernier's run back.
 void row(std::FILE* out, const char* scale, const Mark& m, long k, const Frac& step) {
   char exact[48];
   fraction_text(k, step, exact, sizeof exact);
@@ -24,13 +24,18 @@ void row(std::FILE* out, const char* scale, const Mark& m, long k, const Frac& s
 int write_csv(std::FILE* out, const Plan& p) {
   put(out, "scale,index,position,exact,label\n");
   for (long j = p.first_main; j <= p.last_main; ++j) row(out, "main", main_mark(p, j), j, p.mdiv);
-  for (long i = 0; i <= p.nvern; ++i)
-    row(out, "vernier", vernier_mark(p, i), p.retrograde ? -i : i, p.vdiv);
+  for (long i = 0; i <= p.nvern; ++i) {
+    Frac at{false, 0, 1};
+    if (!vernier_at(p, i, &at)) at = Frac{false, 0, 1};  // the plan tried every line
+    row(out, "vernier", vernier_mark(p, i), 1, at);
+  }
   // A twofold vernier's other side, its lines indexed -1 .. -n.
   for (long i = 1; p.twofold && i <= p.nvern; ++i) {
+    Frac at{false, 0, 1};
+    if (!vernier_at(p, i, &at, true)) at = Frac{false, 0, 1};  // the plan tried every line
     Mark m = vernier_mark(p, i, false, true);
     m.index = -i;
-    row(out, "vernier", m, p.retrograde ? i : -i, p.vdiv);
+    row(out, "vernier", m, 1, at);
   }
   return finished(out);
 }

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "typed/muldiv.h"
+#include "exact/muldiv.h"
 
 namespace draw {
 namespace {

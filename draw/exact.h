@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "design/rational.h"
+#include "exact/rational.h"
 
 namespace draw {
 

@@ -9,9 +9,10 @@
 #include "draw/arcs.h"
 #include "draw/circle.h"
 #include "draw/labels.h"
+#include "draw/reading.h"
 #include "draw/sheet.h"
 #include "draw/text.h"
-#include "typed/muldiv.h"
+#include "exact/muldiv.h"
 #include "typed/utf8.h"
 
 namespace draw {
@@ -97,8 +98,11 @@ const char* check_answers(const Scale& s, const Sheet& sheet, Plan* p) {
       !to_frac(design::quotient(s.major, design::whole(s.nsub)), &p->mdiv) ||
       !to_frac(design::quotient(s.vspan, design::whole(s.nvern)), &p->vdiv))
     return kTooManyDigits;
-  if (!positive(sheet.line_width) || !millionths(1, width, &p->line_width) || p->line_width < 1 ||
-      p->line_width > sized(*p, kMaxLineWidth))
+  // The bounds hold the width as given: 0.0000005 would round up into them.
+  const Frac least{false, 1, kMicro};
+  const Frac most{false, static_cast<std::uint64_t>(sized(*p, kMaxLineWidth)), kMicro};
+  if (!positive(sheet.line_width) || compare_scaled(width, 1, least, 1) < 0 ||
+      compare_scaled(width, 1, most, 1) > 0 || !millionths(1, width, &p->line_width))
     return p->unit->width_range;
   // Two millionths at least, so that neighbouring lines never round to the
   // same coordinate (or the same angle in the table).
@@ -108,14 +112,51 @@ const char* check_answers(const Scale& s, const Sheet& sheet, Plan* p) {
   return nullptr;
 }
 
+// The zoom, a whole number of the unit's sheet sizes' tenths, and the
+// calibration L's words for it.
+const char* set_zoom(const Sheet& sheet, Plan* p) {
+  p->zoom = Frac{false, 1, 1};
+  std::snprintf(p->calibration, sizeof p->calibration, "%s", p->unit->calibration);
+  if (!positive(sheet.zoom)) {
+    p->draw_mdiv = p->mdiv;
+    p->draw_vdiv = p->vdiv;
+    p->draw_vspan = p->vspan;
+    return nullptr;
+  }
+  const design::Rational zoom = sheet.zoom;
+  const design::Rational tenth = design::product(design::whole(p->unit->sheet_mm / 10), sheet.zoom);
+  if (!to_frac(zoom, &p->zoom) || !tenth.known || tenth.den != 1 ||
+      !to_frac(design::product(rational_of(1, p->mdiv), zoom), &p->draw_mdiv) ||
+      !to_frac(design::product(rational_of(1, p->vdiv), zoom), &p->draw_vdiv) ||
+      !to_frac(design::product(rational_of(1, p->vspan), zoom), &p->draw_vspan) ||
+      !drawn(*p, 1, p->width_exact, &p->line_width))
+    return kTooManyDigits;
+  p->zoomed = true;
+  p->sheet_mm = static_cast<std::int64_t>(tenth.num) * 10;
+  char times[48];
+  char across[32];
+  char down[32];
+  decimal_text(p->zoom, times, sizeof times);
+  micro_text(sized(*p, kBarLength), true, across, sizeof across);
+  micro_text(sized(*p, kBarDown), true, down, sizeof down);
+  std::snprintf(p->calibration, sizeof p->calibration,
+                "drawn %s times true size: this L must measure %s %s across and %s %s down", times,
+                across, p->unit->name, down, p->unit->name);
+  return nullptr;
+}
+
 // How many main-scale lines: from one major division before the zero to
-// one past the vernier's last line, or from 0 to the length; within the
-// bound on lines.
+// one past the vernier's last line (set where it is set), or from 0 to the
+// length; within the bound on lines.
 const char* set_lines(const Scale& s, const Sheet& sheet, Plan* p) {
   static constexpr char kTooMany[] = "the main scale would have more than 1048576 lines";
+  const design::Rational reach = sheet.set ? design::sum(sheet.at, s.vspan) : s.vspan;
+  if (!reach.known) return kTooManyDigits;
   if (positive(sheet.length)) {
     if (design::compare(sheet.length, s.vspan) < 0)
       return "the main scale's length must reach the vernier's span";
+    if (design::compare(sheet.length, reach) < 0)
+      return "the vernier set at the reading must stay on the main scale";
     const design::Rational lines = design::quotient(sheet.length, rational_of(1, p->mdiv));
     std::int64_t last = 0;
     if (!lines.known || !design::floor_of(lines, &last)) return kTooMany;
@@ -125,7 +166,7 @@ const char* set_lines(const Scale& s, const Sheet& sheet, Plan* p) {
     return nullptr;
   }
   long majors = 0;  // whole major divisions from the zero past the vernier's last line
-  if (!ceil_quotient(s.vspan, s.major, kMaxMainLines, &majors)) return kTooMany;
+  if (!ceil_quotient(reach, s.major, kMaxMainLines, &majors)) return kTooMany;
   ++majors;
   // In 64 bits: a long of 32 would overflow before the comparison.
   const bool back = p->retrograde || p->twofold;  // the vernier reaches back from the zero
@@ -157,11 +198,13 @@ const char* set_extent(Plan* p) {
   std::int64_t end = 0;
   std::int64_t before = 0;
   std::int64_t span = 0;
-  if (!millionths(p->last_main, p->mdiv, &end) || !millionths(-p->first_main, p->mdiv, &before) ||
-      !millionths(1, p->vspan, &span) || end > kMaxSheet || before > kMaxSheet)
+  if (!millionths(p->last_main, p->draw_mdiv, &end) ||
+      !millionths(-p->first_main, p->draw_mdiv, &before) || !millionths(1, p->draw_vspan, &span) ||
+      end > kMaxSheet || before > kMaxSheet)
     return p->unit->too_wide;
-  // the vernier reaches back from the zero
-  if ((p->retrograde || p->twofold) && span > before) before = span;
+  // the vernier reaches back from its index, which may be set short of it
+  const bool back = p->retrograde || p->twofold;
+  if (back && span - p->shift > before) before = span - p->shift;
   std::int64_t right = 0;
   if (p->parts) {
     const std::int64_t margin = sized(*p, kPartMargin);
@@ -170,15 +213,15 @@ const char* set_extent(Plan* p) {
     if (vhalf > half) half = vhalf;
     p->x0 = p->content_left + margin + (before > half ? before : half);
     const std::int64_t main_right = p->x0 + end + half + margin;
-    const std::int64_t vernier_right = p->x0 + span + half + margin;
+    const std::int64_t index = p->x0 + p->shift;
+    const std::int64_t vernier_right =
+        p->retrograde && !p->twofold ? index + half + margin : index + span + half + margin;
     const std::int64_t others =
         p->numbering == Numbering::kBoth ? p->text_height + sized(*p, kLabelGap) : 0;
     p->main_part = Line{p->content_left, p->main_label_y - p->text_height - others - margin,
                         main_right, p->edge};
-    p->vernier_part =
-        Line{p->x0 - half - margin, p->vedge, vernier_right, p->vernier_label_y + margin};
-    if (p->retrograde || p->twofold) p->vernier_part.x1 = p->x0 - span - half - margin;
-    if (p->retrograde && !p->twofold) p->vernier_part.x2 = p->x0 + half + margin;
+    const std::int64_t vernier_left = index - (back ? span : 0) - half - margin;
+    p->vernier_part = Line{vernier_left, p->vedge, vernier_right, p->vernier_label_y + margin};
     right = main_right > vernier_right ? main_right : vernier_right;
     p->content_bottom = p->vernier_part.y2;
   } else {
@@ -255,8 +298,8 @@ void set_vernier_numbers(const Numbers<At>& n, Plan* p) {
 void set_numbers(Plan* p) {
   const bool angles = p->circular && !p->count_numbers;
   if (!p->circular) {
-    set_main_numbers(Numbers<StraightAt>{p->last_main, p->main_value, false, {p->mdiv}}, p);
-    set_vernier_numbers(Numbers<StraightAt>{p->nvern, p->least, false, {p->vdiv}}, p);
+    set_main_numbers(Numbers<StraightAt>{p->last_main, p->main_value, false, {p->draw_mdiv}}, p);
+    set_vernier_numbers(Numbers<StraightAt>{p->nvern, p->least, false, {p->draw_vdiv}}, p);
     return;
   }
   set_main_numbers(
@@ -283,13 +326,14 @@ const char* set_counting(Numbering numbering, Plan* p) {
 
 // Where a wrapped line may end: before a space, or anywhere in a word
 // longer than a line.
-std::size_t line_end(const char* text, std::size_t len, std::int64_t room, std::int64_t height) {
+std::size_t line_end(TextForm form, const char* text, std::size_t len, std::int64_t room,
+                     std::int64_t height) {
   std::size_t fits = 0;
   std::size_t space = 0;
   for (std::size_t at = 0; at < len;) {
     const int step = quorvel::utf8_length(reinterpret_cast<const unsigned char*>(text + at));
     const std::size_t next = at + (step > 0 ? static_cast<std::size_t>(step) : 1);
-    if (text_width(text, next, height) > room) break;
+    if (text_width(form, text, next, height) > room) break;
     if (text[at] == ' ') space = at;
     fits = next;
     at = next;
@@ -307,7 +351,7 @@ void wrap(const char* text, std::size_t len, std::size_t* used, Plan* p) {
   while (at < len && p->title_lines < kMaxTitleLines && *used < sizeof p->title_text) {
     std::size_t end = p->title_lines + 1 == kMaxTitleLines
                           ? len - at
-                          : line_end(text + at, len - at, room, p->title_height);
+                          : line_end(p->text_form, text + at, len - at, room, p->title_height);
     const std::size_t space = sizeof p->title_text - *used - 1;
     if (end > space) end = space;
     std::memcpy(p->title_text + *used, text + at, end);
@@ -329,9 +373,9 @@ void set_title_lines(Plan* p) {
   wrap(p->title, design, &used, p);
   if (warning != nullptr) wrap(warning + 2, std::strlen(warning + 2), &used, p);
   const std::int64_t down = sized(*p, kTitleStep) * (p->title_lines - 1);
-  for (std::int64_t* y :
-       {&p->main_label_y, &p->edge, &p->vedge, &p->vernier_label_y, &p->cy, &p->main_part.y1,
-        &p->main_part.y2, &p->vernier_part.y1, &p->vernier_part.y2, &p->content_bottom})
+  for (std::int64_t* y : {&p->main_label_y, &p->edge, &p->vedge, &p->vernier_label_y, &p->cy,
+                          &p->main_part.y1, &p->main_part.y2, &p->vernier_part.y1,
+                          &p->vernier_part.y2, &p->content_bottom, &p->worked_y})
     *y += down;
   set_bar(p);
 }
@@ -357,8 +401,8 @@ void set_bar(Plan* p) {
 
 std::int64_t past_bar(const Plan& p, std::int64_t right) {
   const std::int64_t bar_end = p.left + sized(p, kBarLength + kBarTick);
-  std::int64_t words_end = p.words_x + text_width(p.unit->calibration, p.text_height);
-  const std::int64_t print_end = p.words_x + text_width(kPrintWords, p.text_height);
+  std::int64_t words_end = p.words_x + text_width(p.text_form, p.calibration, p.text_height);
+  const std::int64_t print_end = p.words_x + text_width(p.text_form, kPrintWords, p.text_height);
   if (print_end > words_end) words_end = print_end;
   for (std::int64_t e : {bar_end, words_end}) {
     if (e > right) right = e;
@@ -376,7 +420,9 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   p->count_numbers = sheet.count_numbers;
   p->numbering = sheet.numbering;
   p->twofold = sheet.twofold;
+  p->text_form = sheet.text;
   if (const char* why = check_answers(s, sheet, p)) return why;
+  if (const char* why = set_zoom(sheet, p)) return why;
   Frac radius{false, 0, 1};
   if (!to_frac(sheet.radius, &radius)) return kTooManyDigits;
   if (radius.negative) return "the radius must be above zero";
@@ -386,6 +432,7 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   p->retrograde = is_retrograde(s.vspan, mdiv, s.nvern);
   set_title(s, radius, p);
   if (const char* why = set_lines(s, sheet, p)) return why;
+  if (const char* why = set_reading(sheet, p)) return why;
   if (p->count_numbers) {  // 1 / nsub always has its terms
     to_frac(design::quotient(design::whole(1), design::whole(p->nsub)), &p->main_value);
   } else {
@@ -393,6 +440,8 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   }
   const char* why = p->circular ? set_circle(sheet, p) : set_extent(p);
   if (why != nullptr) return why;
+  place_reading(p);
+  if (p->width > kMaxSheet) return p->unit->too_wide;
   set_numbers(p);
   if (const char* counted = set_counting(sheet.numbering, p)) return counted;
   set_title_lines(p);
@@ -413,7 +462,7 @@ void other_spot(const Plan& p, long j, Mark* m) {
   // Upright, the two boxes apart along the radius: by their half widths
   // across it, their half heights up it.
   const auto half = [&](const char* text, std::int64_t height) {
-    return std::fabs(d.cos) * static_cast<double>(text_width(text, height)) / 2 +
+    return std::fabs(d.cos) * static_cast<double>(text_width(p.text_form, text, height)) / 2 +
            std::fabs(d.sin) * static_cast<double>(height) / 2;
   };
   const double r =
@@ -461,7 +510,12 @@ Mark main_mark(const Plan& p, long j) {
     place(p, p.cx, turned(direction(j, p.mdiv), p.zero, p.clockwise), outer, p.radius,
           p.main_label_r, &m);
   } else {
-    const std::int64_t x = p.x0 + m.position;
+    std::int64_t x = p.x0;
+    if (!p.zoomed) {
+      x += m.position;
+    } else if (drawn(p, j, p.mdiv, &x)) {
+      x += p.x0;
+    }
     m.line = Line{x, p.edge - sized(p, length), x, p.edge};
     m.label_x = x;
     m.label_y = p.main_label_y;
@@ -481,19 +535,26 @@ Mark vernier_mark(const Plan& p, long i, bool second, bool back) {
   Mark m{};
   m.index = i;
   // A retrograde vernier's line i stands i divisions back from its index.
-  const long at = p.retrograde != back ? -i : i;
-  if (!millionths(at, p.vdiv, &m.position)) m.position = 0;  // within the plan's bounds
+  Frac at{false, 0, 1};
+  if (!vernier_at(p, i, &at, back) || !millionths(1, at, &m.position)) {
+    m.position = 0;  // within the plan's bounds
+  }
   const long reading = i;
   const bool numbered = (reading % p.vernier_step == 0 && reading != p.vernier_skip) ||
                         (reading == p.nvern && p.vernier_last);
   const std::int64_t length = numbered || i == 0 || i == p.nvern ? kVernierEnd : kVernierLine;
   if (p.circular) {
     const double inner = p.radius - static_cast<double>(sized(p, length));
-    Direction d = turned(direction(at, p.vdiv), p.zero, p.clockwise);
+    Direction d = turned(direction(1, at), p.zero, p.clockwise);
     if (second) d = Direction{-d.cos, -d.sin};
     place(p, p.parts ? p.dx : p.cx, d, inner, p.radius, p.vernier_label_r, &m);
   } else {
-    const std::int64_t x = p.x0 + m.position;
+    std::int64_t x = p.x0;
+    if (!p.zoomed) {
+      x += m.position;
+    } else if (drawn(p, 1, at, &x)) {
+      x += p.x0;
+    }
     m.line = Line{x, p.vedge, x, p.vedge + sized(p, length)};
     m.label_x = x;
     m.label_y = p.vernier_label_y;
@@ -504,30 +565,43 @@ Mark vernier_mark(const Plan& p, long i, bool second, bool back) {
 
 Mark pair_letter(const Plan& p, bool second) {
   Mark m{};
-  Direction d = turned(Direction{1, 0}, p.zero, p.clockwise);
+  // By the index, wherever the vernier is set.
+  Frac index{false, 0, 1};
+  if (!vernier_at(p, 0, &index)) index = Frac{false, 0, 1};  // the plan tried every line
+  Direction d = turned(direction(1, index), p.zero, p.clockwise);
   if (second) d = Direction{-d.cos, -d.sin};
   std::snprintf(m.label, sizeof m.label, "%s", second ? "B" : "A");
   // Clear of the index's number: upright, by the two boxes' halves.
   const double gap = static_cast<double>(sized(p, kLabelGap));
   const double h = static_cast<double>(p.text_height);
-  const double widths = static_cast<double>(text_width(vernier_mark(p, 0).label, p.text_height) +
-                                            text_width(m.label, p.text_height)) /
-                        2;
+  const double widths =
+      static_cast<double>(text_width(p.text_form, vernier_mark(p, 0).label, p.text_height) +
+                          text_width(p.text_form, m.label, p.text_height)) /
+      2;
   const double r = p.vernier_label_r -
                    (p.radial ? h + gap : std::fabs(d.cos) * widths + std::fabs(d.sin) * h + gap);
   place(p, p.parts ? p.dx : p.cx, d, r, r, r, &m);
   return m;
 }
 
+bool drawn(const Plan& p, std::int64_t k, const Frac& f, std::int64_t* out) {
+  Frac at{false, 0, 1};
+  return to_frac(design::product(rational_of(k, f), rational_of(1, p.zoom)), &at) &&
+         millionths(1, at, out);
+}
+
 double arc_pitch(const Plan& p) {
   if (!p.circular) return 0;
   const Frac& finer = compare_scaled(p.mdiv, 1, p.vdiv, 1) <= 0 ? p.mdiv : p.vdiv;
   const double degrees = static_cast<double>(finer.num) / static_cast<double>(finer.den);
-  return degrees * kRadian * p.radius / kMicro;
+  const double zoom = static_cast<double>(p.zoom.num) / static_cast<double>(p.zoom.den);
+  return degrees * kRadian * p.radius / kMicro / zoom;
 }
 
 bool illegible(const Plan& p) {
-  if (p.circular) return 2 * static_cast<double>(p.line_width) >= arc_pitch(p) * kMicro;
+  std::int64_t width = 0;
+  if (!millionths(1, p.width_exact, &width)) width = p.line_width;  // checked with the answers
+  if (p.circular) return 2 * static_cast<double>(width) >= arc_pitch(p) * kMicro;
   const Frac& finer = compare_scaled(p.mdiv, 1, p.vdiv, 1) <= 0 ? p.mdiv : p.vdiv;
   return compare_scaled(p.width_exact, 2, finer, 1) >= 0;
 }

@@ -14,6 +14,9 @@
 //   tier), 4.5 (the tier under it) or 3 (the others) above it, vernier
 //   lines stand on it down to 6 (its numbered lines and its ends) or 4;
 //   the vernier's numbers on a baseline at 34;
+//   set at a reading, its words worked out under the vernier's numbers
+//   (baseline 6 lower; a second line 4.5 under it), what is below moving
+//   down as much;
 //   the calibration L: its upright leg on the left margin, 50 up from its
 //   corner at 60 (or 12 under the drawing, when that is lower), its bar 100
 //   across from there, end ticks 2 each way, its two lines of words inside
@@ -82,6 +85,9 @@ struct Mark {
   std::int64_t other_x, other_y;
 };
 
+// Room for a line of the worked reading.
+constexpr std::size_t kWorkedSize = 320;
+
 // A wrapped title: each line its own text, ended by a zero byte.
 constexpr int kMaxTitleLines = 16;
 
@@ -112,6 +118,13 @@ struct Plan {
   // as far before the zero as after it (or 0 to the length).
   bool retrograde;
   Frac width_exact;  // the line width
+  // Drawn zoom times true size (1: true size): the straight scale's
+  // divisions and span as drawn, zoom times their own, each line's place
+  // rounded once from its exact product; sheet_mm, and so every size of
+  // the sheet, the text and the line width, zoom times the unit's.
+  bool zoomed;
+  Frac zoom, draw_mdiv, draw_vdiv, draw_vspan;
+  char calibration[256];  // the L's words: what it must measure
   std::int64_t sheet_mm, x0, edge, vedge, width, height, line_width;
   std::int64_t text_height, title_height, title_y, main_label_y, vernier_label_y;
   std::int64_t left;            // the left margin's edge: the L's upright leg
@@ -145,7 +158,29 @@ struct Plan {
   std::int64_t cross;  // the centre cross's arm (0: none)
   double radius, main_label_r, vernier_label_r;
   std::int64_t label_drop;  // from a label's centre down to its baseline
+  // Set at a reading (draw/reading.h): the vernier moved by at (shift, a
+  // straight vernier's, rounded); vernier line coincide, numbered
+  // coincide_number as read, meets main line meets; the main scale's value
+  // and the reading; the words working it out, one or two lines from
+  // worked_y.
+  bool set;
+  Frac at;
+  std::int64_t shift;
+  long coincide, coincide_number, meets;
+  Frac reading_main, reading;
+  char worked[2][kWorkedSize];
+  int worked_lines;
+  int question;            // a worksheet's question k: worked kept back, this shown
+  bool angles;             // the reading worked out in degrees, minutes and seconds
+  char question_text[48];  // "3.  reading: ________"
+  std::int64_t worked_y;
+  TextForm text_form;  // the texts in a viewer's font or the engraving font
 };
+
+// k * f as drawn, in millionths: times the plan's zoom, exactly, then
+// rounded once; false beyond the coordinates' bound.
+//   zoom 5: drawn(p, 1, 49/50) -> 4900000
+bool drawn(const Plan& p, std::int64_t k, const Frac& f, std::int64_t* out);
 
 // Null and *plan filled in when the design can be drawn, else why not (the
 // texts of plan_drawing in draw/draw.h).

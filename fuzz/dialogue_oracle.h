@@ -87,7 +87,7 @@ inline bool piece_held(const std::string& text, mpq_srcptr q) {
 // *held: whether every piece the program forms on the way (each number, the
 // fraction's quotient) has terms it holds exactly; where one does not, the
 // program's exact value is not known and its rules fall back to the 64-bit
-// reals, as design/rational.h says.
+// reals, as exact/rational.h says.
 inline bool length(const std::string& line, const char* def, mpq_ptr q, bool* held) {
   *held = true;
   if (line.empty()) return oracle::read_decimal(def, def + std::strlen(def), q);

@@ -5,7 +5,7 @@
 
 #include "design/design.h"
 #include "design/frin.h"
-#include "design/rational.h"
+#include "exact/rational.h"
 #include "fuzz/harness.h"
 #include "tests/shorthand.h"
 #if QUORVEL_GMP

@@ -16,7 +16,7 @@
 #include <regex>
 #include <string>
 
-#include "design/rational.h"
+#include "exact/rational.h"
 #include "fuzz/harness.h"
 #include "fuzz/oracle.h"
 

@@ -19,7 +19,7 @@
 #include <cstring>
 #include <string>
 
-#include "design/rational.h"
+#include "exact/rational.h"
 
 namespace oracle {
 

@@ -50,8 +50,8 @@ done
 
 # The usage names every option and the manual, on one screen.
 run --help
-for word in "--help" "--version" "--json" "--table FILE" "--svg FILE" "--dxf FILE" "--unit" \
-    "--line-width" "man quorvel"; do
+for word in "--help" "--version" "--json" "--table FILE" "--svg FILE" "--dxf FILE" "--pdf FILE" \
+    "--page" "--unit" "--line-width" "--text" "man quorvel"; do
   case $out in *"$word"*) ;; *) fail "--help does not mention '$word'" ;; esac
 done
 [ "$(wc -l <<<"$out")" -le 24 ] || fail "--help is longer than a screen"
@@ -73,6 +73,7 @@ refused=(
   "1|8|1/32|0.875|x|quorvel: 5 answers given: give MAJOR SUBDIVISIONS READING [SPAN] (try --help)"
   "|quorvel: 1 answer given: give MAJOR SUBDIVISIONS READING [SPAN] (try --help)"
   "--unit|ft|quorvel: unknown unit 'ft' for --unit (mm, cm, in or deg)"
+  "--text|bold|quorvel: unknown text form 'bold' for --text (font or strokes)"
   "--line-width|0|quorvel: --line-width needs a positive length, not '0'"
   "--line-width|-0.1|quorvel: --line-width needs a positive length, not '-0.1'"
   "--line-width|0.1mm|quorvel: --line-width needs a positive length, not '0.1mm'"
@@ -94,6 +95,10 @@ refused=(
   "--unit|deg|--zero|top|1|1|1|quorvel: --zero and --clockwise turn a circular scale: give --radius too"
   "--unit|deg|1d|12|4h10m|quorvel: '4h10m': h is not a degree, minute or second"
   "--unit|deg|1d|12|5m|2.5 in|quorvel: '2.5 in': in is not a degree, minute or second"
+  "--svg|s|--pdf|s|quorvel: one file for two outputs: 's' (give each its own)"
+  "--json|--pdf|-|quorvel: --json and a file '-' would both be standard output: give one"
+  "--pdf|p|--page|A4|quorvel: unknown paper 'A4' for --page (fit, a4, a3, letter or legal)"
+  "--page|a4|--svg|s|quorvel: --page lays out the PDF: give --pdf too"
 )
 # Bytes that are not text reach a program's argv as they are on Linux; a
 # Windows command line is text in the code page, and wine turns such bytes
@@ -127,6 +132,22 @@ for design in "20d 1 2d" "40d 1 4d" "1d 1 5m"; do  # proposals of 180°, 360° a
 done
 run 360 100 0.36
 [ -z "$err" ] || fail "a length of 356.4 mm is no part of a circle: $err"
+# Options may follow the answers, POSIXLY_CORRECT set or not (it would stop
+# getopt_long at the first answer): answers are taken in their places,
+# never permuted, and what follows "--" is answers only.
+for env in "" "POSIXLY_CORRECT=1"; do
+  for args in "10 10 0.02 --json" "10 --json 10 0.02" "--json 10 10 0.02" "10 10 -- 0.02 --json"; do
+    read -r -a argv <<<"$args"
+    env $env "${bin[@]}" "${argv[@]}" </dev/null 2>"$tmp/err" | tr -d '\r' >"$tmp/got"
+    case $args in
+      *"-- 0.02 --json") grep -qx 'distance spanned by vernier scale \[49\] ? --json' "$tmp/got" ;;
+      *) [ "$(grep '"count"' "$tmp/got")" = '  "count": 50,' ] ;;
+    esac || fail "$env $args: $(head -3 "$tmp/got") $(cat "$tmp/err")"
+  done
+  env $env "${bin[@]}" 10 10 --json 2>"$tmp/err" >/dev/null </dev/null
+  [ "$(tr -d '\r' <"$tmp/err")" = "quorvel: 2 answers given: give MAJOR SUBDIVISIONS READING [SPAN] (try --help)" ] \
+    || fail "$env 10 10 --json: said: $(cat "$tmp/err")"
+done
 
 run $'1\n2' 8 1/32
 { [ "$code" = 2 ] && [ "$err" = "quorvel: an answer is one line, not '1\n2'" ] && [ -z "$out" ]; } \
@@ -212,6 +233,19 @@ json_check 'd["works"] is False and d["warning"] ==
 if [ -z "$bytes" ]; then
   json_check 'd["answers"]["major"]["typed"] == "a\"\\\u00ff\u00e9\n"[:-1]' $'a"\\\377\xc3\xa9' 8 1/32
 fi
+# Every proposal, whichever rule makes it, is the 64-bit real nearest its
+# exact span (python's float of a Fraction rounds correctly), so one span
+# has one value: 24 fortieths is 0.6 by the default rule and by --modulus 1.
+nearest='d["proposed_span"] is not None and d["proposed_span"]["value"] ==
+  float(__import__("fractions").Fraction(d["proposed_span"]["exact"]))'
+for args in "0.025 1 0.001" "--modulus 1 0.025 1 0.001" "1 40 0.001" "0.7 7 0.01" "1 6 1/24" \
+  "--modulus 2 1.6875 10 0.00075" "1.6875 10 0.00075" "--retrograde 0.35 7 0.001" "-- -0.35 7 0.001" \
+  "--min-pitch 0.9 0.1 3 1/300" "0.1 3 1/300" "46.8644 29 117161/28420000" "12.7 46 127/166520"; do
+  read -r -a argv <<<"$args"
+  json_check "$nearest" "${argv[@]}"
+done
+# Nothing proposed, nothing said: a count of zero stops before any span.
+json_check 'd["count"] == 0 and d["proposed_span"] is None and d["span"] is None' abc 8 0.03
 printf '1\n6\n1/24\n\n' | "${bin[@]}" --json | tr -d '\r' >"$tmp/json"
 /usr/bin/env python3 -c '
 import json, sys
@@ -231,6 +265,10 @@ drawn=(
   "--table|$tmp/d.csv|--|10|10|0.02|-49|1|quorvel: no table or drawing: the span of the vernier scale must be above zero"
   "--table|$tmp/d.csv|--svg|$tmp/d.svg|1|8|0.03|1|quorvel: no table or drawing: number of vernier subdivisions not an integer"
   "--table|$tmp/d.csv|--line-width|0.5|10|10|0.02|0|"
+  "--svg|$tmp/d.svg|--|-1|8|0.03125|1|quorvel: no drawing: the major division must be above zero"
+  "--dxf|$tmp/d.dxf|--|1|-8|0.03125|1|quorvel: no drawing: the number of subdivisions must be from 1 to 32767"
+  "--svg|$tmp/d.svg|--|1|8|-0.03125|1|quorvel: no drawing: the reading must be above zero"
+  "--table|$tmp/d.csv|--modulus|4|--unit|in|--|2.5e-2|32|1/2410240|2.9429687499999986|1|quorvel: no table or drawing: the design's exact values have too many digits to draw"
   "--unit|deg|--svg|$tmp/d.svg|1|3|1/180|1|quorvel: no drawing: a scale of angles is drawn as a circle: give --radius"
   "--unit|deg|--table|$tmp/d.csv|--dxf|$tmp/d.dxf|1|3|1/180|1|quorvel: no table or drawing: a scale of angles is drawn as a circle: give --radius"
   "--unit|deg|--table|$tmp/d.csv|1|3|1/180|0|"
@@ -240,6 +278,9 @@ drawn=(
   "--svg|$tmp/no/such/folder/d.svg|10|10|0.02|1|quorvel: cannot write '$tmp/no/such/folder/d.svg': No such file or directory"
   "--length|48.9|--svg|$tmp/d.svg|10|10|0.02|2|quorvel: --length 48.9 is shorter than the vernier's span of 49 mm"
   "--unit|deg|--radius|30|--parts|--hole|40|--svg|$tmp/d.svg|1|1|1/12|23|1|quorvel: no drawing: the radius is too small for the vernier's lines and numbers"
+  "--pdf|$tmp/d.pdf|--page|a4|1|8|0.03|1|quorvel: no drawing: number of vernier subdivisions not an integer"
+  "--pdf|$tmp/d.pdf|--svg|$tmp/d.svg|--page|a4|--|1|1|1|900000|1|quorvel: no drawing: the drawing would take more than 1000 pages of that paper"
+  "--pdf|$tmp/d.pdf|--page|legal|10|10|0.02|0|"
 )
 for row in "${drawn[@]}"; do
   IFS="|" read -r -a fields <<<"$row|"
@@ -259,11 +300,14 @@ for row in "${drawn[@]}"; do
     ! ls "$tmp"/d.* >/dev/null 2>&1 || fail "${fields[*]}: wrote a file"
   fi
 done
-# The table on standard output follows the report.
-"${bin[@]}" --table - 10 10 0.02 </dev/null | tr -d '\r' >"$tmp/out"
-grep -n '^scale,index,position,exact,label$' "$tmp/out" | grep -q "^$(( $(grep -n '^Nearest Rational Fraction = 49/50$' "$tmp/out" | cut -d: -f1) + 1 )):" \
-  || fail "--table -: the header does not follow the report"
+# The table on standard output holds the table alone: the transcript, the
+# same as without it, goes to standard error.
+"${bin[@]}" --table - 10 10 0.02 </dev/null 2>"$tmp/err" | tr -d '\r' >"$tmp/out"
+[ "$(head -n 1 "$tmp/out")" = "scale,index,position,exact,label" ] \
+  || fail "--table -: standard output starts: $(head -n 1 "$tmp/out")"
 grep -qx 'vernier,50,49.000000,49,1' "$tmp/out" || fail "--table -: vernier line 50"
+"${bin[@]}" 10 10 0.02 </dev/null | tr -d '\r' >"$tmp/plain"
+tr -d '\r' <"$tmp/err" | cmp -s - "$tmp/plain" || fail "--table -: the transcript on standard error differs"
 # A circular scale: the report's arc pitch in the radius's unit, right
 # after the last report line; in the JSON; the legibility warning on it.
 "${bin[@]}" --unit deg --radius 60 --svg "$tmp/arc.svg" 1 3 1/180 </dev/null 2>"$tmp/err" \

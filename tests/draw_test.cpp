@@ -11,15 +11,15 @@
 #include <utility>
 #include <vector>
 
-#include "design/rational.h"
 #include "draw/circle.h"
 #include "draw/draw.h"
 #include "draw/exact.h"
 #include "draw/items.h"
 #include "draw/layout.h"
 #include "draw/text.h"
+#include "exact/muldiv.h"
+#include "exact/rational.h"
 #include "tests/tempfile.h"
-#include "typed/muldiv.h"
 
 namespace {
 
@@ -222,6 +222,11 @@ TEST(Check, RefusesWhatCannotBeDrawn) {
       {"line width 10.000001", ok, "10.000001", "the line width must be from 0.000001 mm to 10 mm"},
       {"line width below a millionth", ok, "0.0000004",
        "the line width must be from 0.000001 mm to 10 mm"},
+      {"line width rounding up to a millionth", ok, "0.0000005",
+       "the line width must be from 0.000001 mm to 10 mm"},
+      {"line width rounding down to 10", ok, "10.0000004",
+       "the line width must be from 0.000001 mm to 10 mm"},
+      {"line width a millionth", ok, "0.000001", nullptr},
       {"line width 10", ok, "10", nullptr},
       {"a long span",
        [&] {
@@ -467,7 +472,8 @@ struct Box {
 };
 
 Box box_of(const draw::Mark& m, const draw::Plan& p) {
-  const double half = static_cast<double>(draw::text_width(m.label, p.text_height)) / 2;
+  const double half =
+      static_cast<double>(draw::text_width(p.text_form, m.label, p.text_height)) / 2;
   const auto x = static_cast<double>(m.label_x);
   const auto y = static_cast<double>(m.label_y);
   return Box{x - half, y - static_cast<double>(p.text_height), x + half, y};

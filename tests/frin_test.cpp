@@ -7,7 +7,7 @@
 
 #include "design/design.h"
 #include "design/frin.h"
-#include "design/rational.h"
+#include "exact/rational.h"
 #include "tests/screen.h"
 #include "tests/shorthand.h"
 

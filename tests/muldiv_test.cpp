@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "typed/muldiv.h"
+#include "exact/muldiv.h"
 
 namespace {
 

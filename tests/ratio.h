@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "design/rational.h"
+#include "exact/rational.h"
 
 // The value of "a" or "a/b", a and b decimals as read_exact reads them.
 inline design::Rational ratio(const char* text) {

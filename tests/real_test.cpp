@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "design/rational.h"
+#include "exact/rational.h"
 #include "tests/ratio.h"
 
 namespace {

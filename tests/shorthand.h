@@ -5,7 +5,7 @@
 
 #include "design/design.h"
 #include "design/frin.h"
-#include "design/rational.h"
+#include "exact/rational.h"
 
 namespace shorthand {
 

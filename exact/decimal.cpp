@@ -1,4 +1,4 @@
-#include "design/decimal.h"
+#include "exact/decimal.h"
 
 #include "typed/number.h"
 

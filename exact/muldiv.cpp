@@ -1,4 +1,4 @@
-#include "typed/muldiv.h"
+#include "exact/muldiv.h"
 
 namespace quorvel {
 namespace {

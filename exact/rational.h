@@ -12,8 +12,8 @@
 // "unknown"). So 1e-19 is known (1/10^19) but 1e-20 and 1e20 are not;
 // 0.1180591620717411303424 (2^70 / 10^22, more digits than 64 bits hold) is,
 // as 2^48 / 5^22.
-#ifndef DESIGN_RATIONAL_H
-#define DESIGN_RATIONAL_H
+#ifndef EXACT_RATIONAL_H
+#define EXACT_RATIONAL_H
 
 #include <cstddef>
 #include <cstdint>
@@ -48,6 +48,19 @@ const char* read_exact(const char* text, Rational* value);
 // decimal places (10^28 has 5^28, beyond 64 bits).
 //   1e-300, 5e-324, 1e300 -> not known
 Rational shortest(double x);
+
+// The same decimal as its digits: |x| reads back from k 10^-places, and
+// count is the fewest significant digits that do it (k has count digits,
+// or count + 1 when the rounding carried into a new place, ending in 0).
+// False where shortest() is not known, and for zero.
+//   0.1 -> 1, 1, 1     1.0 / 3 -> 3333333333333333, 16, 16     1e19 -> 1, -19, 1
+//   1e-7 (just below 10^-7) -> 10, 8, 1
+struct ShortestDigits {
+  std::uint64_t k;
+  int places;
+  int count;
+};
+bool shortest_digits(double x, ShortestDigits* out);
 
 // a / b and a + b, exact; not known when either is, or when the result does
 // not fit. a / 0 is not known. Products are cross-cancelled first, so that
@@ -91,6 +104,13 @@ bool floor_of(const Rational& r, std::int64_t* floor);
 //   1/10^19 -> 1e-19   10^340 -> NaN (not known)
 double real(const Rational& r);
 
+// The 64-bit real nearest k r, rounded once from the exact product even
+// where its terms pass 64 bits (k r is held in 128 bits). NaN when r is not
+// known.
+//   101 * (10^18 + 1) / 10^18 -> 101.0 (its numerator about 1.01e20)
+//   3 * 1/3 -> 1.0     -2 * 5/6 -> -1.6666666666666667
+double real_multiple(std::int64_t k, const Rational& r);
+
 // -a, exact.
 //   -(3/8) -> -3/8     -(0) -> 0
 Rational negated(const Rational& a);
@@ -110,4 +130,4 @@ bool int64_terms(const Rational& r, std::int64_t* num, std::uint64_t* den);
 
 }  // namespace design
 
-#endif  // DESIGN_RATIONAL_H
+#endif  // EXACT_RATIONAL_H

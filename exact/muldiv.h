@@ -5,8 +5,8 @@
 // such a product. Not every target has a 128-bit integer type (32-bit x86
 // and MinGW builds have none that is portable), so this is a pair of 64-bit
 // halves with the few operations those callers need, each exact.
-#ifndef TYPED_MULDIV_H
-#define TYPED_MULDIV_H
+#ifndef EXACT_MULDIV_H
+#define EXACT_MULDIV_H
 
 #include <cstdint>
 
@@ -56,4 +56,4 @@ int bit_length(std::uint64_t v);
 
 }  // namespace quorvel
 
-#endif  // TYPED_MULDIV_H
+#endif  // EXACT_MULDIV_H

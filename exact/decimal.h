@@ -6,13 +6,13 @@
 // number (128 bits: 38 significant digits), and only what is left after
 // cancelling has to fit 64 bits.
 //   digits 25, exponent -3 -> 1/40     digits 2^70, exponent -22 -> 2^48/5^22
-#ifndef DESIGN_DECIMAL_H
-#define DESIGN_DECIMAL_H
+#ifndef EXACT_DECIMAL_H
+#define EXACT_DECIMAL_H
 
 #include <cstdint>
 
-#include "design/rational.h"
-#include "typed/muldiv.h"
+#include "exact/muldiv.h"
+#include "exact/rational.h"
 
 namespace design {
 
@@ -76,4 +76,4 @@ class DecimalDigits {
 
 }  // namespace design
 
-#endif  // DESIGN_DECIMAL_H
+#endif  // EXACT_DECIMAL_H
