@@ -5,9 +5,9 @@
 
 #include <cstdio>
 
-#include "exact/rational.h"
 #include "draw/draw.h"
 #include "draw/layout.h"
+#include "exact/rational.h"
 
 namespace {
 

@@ -116,6 +116,11 @@ int command(int argc, char** argv) {
     beyond_words(c, words, sizeof words);
     told.refusal = words;
   }
+  char half[256];
+  if (!o.beyond && setup.degrees && half_turn(o, half, sizeof half)) {
+    std::fflush(quorvel::out_stream());  // after the report
+    std::fprintf(stderr, "quorvel: %s\n", half);
+  }
   draw::Plan plan;
   const char* why = plan_for(c, o, &plan);
   if (c.json) {
@@ -123,7 +128,8 @@ int command(int argc, char** argv) {
     const bool circular = arc_pitch(c, plan, why, &arc.length, &arc.unit);
     char exact[48];
     const At at = at_of(c, plan, why, exact, sizeof exact);
-    write_json(quorvel::out_stream(), told, circular ? &arc : nullptr, c.at ? &at : nullptr);
+    write_json(quorvel::out_stream(), told, circular ? &arc : nullptr, c.at ? &at : nullptr,
+               setup.degrees);
   }
   if (o.beyond) {
     const int status = beyond(words);

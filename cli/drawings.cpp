@@ -57,6 +57,14 @@ draw::Sheet sheet_of(const Command& c) {
   sheet.count_numbers = c.count_numbers;
   sheet.angles = std::strcmp(c.unit, "deg") == 0;
   sheet.parts = c.parts;
+  sheet.zero = c.zero;
+  sheet.clockwise = c.clockwise;
+  sheet.radial_labels = c.radial_labels;
+  sheet.pair = c.pair;
+  sheet.twofold = c.twofold;
+  static constexpr draw::Numbering kWays[] = {draw::Numbering::kUp, draw::Numbering::kDown,
+                                              draw::Numbering::kQuadrants, draw::Numbering::kBoth};
+  sheet.numbering = kWays[c.numbering >= 0 && c.numbering < 4 ? c.numbering : 0];
   if (c.zoom != nullptr) design::read_exact(c.zoom, &sheet.zoom);
   if (c.at != nullptr) {  // checked with the options
     sheet.set = read_at(c.at, std::strcmp(c.unit, "deg") == 0, &sheet.at);

@@ -1,9 +1,11 @@
 #include "cli/json.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "design/angle.h"
 #include "exact/rational.h"
 #include "typed/digits.h"
 #include "typed/number.h"
@@ -213,7 +215,21 @@ void json_number(double x, char* out, std::size_t size) {
   fixed_number(x, e.prec, exponent, out, size);
 }
 
-void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc, const At* at) {
+bool half_turn(const design::Outcome& o, char* out, std::size_t size) {
+  if (!o.values.reported || !o.span.known || o.span.negative) return false;
+  // A turn or more is no vernier of a circle at all: the drawing says so.
+  if (design::compare(o.span, design::whole(180)) <= 0 ||
+      design::compare(o.span, design::whole(360)) >= 0)
+    return false;
+  char span[design::kDmsSize];
+  design::dms(span, sizeof span, o.span);
+  std::snprintf(out, size,
+                "the vernier spans %s of the circle: try --modulus 1 or fewer subdivisions", span);
+  return true;
+}
+
+void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc, const At* at,
+                bool degrees) {
   const design::Values& v = o.values;
   std::fputs("{\n  \"answers\": {\n", out);
   answer(out, "major", 0, v.major, &o.major, false);
@@ -238,11 +254,14 @@ void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc, const 
   std::fprintf(out, "  \"works\": %s,\n", works ? "true" : "false");
   modulus(out, o, works);
   char warning[512];
+  bool warn = v.warned;
   if (v.warned) {
     std::snprintf(warning, sizeof warning,
                   "with this span, one division on vernier scale does not measure %s", o.reading);
+  } else if (degrees) {
+    warn = half_turn(o, warning, sizeof warning);
   }
-  words(out, "warning", v.warned ? warning : nullptr, false);
+  words(out, "warning", warn ? warning : nullptr, false);
   words(out, "refusal", o.refusal, true);
   std::fputs("}\n", out);
 }

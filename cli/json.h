@@ -49,8 +49,16 @@ struct At {
 // before "works" (null in place of the object when the length is 0); with
 // a reading, after it,
 //   "at": {"value": 3.74, "exact": "187/50", "main": 3, "line": 7, "reads": 3.7}
+// With degrees, a vernier past half the turn is warned of (half_turn),
+// unless its span is warned of already.
 void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc = nullptr,
-                const At* at = nullptr);
+                const At* at = nullptr, bool degrees = false);
+
+// A vernier of angles that spans more than half the turn leaves little of
+// the circle to read on: the words that say so, and true.
+//   360 / 100 / 0.36 -> "the vernier spans 356°24' of the circle: try
+//                        --modulus 1 or fewer subdivisions"
+bool half_turn(const design::Outcome& o, char* out, std::size_t size);
 
 // Text as a JSON string, quotes included, into out[size] (cut short, still
 // closed, when it does not fit): '"', '\\' and control bytes (DEL too) escaped, and a

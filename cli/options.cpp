@@ -30,17 +30,17 @@ constexpr char kUsageHead[] =
     "      --json            write the design as one JSON object\n";
 constexpr char kUsageTail[] =
     "      --unit UNIT       the unit: mm (the default), cm, in, or deg for angles\n"
-    "      --line-width W    the drawing's line width (0.1 mm, 0.01 cm, 0.004 in)\n"
+    "      --line-width W, --text strokes  0.1 mm, 0.01 cm, 0.004 in; texts engraved\n"
     "      --radius R        draw a circular scale of angles (30, 30mm, 3cm, 1.2in)\n"
+    "      --zero Z, --clockwise, --pair  zero right/top/left/bottom; clockwise; A, B\n"
+    "      --double          draw the vernier both ways from its index\n"
     "      --length L        the main scale 0 to L; --main-numbers count: 0, 1, 2\n"
+    "      --numbering N, --labels L  up, down, both, quadrants; upright, radial\n"
     "      --parts, --hole D draw the scales apart, in outlines to cut (a hole of D)\n"
-    "      --text strokes    the texts as engraving lines (default: font, as text)\n"
-    "      --at VALUE        draw the vernier set at VALUE, the reading worked out\n"
-    "      --scale F         draw F times true size (1 < F <= 50), for a classroom\n"
+    "      --at VALUE, --scale F  the vernier set at VALUE; F times true size (<= 50)\n"
     "      --quiz N          an SVG worksheet of N readings (--seed S, --key FILE)\n"
     "      --modulus K       propose n divisions over K*n - 1 (--retrograde: K*n + 1)\n"
-    "      --min-pitch P     propose the smallest K whose vernier division is P or more\n"
-    "      --choices         list the working spans for K = 1, 2 and 3\n"
+    "      --min-pitch P, --choices  the least K for a division of P; K = 1, 2, 3\n"
     "\n"
     "Answers that begin with '-' follow --: quorvel -- -1 8 -1/32; man quorvel\n";
 
@@ -57,6 +57,12 @@ enum : int {
   kMainNumbers,
   kParts,
   kHole,
+  kZero,
+  kClockwise,
+  kNumbering,
+  kLabels,
+  kPair,
+  kDouble,
   kAt,
   kScale,
   kQuiz,
@@ -81,6 +87,12 @@ constexpr option kOwn[] = {
     {"main-numbers", required_argument, nullptr, kMainNumbers},
     {"parts", no_argument, nullptr, kParts},
     {"hole", required_argument, nullptr, kHole},
+    {"zero", required_argument, nullptr, kZero},
+    {"clockwise", no_argument, nullptr, kClockwise},
+    {"numbering", required_argument, nullptr, kNumbering},
+    {"labels", required_argument, nullptr, kLabels},
+    {"pair", no_argument, nullptr, kPair},
+    {"double", no_argument, nullptr, kDouble},
     {"at", required_argument, nullptr, kAt},
     {"scale", required_argument, nullptr, kScale},
     {"quiz", required_argument, nullptr, kQuiz},
@@ -196,6 +208,24 @@ bool seed(const char* text) {
   return *text != '\0';
 }
 
+// The quarter turns of --zero from the right, or -1.
+int zero_of(const char* text) {
+  static constexpr const char* kZeros[] = {"right", "top", "left", "bottom"};
+  for (std::size_t q = 0; q < std::size(kZeros); ++q) {
+    if (std::strcmp(text, kZeros[q]) == 0) return static_cast<int>(q);
+  }
+  return -1;
+}
+
+// --numbering's way: 0 up, 1 down, 2 quadrants, or -1.
+int numbering_of(const char* text) {
+  static constexpr const char* kWays[] = {"up", "down", "quadrants", "both"};
+  for (std::size_t w = 0; w < std::size(kWays); ++w) {
+    if (std::strcmp(text, kWays[w]) == 0) return static_cast<int>(w);
+  }
+  return -1;
+}
+
 // K of --modulus, 1 to 1000; 0 for anything else.
 int modulus(const char* text) {
   int k = 0;
@@ -239,7 +269,8 @@ int parse(int argc, char** argv, Command* c) {
   opterr = 0;  // its messages would print the argument raw
   optind = 1;
   int got = 0;
-  int given = 0;  // the answers met among the options, kept in order
+  bool turned = false;  // --zero or --clockwise given
+  int given = 0;        // the answers met among the options, kept in order
   // A leading '-' has each answer returned in its place (as 1) rather than
   // permuted to the end, which POSIXLY_CORRECT would turn off: the options
   // after the answers stay options with it set or not.
@@ -317,6 +348,33 @@ int parse(int argc, char** argv, Command* c) {
         }
         c->hole = optarg;
         break;
+      case kZero:
+        c->zero = zero_of(optarg);
+        if (c->zero < 0) return wrong("--zero is right, top, left or bottom, not ", optarg, "");
+        turned = true;
+        break;
+      case kNumbering:
+        c->numbering = numbering_of(optarg);
+        if (c->numbering < 0) {
+          return wrong("--numbering is up, down, both or quadrants, not ", optarg, "");
+        }
+        break;
+      case kLabels:
+        if (std::strcmp(optarg, "upright") != 0 && std::strcmp(optarg, "radial") != 0) {
+          return wrong("--labels is upright or radial, not ", optarg, "");
+        }
+        c->radial_labels = std::strcmp(optarg, "radial") == 0;
+        break;
+      case kPair:
+        c->pair = true;
+        break;
+      case kDouble:
+        c->twofold = true;
+        break;
+      case kClockwise:
+        c->clockwise = true;
+        turned = true;
+        break;
       case kAt:
         c->at = optarg;
         break;
@@ -365,6 +423,23 @@ int parse(int argc, char** argv, Command* c) {
                  "quorvel: --radius draws a circular scale of angles: give --unit deg too\n");
     return 2;
   }
+  if (turned && c->radius == nullptr) {
+    std::fprintf(stderr,
+                 "quorvel: --zero and --clockwise turn a circular scale: give --radius too\n");
+    return 2;
+  }
+  if (c->pair && c->radius == nullptr) {
+    std::fprintf(stderr, "quorvel: --pair sets a circle's second vernier: give --radius too\n");
+    return 2;
+  }
+  if (c->radial_labels && c->radius == nullptr) {
+    std::fprintf(stderr, "quorvel: --labels radial turns a circle's numbers: give --radius too\n");
+    return 2;
+  }
+  if (c->numbering == 2 && c->radius == nullptr) {
+    std::fprintf(stderr, "quorvel: --numbering quadrants numbers a circle: give --radius too\n");
+    return 2;
+  }
   if (c->hole != nullptr && (!c->parts || c->radius == nullptr)) {
     std::fprintf(stderr,
                  "quorvel: --hole is the circular vernier's: give --parts and --radius too\n");
@@ -407,6 +482,14 @@ int parse(int argc, char** argv, Command* c) {
   for (int i = 0; i < given; ++i) {
     const char* a = c->answers[i];
     if (std::strchr(a, '\n') != nullptr) return wrong("an answer is one line, not ", a, "");
+    char words[64];
+    const bool length = i != 1;  // the subdivisions are a count
+    if (length && std::strcmp(c->unit, "deg") == 0 &&
+        design::unknown_mark(a, words, sizeof words)) {
+      char after[80];
+      std::snprintf(after, sizeof after, ": %s", words);
+      return wrong("", a, after);
+    }
   }
   c->answer_count = given;
   return kCarryOut;

@@ -34,6 +34,12 @@ struct Command {
   bool count_numbers = false;        // --main-numbers count: the majors 0, 1, 2, ...
   bool parts = false;                // the two scales as parts to cut
   const char* hole = nullptr;        // the vernier disc's centre hole, as typed
+  int zero = 0;                      // a circle's zero: quarter turns from the right
+  bool clockwise = false;            // a circle's angles increase clockwise
+  int numbering = 0;                 // the main numbers: 0 up, 1 down, 2 quadrants, 3 both
+  bool radial_labels = false;        // --labels radial: a circle's numbers along their radius
+  bool pair = false;                 // a second vernier half a turn round
+  bool twofold = false;              // --double: the vernier both ways from its index
   const char* at = nullptr;          // the vernier drawn set at this reading, as typed
   const char* zoom = nullptr;        // --scale: the drawing this many times true size, as typed
   int quiz = 0;                      // a worksheet of this many readings (1 to 100), 0: none
@@ -66,6 +72,21 @@ constexpr int kCarryOut = -1;
 //                     give --parts and --radius too" -> 2
 //   quorvel --main-numbers tens  "quorvel: --main-numbers is distance or count,
 //                     not 'tens'" -> 2
+//   quorvel --unit deg 1h 12 1m  "quorvel: '1h': h is not a degree, minute
+//                     or second" -> 2
+//   quorvel --zero up  "quorvel: --zero is right, top, left or bottom, not 'up'" -> 2
+//   quorvel --clockwise 1 1 1  "quorvel: --zero and --clockwise turn a circular
+//                     scale: give --radius too" -> 2
+//   quorvel --numbering sideways  "quorvel: --numbering is up, down, both
+//                     or quadrants, not 'sideways'" -> 2
+//   quorvel --numbering quadrants 1 1 1  "quorvel: --numbering quadrants
+//                     numbers a circle: give --radius too" -> 2
+//   quorvel --labels slanted  "quorvel: --labels is upright or radial, not
+//                     'slanted'" -> 2
+//   quorvel --labels radial 1 1 1  "quorvel: --labels radial turns a circle's
+//                     numbers: give --radius too" -> 2
+//   quorvel --pair 1 1 1  "quorvel: --pair sets a circle's second vernier:
+//                     give --radius too" -> 2
 //   quorvel --at -1   "quorvel: --at needs a reading of 0 or more, not '-1'" -> 2
 //   quorvel --quiz 0  "quorvel: --quiz needs a whole number from 1 to 100, not '0'" -> 2
 //   quorvel --quiz 5 --dxf d.dxf  "quorvel: --quiz draws an SVG worksheet: give --svg

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "exact/muldiv.h"
 #include "exact/rational.h"
 #include "typed/digits.h"
-#include "exact/muldiv.h"
 #include "typed/number.h"
 
 namespace design {
@@ -30,6 +30,8 @@ constexpr Mark kMarks[] = {
 // Sixty minutes to the degree, sixty seconds to the minute.
 constexpr std::uint32_t kPerDegree[] = {1, 60, 3600};
 constexpr std::uint32_t kMicro = 1000000;  // the printer's unit: a millionth of a second
+
+bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 const char* skip_space(const char* p) {
   while (quorvel::is_space(*p)) ++p;
@@ -159,8 +161,27 @@ AngleEntry read_angle(const char* text, Angle* value) {
     if (p == nullptr) return AngleEntry::kMalformed;
   }
   if (!well_formed(parts, count)) return AngleEntry::kMalformed;
-  *value = value_of(parts, count, negative);
+  if (value != nullptr) *value = value_of(parts, count, negative);
   return AngleEntry::kAngle;
+}
+
+bool unknown_mark(const char* text, char* out, std::size_t size) {
+  if (text == nullptr || read_angle(text, nullptr) != AngleEntry::kNotAngle) return false;
+  bool point = false;
+  const char* p = scan_number(skip_space(text), &point);
+  if (p == nullptr) return false;
+  p = skip_space(p);
+  const char* letters = p;
+  while (is_letter(*p)) ++p;
+  if (p == letters) return false;
+  const bool exponent = (*letters == 'e' || *letters == 'E') &&
+                        (quorvel::is_digit(letters[1]) || letters[1] == '+' || letters[1] == '-');
+  if (exponent) return false;
+  constexpr int kMost = 16;  // enough to name a unit
+  const int n = static_cast<int>(p - letters);
+  std::snprintf(out, size, "%.*s is not a degree, minute or second", n < kMost ? n : kMost,
+                letters);
+  return true;
 }
 
 Dms dms(char* out, std::size_t size, const Rational& degrees) {

@@ -44,7 +44,17 @@ struct Angle {
 //   "19°40.5'" -> 787/40     "0°0'20.25\"" -> 9/1600     "90'" -> 3/2
 //   "1.5", "1/180", "1-1/2", "abc", "" -> kNotAngle
 //   "1°60'", "30'1°", "1.5°30'", "19°40", "1°°", "1°x", "1°-30'" -> kMalformed
+// A null value only tells what the text is.
 AngleEntry read_angle(const char* text, Angle* value);
+
+// The letters after an entry's first number when they are no mark an angle
+// takes (a unit typed to the wrong question, or to the wrong --unit): the
+// words that say so go into out (size bytes, cut short to fit), and the
+// result is true. An exponent (1e5) is a number's, not a unit's.
+//   "1h" -> "h is not a degree, minute or second"   "4h10m" -> the same
+//   "1.5 in" -> "in is not a degree, minute or second"
+//   "1d", "19d40m", "1", "1e5", "1/2", "abc", "" -> false
+bool unknown_mark(const char* text, char* out, std::size_t size);
 
 // What dms wrote.
 enum class Dms {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "design/angle.h"
@@ -60,7 +61,29 @@ char* mixed_fraction(char* line) {
   return any_digit && *p == '/' ? numerator : nullptr;
 }
 
+// The entry as typed when it is plain text, else the number and letters the
+// words name: a typed line is not written raw to a terminal.
+void plain_entry(const char* line, char* out, std::size_t size) {
+  bool plain = true;
+  for (const char* p = line; *p != '\0'; ++p) {
+    const auto c = static_cast<unsigned char>(*p);
+    if (c < 0x20 || c > 0x7e || c == '\'' || c == '\\') plain = false;
+  }
+  std::size_t n = plain ? std::strlen(line) : std::strspn(line, " 0123456789.");
+  if (!plain) n += std::strspn(line + n, " abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  std::snprintf(out, size, "%.*s", static_cast<int>(n < size ? n : size - 1), line);
+}
+
 }  // namespace
+
+void say_unknown_mark(const char* line) {
+  char words[64];
+  if (!unknown_mark(line, words, sizeof words)) return;
+  char entry[kLine];
+  plain_entry(line, entry, sizeof entry);
+  std::fflush(quorvel::out_stream());
+  std::fprintf(stderr, "quorvel: '%s': %s\n", entry, words);
+}
 
 double entry_value(char* line, Rational* exact) {
   *exact = Rational{};  // what is not a number is 0, exactly
@@ -134,6 +157,7 @@ double frin(const char* prompt, double def, const Rational& def_exact, Rational*
       case AngleEntry::kMalformed:
         return 0.0;  // *exact is 0 already
       case AngleEntry::kNotAngle:
+        say_unknown_mark(line);
         break;
     }
   }

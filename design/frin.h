@@ -24,6 +24,12 @@ namespace design {
 double frin(const char* prompt, double def, const Rational& def_exact, Rational* exact,
             bool angles);
 
+// When an angle's entry has letters no angle's mark is (unknown_mark,
+// design/angle.h), one line on standard error, after the output so far,
+// saying so; the entry is read as it is all the same.
+//   "1h" -> "quorvel: '1h': h is not a degree, minute or second"
+void say_unknown_mark(const char* line);
+
 // The value of a length entry, a decimal or a fraction:
 //   "1.5" -> 1.5   "3/8" -> 0.375   "1-1/2" -> 1.5   "1 - 3 / 8" -> 1.375
 //   "-0.5" -> -0.5, but "-3/8" -> 3.375: beside a '/', a '-' separates the

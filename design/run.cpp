@@ -7,11 +7,11 @@
 #include "design/frin.h"
 #include "design/modulus.h"
 #include "design/nrf.h"
-#include "exact/rational.h"
 #include "design/report.h"
 #include "design/run.h"
 #include "design/values.h"
 #include "design/vernier.h"
+#include "exact/rational.h"
 #include "typed/exact.h"
 #include "typed/number.h"
 #include "typed/realfmt.h"
@@ -142,6 +142,7 @@ bool angle_span_answered() {
     case AngleEntry::kMalformed:
       return false;
     case AngleEntry::kNotAngle:
+      say_unknown_mark(line);
       break;
   }
   if (quorvel::decval(line, &d) == nullptr) return false;

@@ -55,6 +55,12 @@ Box sector_box(const Plan& p, double r0, double r1) {
   double a1 = static_cast<double>(p.last_main) * mdiv;
   Direction start = direction(p.first_main, p.mdiv);
   Direction end = direction(p.last_main, p.mdiv);
+  const double back = -static_cast<double>(p.vspan.num) / static_cast<double>(p.vspan.den);
+  if ((p.retrograde || p.twofold) &&
+      back < a0) {  // the vernier reaches back past the main scale's start
+    a0 = back;
+    start = direction(-p.nvern, p.vdiv);
+  }
   if (p.parts) {  // the ring's ends, past the lines
     a0 = p.ring_from;
     a1 = p.ring_to;
@@ -80,6 +86,14 @@ Box sector_box(const Plan& p, double r0, double r1) {
     const int q = (k % 4 + 4) % 4;
     take(&b, r1 * kAxisX[q], r1 * kAxisY[q]);
   }
+  return b;
+}
+
+// The box as the sheet turns it: a mirror for clockwise angles, then quarter
+// turns, each a box again.
+Box turned_box(const Plan& p, Box b) {
+  if (p.clockwise) b = Box{b.x0, -b.y1, b.x1, -b.y0};
+  for (int q = 0; q < p.zero; ++q) b = Box{-b.y1, b.x0, -b.y0, b.x1};
   return b;
 }
 
@@ -128,12 +142,18 @@ void set_ring(double main_reach, Plan* p) {
 
 // A circular scale's radii, centre, parts and sheet.
 const char* set_circle(const Sheet& sheet, Plan* p) {
+  p->zero = (sheet.zero % 4 + 4) % 4;
+  p->clockwise = sheet.clockwise;
+  p->radial = sheet.radial_labels;
+  p->pair = sheet.pair;
   const design::Rational zoom = positive_micro(sheet.zoom) ? sheet.zoom : design::whole(1);
   const design::Rational micro =
       design::product(design::product(sheet.radius, zoom), design::whole(kMicro));
   p->radius = design::real(micro);
   if (!std::isfinite(p->radius) || p->radius > kMaxRadius) return p->unit->too_wide;
   if (const char* why = set_arc(p)) return why;
+  if (p->pair && !p->full_circle)
+    return "a pair of verniers needs the whole circle: give --length 360";
   const bool main_angles = !p->count_numbers;
   const std::int64_t main_reach =
       reach(*p, widest_label(p->last_main, p->main_value, main_angles, *p));
@@ -141,7 +161,12 @@ const char* set_circle(const Sheet& sheet, Plan* p) {
   const auto ring = static_cast<double>(sized(*p, kMajorLine + kRingGap));
   p->main_label_r = p->radius + ring + static_cast<double>(main_reach);
   p->vernier_label_r = p->radius - ring - static_cast<double>(vernier_reach);
-  const auto inner = p->vernier_label_r - static_cast<double>(vernier_reach + p->text_height);
+  // A pair's letters stand inside the vernier's numbers.
+  const std::int64_t letters = !p->pair    ? 0
+                               : p->radial ? p->text_height + sized(*p, kLabelGap)
+                                           : 2 * vernier_reach + sized(*p, kLabelGap);
+  const auto inner =
+      p->vernier_label_r - static_cast<double>(vernier_reach + p->text_height + letters);
   if (p->parts) {
     if (const char* why = set_hole(sheet, zoom, p)) return why;
   }
@@ -149,12 +174,21 @@ const char* set_circle(const Sheet& sheet, Plan* p) {
       p->parts ? p->hole / 2 + sized(*p, kPartMargin) : sized(*p, kCentreClear);
   if (inner < static_cast<double>(clear_of)) return kTooSmall;
   p->label_drop = sized(*p, kLabelDrop);
-  double outer = p->main_label_r + static_cast<double>(main_reach + p->text_height);
+  // The counts the other way, a number's height further out.
+  const std::int64_t others = p->numbering != Numbering::kBoth ? 0
+                              : p->radial ? p->text_height + sized(*p, kLabelGap)
+                                          : 2 * main_reach + sized(*p, kLabelGap);
+  double outer = p->main_label_r + static_cast<double>(main_reach + p->text_height + others);
   if (p->parts) {
-    set_ring(static_cast<double>(main_reach), p);
+    set_ring(static_cast<double>(main_reach + others), p);
     outer = p->ring_outer;
   }
-  const Box b = sector_box(*p, inner, outer);
+  Box b = turned_box(*p, sector_box(*p, inner, outer));
+  if (!p->parts) {  // the centre, marked, on the sheet
+    p->cross = sized(*p, kCentreClear);
+    take(&b, static_cast<double>(-p->cross), static_cast<double>(-p->cross));
+    take(&b, static_cast<double>(p->cross), static_cast<double>(p->cross));
+  }
   // With parts the disc stands right of the ring: its box the radius about
   // its centre.
   const double above = p->parts ? std::fmax(b.y1, p->radius) : b.y1;
@@ -178,6 +212,13 @@ void place(const Plan& p, std::int64_t cx, const Direction& d, double r1, double
            Mark* m) {
   m->line = Line{cx + polar(r1, d.cos), p.cy - polar(r1, d.sin), cx + polar(r2, d.cos),
                  p.cy - polar(r2, d.sin)};
+  if (p.radial) {  // the baseline across the radius, under the number's middle
+    const double base = rl - static_cast<double>(p.label_drop);
+    m->label_x = cx + polar(base, d.cos);
+    m->label_y = p.cy - polar(base, d.sin);
+    m->label_angle = std::atan2(d.sin, d.cos) / kRadian - 90;
+    return;
+  }
   m->label_x = cx + polar(rl, d.cos);
   m->label_y = p.cy - polar(rl, d.sin) + p.label_drop;
 }

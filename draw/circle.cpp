@@ -87,6 +87,12 @@ Direction direction(std::int64_t k, const Frac& f) {
   }
 }
 
+Direction turned(const Direction& d, int zero, bool clockwise) {
+  Direction t{d.cos, clockwise ? -d.sin : d.sin};
+  for (int q = 0; q < (zero % 4 + 4) % 4; ++q) t = Direction{-t.sin, t.cos};
+  return t;
+}
+
 std::int64_t polar(double r, double component) {
   return static_cast<std::int64_t>(std::llround(r * component));
 }

@@ -35,6 +35,13 @@ struct Direction {
 // positive x axis (as mathematics turns; the writers put y where they need).
 Direction direction(std::int64_t k, const Frac& f);
 
+// The direction d on a sheet whose zero is zero quarter turns
+// counter-clockwise from the right, its angles increasing clockwise or not:
+// exact, as it only swaps and negates.
+//   turned({1, 0}, 1, false) -> {0, 1} (the zero at the top)
+//   turned({c, s}, 0, true)  -> {c, -s}
+Direction turned(const Direction& d, int zero, bool clockwise);
+
 // r * component rounded to the nearest whole number, an exact half away
 // from zero, as every position is. |r| below 2^52.
 std::int64_t polar(double r, double component);

@@ -13,7 +13,9 @@
 //
 // Every coordinate is a whole number of millionths of the unit, rounded
 // once from its exact value: vernier line i stands at exactly i * vspan / n
-// from the zero, main line j at j * major / nsub.
+// from the zero (a retrograde vernier's, m = k n + 1, at -i * vspan / n:
+// it reaches back from its index, numbered 0, its lines numbered outward,
+// and the title says "retrograde"), main line j at j * major / nsub.
 //
 // A circular scale (a Sheet with a radius) is a scale of angles: both
 // scales are arcs about one centre, the main scale's lines pointing in to
@@ -21,7 +23,11 @@
 // it from inside, both zeros at the angle 0 (to the right of the centre),
 // the angles running counter-clockwise. Each line's angle is exact, its
 // direction worked out from it once (draw/circle.h), and each end point is
-// centre + r (cos, sin) rounded once to millionths of the unit. A main
+// centre + r (cos, sin) rounded once to millionths of the unit. A sheet may
+// put the zero at the top, left or bottom instead and run the angles
+// clockwise: quarter turns and a mirror, exact on the cosine and sine. The
+// centre is marked by a cross (with parts, the disc's), and the sheet holds
+// it. A main
 // scale whose drawn range reaches 360 degrees is the whole circle, its
 // lines from 0 up to the last before 360, never one at 0 and 360 both.
 //
@@ -62,6 +68,13 @@ struct Scale {
   const char* warning;     // null, or words to append to the title (at most 255 bytes are used)
 };
 
+// How the main scale's numbers count: up from the zero (as always), down
+// from the other end (a full circle's zero is also its turn: 0, 350, 340
+// on 10 degree majors), or, on a circle, 0 to 90 and back in each half turn
+// (0-90-0-90, as protractors and declination circles are numbered); or up,
+// each number with its count the other way beside it, smaller (a
+// transit's 10 and 350).
+enum class Numbering { kUp, kDown, kQuadrants, kBoth };
 // How the drawings' texts are written: as text in a font the viewer picks
 // (SVG <text>, DXF TEXT), or as the lines of the engraving font
 // (draw/strokes.h), which laser and CNC programs cut as they cut the
@@ -81,11 +94,20 @@ struct Sheet {
   bool count_numbers = false;   // number the main scale's majors 0, 1, 2, ...
   bool parts = false;           // the two scales apart, each in its outline to cut
   design::Rational hole{};      // the vernier disc's centre hole (zero: 3 mm)
-  bool set = false;             // the vernier drawn set at a reading (draw/reading.h)
-  design::Rational at{};        // at this value (0 or more), in the answers' unit
-  design::Rational zoom{};      // drawn this many times true size (zero: true size)
-  int question = 0;             // set, as question k of a worksheet: its reading not shown
-  bool angles = false;          // the answers are angles, drawn or not (the reading's words)
+  // Where a circular scale's zero is, in quarter turns counter-clockwise
+  // from the right of the centre (0 right, 1 top, 2 left, 3 bottom), and
+  // whether its angles increase clockwise.
+  int zero = 0;
+  bool clockwise = false;
+  Numbering numbering = Numbering::kUp;
+  bool radial_labels = false;  // a circle's numbers turned along their radius, not upright
+  bool pair = false;           // a circle's second vernier, half a turn round (A and B)
+  bool twofold = false;        // the vernier drawn both ways from its index, n each side
+  bool set = false;            // the vernier drawn set at a reading (draw/reading.h)
+  design::Rational at{};       // at this value (0 or more), in the answers' unit
+  design::Rational zoom{};     // drawn this many times true size (zero: true size)
+  int question = 0;            // set, as question k of a worksheet: its reading not shown
+  bool angles = false;         // the answers are angles, drawn or not (the reading's words)
   TextForm text = TextForm::kFont;
 };
 
@@ -125,6 +147,11 @@ struct Plan;
 //     -> "the main scale would have more than 1048576 lines"
 //   a sheet wider than 1,000,000 units (1 km in mm)
 //     -> "the drawing would be more than 1000000 mm wide" (cm, in)
+//   quadrants on a straight scale, or where 90 degrees is no whole number
+//   of main divisions
+//     -> "quadrant numbers need a circle whose main divisions make 90 degrees"
+//   a pair of verniers on less than the whole circle
+//     -> "a pair of verniers needs the whole circle: give --length 360"
 // and for a circular scale also:
 //   a span of 360 degrees or more
 //     -> "the vernier of a circular scale must span less than 360 degrees"
@@ -170,6 +197,7 @@ constexpr int kNotWritten = 2;  // the stream failed (std::ferror); errno may sa
 //   main,1,1.000000,1,
 //   vernier,1,0.980000,49/50,
 //   vernier,5,4.900000,49/10,0.1
+// (a double vernier's other side after it, indexed -1 .. -n).
 // On a circular scale the positions are angles in degrees.
 int write_csv(std::FILE* out, const Plan& plan);
 

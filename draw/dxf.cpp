@@ -93,7 +93,7 @@ void polyline(void* context, const Point* points, std::size_t count) {
 void text(std::FILE* out, const Plan& p, const char* layer, const Item& it, bool centred) {
   if (p.text_form == TextForm::kStrokes) {
     PolylineSink sink{out, &p, layer};
-    for_each_stroke(it.text, it.x, it.y, it.height, it.anchor, polyline, &sink);
+    for_each_stroke(it.text, it.x, it.y, it.height, it.anchor, polyline, &sink, it.angle);
     return;
   }
   group(out, 0, "TEXT");
@@ -101,6 +101,11 @@ void text(std::FILE* out, const Plan& p, const char* layer, const Item& it, bool
   point(out, 10, it.x, p.height - it.y);
   group_coord(out, 40, it.height);
   group_text(out, it.plain != nullptr ? it.plain : it.text);
+  if (it.angle != 0) {
+    char turn[40];
+    quorvel::realfmt(turn, sizeof turn, "%.6lf", it.angle);
+    group(out, 50, turn);
+  }
   if (centred) {
     group_int(out, 72, 1);
     point(out, 11, it.x, p.height - it.y);

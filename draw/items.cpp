@@ -23,6 +23,7 @@ constexpr GroupRow kGroups[] = {
     {"cut", nullptr, "CUT", kRed, 1, false, Anchor::kStart},
     {"main", nullptr, "MAIN", kBlack, 7, false, Anchor::kStart},
     {"vernier", nullptr, "VERNIER", kBlack, 7, false, Anchor::kStart},
+    {"centre", nullptr, "MAIN", kBlack, 7, false, Anchor::kStart},
     {"main-numbers", "labels", "MAIN", kBlack, 7, true, Anchor::kMiddle},
     {"vernier-numbers", "labels", "VERNIER", kBlack, 7, true, Anchor::kMiddle},
     {"reading-marks", "reading", "READING", kMagenta, 6, false, Anchor::kStart},
@@ -44,8 +45,9 @@ struct Out {
     sink(context, it);
   }
   void text(Group g, std::int64_t x, std::int64_t y, std::int64_t height, const char* words,
-            const char* plain = nullptr) const {
+            const char* plain = nullptr, double angle = 0) const {
     Item it{};
+    it.angle = angle;
     it.kind = Kind::kText;
     it.group = g;
     it.x = x;
@@ -69,10 +71,14 @@ struct Out {
 
 std::int64_t round_micro(double v) { return static_cast<std::int64_t>(std::llround(v)); }
 
-// A point at radius r and angle a degrees about (cx, cy), y down.
+// A point at radius r and angle a degrees of the scale about (cx, cy), y
+// down, where the sheet turns it; an arc that runs clockwise on the sheet
+// bends the other way. arc is the planned radius of the arc it starts.
 Vertex at(const Plan& p, double r, double a, double bulge, std::int64_t arc) {
-  return Vertex{p.cx + round_micro(r * std::cos(a * kRadian)),
-                p.cy - round_micro(r * std::sin(a * kRadian)), bulge, arc};
+  const Direction d =
+      turned(Direction{std::cos(a * kRadian), std::sin(a * kRadian)}, p.zero, p.clockwise);
+  return Vertex{p.cx + round_micro(r * d.cos), p.cy - round_micro(r * d.sin),
+                p.clockwise && bulge != 0 ? -bulge : bulge, arc};
 }
 
 void cut_straight(const Plan& p, const Out& out) {
@@ -122,19 +128,50 @@ void centre_cross(const Plan& p, const Out& out) {
 void scales(const Plan& p, const Out& out) {
   for (long j = p.first_main; j <= p.last_main; ++j) out.line(Group::kMain, main_mark(p, j).line);
   for (long i = 0; i <= p.nvern; ++i) out.line(Group::kVernier, vernier_mark(p, i).line);
+  if (p.twofold) {
+    for (long i = 1; i <= p.nvern; ++i)
+      out.line(Group::kVernier, vernier_mark(p, i, false, true).line);
+  }
+  if (p.pair) {
+    for (long i = 0; i <= p.nvern; ++i) out.line(Group::kVernier, vernier_mark(p, i, true).line);
+  }
   if (p.parts && p.circular) centre_cross(p, out);
+  if (p.cross != 0) {  // the centre both scales turn about
+    out.line(Group::kCentre, Line{p.cx - p.cross, p.cy, p.cx + p.cross, p.cy});
+    out.line(Group::kCentre, Line{p.cx, p.cy - p.cross, p.cx, p.cy + p.cross});
+  }
 }
 
 void numbers(const Plan& p, const Out& out) {
-  for (long j = 0; j <= p.last_main; j += p.main_every) {
+  // Every line from the zero: counted down or by quadrants, the numbered
+  // ones are not every main_every-th from it.
+  for (long j = 0; j <= p.last_main; ++j) {
     const Mark m = main_mark(p, j);
     if (m.label[0] != '\0')
-      out.text(Group::kMainNumbers, m.label_x, m.label_y, p.text_height, m.label);
+      out.text(Group::kMainNumbers, m.label_x, m.label_y, p.text_height, m.label, nullptr,
+               m.label_angle);
+    if (m.other[0] != '\0')
+      out.text(Group::kMainNumbers, m.other_x, m.other_y, p.other_height, m.other, nullptr,
+               m.label_angle);
   }
   for (long i = 0; i <= p.nvern; ++i) {
-    const Mark m = vernier_mark(p, i);
-    if (m.label[0] != '\0')
-      out.text(Group::kVernierNumbers, m.label_x, m.label_y, p.text_height, m.label);
+    for (bool second : {false, true}) {
+      if (second && !p.pair) break;
+      for (bool back : {false, true}) {
+        if (back && (!p.twofold || i == 0)) break;
+        const Mark m = vernier_mark(p, i, second, back);
+        if (m.label[0] != '\0')
+          out.text(Group::kVernierNumbers, m.label_x, m.label_y, p.text_height, m.label, nullptr,
+                   m.label_angle);
+      }
+    }
+  }
+  if (p.pair) {
+    for (bool second : {false, true}) {
+      const Mark m = pair_letter(p, second);
+      out.text(Group::kVernierNumbers, m.label_x, m.label_y, p.text_height, m.label, nullptr,
+               m.label_angle);
+    }
   }
 }
 

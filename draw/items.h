@@ -5,8 +5,9 @@
 // Each item names the group it belongs to, and the groups come in one
 // order, each once, so that a writer opens a group when its first item
 // comes and closes it at the next group's:
-//   cut (with parts)  main  vernier  main-numbers  vernier-numbers
-//   reading-marks  reading-words (set at a reading)  title
+//   cut (with parts)  main  vernier  centre (a circle's, without parts)
+//   main-numbers  vernier-numbers  reading-marks  reading-words (set at a
+//   reading)  title
 //   calibration-bar  calibration-words
 // Set at a reading, the coinciding vernier line and the main line it meets
 // are drawn again in reading-marks, in the reading's colour, the vernier
@@ -34,6 +35,7 @@ enum class Group {
   kCut,
   kMain,
   kVernier,
+  kCentre,
   kMainNumbers,
   kVernierNumbers,
   kReadingMarks,
@@ -97,6 +99,8 @@ struct Item {
   std::int64_t cx, cy, r;     // kCircle
   std::int64_t x, y, height;  // kText: its baseline's point, its cap height
   Anchor anchor;              // kText: x is its start or its middle (as its group has it)
+  double angle;               // kText: its baseline's turn about (x, y), degrees
+                              // counter-clockwise as the sheet is seen (0: level)
   const char* text;           // kText, UTF-8
   const char* plain;          // kText: the same words without a percent sign, or null
 };

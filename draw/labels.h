@@ -81,6 +81,8 @@ inline bool clear(const Plan& p, const Spot& a, const Spot& b) {
   const auto gap = static_cast<double>(sized(p, kLabelGap));
   const double across = static_cast<double>(a.width + b.width) / 2 + gap;
   const double down = static_cast<double>(p.text_height) + gap;
+  // Numbers along their radius lie across it, side by side round the circle.
+  if (p.radial) return std::hypot(a.x - b.x, a.y - b.y) >= across;
   return std::fabs(a.x - b.x) >= across || std::fabs(a.y - b.y) >= down;
 }
 

@@ -65,9 +65,11 @@ void set_title(const Scale& s, const Frac& radius, Plan* p) {
   text(p->vdiv, vdiv, sizeof vdiv);
   const char* u = p->circular ? "" : p->unit->name;
   const char* sp = p->circular ? "" : " ";
-  int n = std::snprintf(p->title, sizeof p->title,
-                        "vernier reading %s%s%s: %d divisions over %s%s%s, one division %s%s%s",
-                        least, sp, u, p->nvern, vspan, sp, u, vdiv, sp, u);
+  int n =
+      std::snprintf(p->title, sizeof p->title,
+                    "vernier reading %s%s%s%s%s: %d divisions over %s%s%s%s, one division %s%s%s",
+                    least, sp, u, p->retrograde ? ", retrograde" : "", p->twofold ? ", double" : "",
+                    p->nvern, vspan, sp, u, p->twofold ? " each way" : "", vdiv, sp, u);
   if (p->circular && n > 0 && static_cast<std::size_t>(n) < sizeof p->title) {
     char r[48];
     decimal_text(radius, r, sizeof r);
@@ -167,8 +169,11 @@ const char* set_lines(const Scale& s, const Sheet& sheet, Plan* p) {
   if (!ceil_quotient(reach, s.major, kMaxMainLines, &majors)) return kTooMany;
   ++majors;
   // In 64 bits: a long of 32 would overflow before the comparison.
-  if ((std::int64_t{majors} + 1) * p->nsub + 1 > kMaxMainLines) return kTooMany;
-  p->first_main = -p->nsub;
+  const bool back = p->retrograde || p->twofold;  // the vernier reaches back from the zero
+  if ((std::int64_t{majors} + 1) * p->nsub * (back ? 2 : 1) + 1 > kMaxMainLines) return kTooMany;
+  // A retrograde vernier reaches back from its index, under the main zero:
+  // the main scale as far the other way too.
+  p->first_main = back ? -majors * p->nsub : -p->nsub;
   p->last_main = majors * p->nsub;
   return nullptr;
 }
@@ -177,6 +182,7 @@ void set_rows(Plan* p) {
   const std::int64_t drop = p->parts && !p->circular ? kPartsDrop : 0;
   p->title_height = sized(*p, kTitleHeight);
   p->text_height = sized(*p, kTextHeight);
+  p->other_height = sized(*p, kOtherHeight);
   p->title_y = sized(*p, kTitleY);
   p->main_label_y = sized(*p, kMainLabelY + drop);
   p->edge = sized(*p, kEdge + drop);
@@ -196,6 +202,9 @@ const char* set_extent(Plan* p) {
       !millionths(-p->first_main, p->draw_mdiv, &before) || !millionths(1, p->draw_vspan, &span) ||
       end > kMaxSheet || before > kMaxSheet)
     return p->unit->too_wide;
+  // the vernier reaches back from its index, which may be set short of it
+  const bool back = p->retrograde || p->twofold;
+  if (back && span - p->shift > before) before = span - p->shift;
   std::int64_t right = 0;
   if (p->parts) {
     const std::int64_t margin = sized(*p, kPartMargin);
@@ -204,11 +213,15 @@ const char* set_extent(Plan* p) {
     if (vhalf > half) half = vhalf;
     p->x0 = p->content_left + margin + (before > half ? before : half);
     const std::int64_t main_right = p->x0 + end + half + margin;
-    const std::int64_t vernier_right = p->x0 + p->shift + span + half + margin;
-    p->main_part =
-        Line{p->content_left, p->main_label_y - p->text_height - margin, main_right, p->edge};
-    p->vernier_part = Line{p->x0 + p->shift - half - margin, p->vedge, vernier_right,
-                           p->vernier_label_y + margin};
+    const std::int64_t index = p->x0 + p->shift;
+    const std::int64_t vernier_right =
+        p->retrograde && !p->twofold ? index + half + margin : index + span + half + margin;
+    const std::int64_t others =
+        p->numbering == Numbering::kBoth ? p->text_height + sized(*p, kLabelGap) : 0;
+    p->main_part = Line{p->content_left, p->main_label_y - p->text_height - others - margin,
+                        main_right, p->edge};
+    const std::int64_t vernier_left = index - (back ? span : 0) - half - margin;
+    p->vernier_part = Line{vernier_left, p->vedge, vernier_right, p->vernier_label_y + margin};
     right = main_right > vernier_right ? main_right : vernier_right;
     p->content_bottom = p->vernier_part.y2;
   } else {
@@ -233,14 +246,13 @@ struct StraightAt {
   }
 };
 
-// Where number k of a circular scale stands: at line k (or n - k, read
-// backwards) of pitch degrees, on the circle of radius r.
+// Where number k of a circular scale stands: at line k of pitch degrees, on
+// the circle of radius r (a retrograde vernier's mirrored, as far apart).
 struct CircleAt {
   Frac pitch;
   double r;
-  long backwards;  // 0, or n: k is line n - k
   Spot operator()(long k, std::int64_t width) const {
-    const Direction d = direction(backwards != 0 ? backwards - k : k, pitch);
+    const Direction d = direction(k, pitch);
     return Spot{static_cast<double>(polar(r, d.cos)), static_cast<double>(polar(r, d.sin)), width};
   }
 };
@@ -287,16 +299,31 @@ void set_vernier_numbers(const Numbers<At>& n, Plan* p) {
 // Which numbers are drawn, every so many so that they keep apart.
 void set_numbers(Plan* p) {
   const bool angles = p->circular && !p->count_numbers;
-  const long backwards = p->retrograde ? p->nvern : 0;
   if (!p->circular) {
     set_main_numbers(Numbers<StraightAt>{p->last_main, p->main_value, false, {p->draw_mdiv}}, p);
     set_vernier_numbers(Numbers<StraightAt>{p->nvern, p->least, false, {p->draw_vdiv}}, p);
     return;
   }
   set_main_numbers(
-      Numbers<CircleAt>{p->last_main, p->main_value, angles, {p->mdiv, p->main_label_r, 0}}, p);
-  set_vernier_numbers(
-      Numbers<CircleAt>{p->nvern, p->least, true, {p->vdiv, p->vernier_label_r, backwards}}, p);
+      Numbers<CircleAt>{p->last_main, p->main_value, angles, {p->mdiv, p->main_label_r}}, p);
+  set_vernier_numbers(Numbers<CircleAt>{p->nvern, p->least, true, {p->vdiv, p->vernier_label_r}},
+                      p);
+}
+
+// Which way the main numbers count, once their step is known.
+const char* set_counting(Numbering numbering, Plan* p) {
+  p->numbering = numbering;
+  if (numbering == Numbering::kQuadrants) {
+    const design::Rational quarter = design::quotient(design::whole(90), rational_of(1, p->mdiv));
+    if (!p->circular || !quarter.known || quarter.den != 1 ||
+        quarter.num > static_cast<std::uint64_t>(kMaxMainLines))
+      return "quadrant numbers need a circle whose main divisions make 90 degrees";
+    p->main_quarter = static_cast<long>(quarter.num);
+  }
+  // A whole circle counts down from its turn, its zero 0; else from the
+  // last numbered line.
+  p->main_from = p->full_circle ? p->last_main + 1 : p->last_main - p->last_main % p->main_every;
+  return nullptr;
 }
 
 // Whether the space at text[at] comes before the unit's name as a word of
@@ -402,6 +429,8 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   p->nvern = s.nvern;
   p->parts = sheet.parts;
   p->count_numbers = sheet.count_numbers;
+  p->numbering = sheet.numbering;
+  p->twofold = sheet.twofold;
   p->text_form = sheet.text;
   if (const char* why = check_answers(s, sheet, p)) return why;
   if (const char* why = set_zoom(sheet, p)) return why;
@@ -410,10 +439,10 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   if (radius.negative) return "the radius must be above zero";
   p->circular = radius.num != 0;
   set_rows(p);
-  set_title(s, radius, p);
-  if (const char* why = set_lines(s, sheet, p)) return why;
   const design::Rational mdiv = design::quotient(s.major, design::whole(s.nsub));
   p->retrograde = is_retrograde(s.vspan, mdiv, s.nvern);
+  set_title(s, radius, p);
+  if (const char* why = set_lines(s, sheet, p)) return why;
   if (const char* why = set_reading(sheet, p)) return why;
   if (p->count_numbers) {  // 1 / nsub always has its terms
     to_frac(design::quotient(design::whole(1), design::whole(p->nsub)), &p->main_value);
@@ -425,24 +454,72 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   place_reading(p);
   if (p->width > kMaxSheet) return p->unit->too_wide;
   set_numbers(p);
+  if (const char* counted = set_counting(sheet.numbering, p)) return counted;
   set_title_lines(p);
   if (p->height > kMaxSheet) return p->unit->too_wide;
   return nullptr;
+}
+
+// Where the count the other way stands: above the number, or a text height
+// further out on a circle, each clear of the number by the labels' gap.
+void other_spot(const Plan& p, long j, Mark* m) {
+  const std::int64_t beyond = p.text_height + sized(p, kLabelGap);
+  if (!p.circular) {
+    m->other_x = m->label_x;
+    m->other_y = m->label_y - beyond;
+    return;
+  }
+  const Direction d = turned(direction(j, p.mdiv), p.zero, p.clockwise);
+  // Upright, the two boxes apart along the radius: by their half widths
+  // across it, their half heights up it.
+  const auto half = [&](const char* text, std::int64_t height) {
+    return std::fabs(d.cos) * static_cast<double>(text_width(p.text_form, text, height)) / 2 +
+           std::fabs(d.sin) * static_cast<double>(height) / 2;
+  };
+  const double r =
+      p.main_label_r + (p.radial ? static_cast<double>(beyond)
+                                 : half(m->label, p.text_height) + half(m->other, p.other_height) +
+                                       static_cast<double>(sized(p, kLabelGap)));
+  m->other_x = p.cx + polar(r, d.cos);
+  m->other_y = p.cy - polar(r, d.sin) + (p.radial ? 0 : p.label_drop);
+  if (p.radial) {
+    const double base = r - static_cast<double>(p.label_drop);
+    m->other_x = p.cx + polar(base, d.cos);
+    m->other_y = p.cy - polar(base, d.sin);
+  }
+}
+
+long main_count(const Plan& p, long j) {
+  switch (p.numbering) {
+    case Numbering::kUp:
+    case Numbering::kBoth:
+      break;
+    case Numbering::kDown:  // a whole circle's turn is its zero
+      return p.full_circle && j == 0 ? 0 : p.main_from - j;
+    case Numbering::kQuadrants: {
+      const long half = 2 * p.main_quarter;
+      const long v = (j % half + half) % half;
+      return v > p.main_quarter ? half - v : v;
+    }
+  }
+  return j;
 }
 
 Mark main_mark(const Plan& p, long j) {
   Mark m{};
   m.index = j;
   if (!millionths(j, p.mdiv, &m.position)) m.position = 0;  // within the plan's bounds
+  const long v = main_count(p, j);                          // the tiers follow the numbers
   std::int64_t length = kShortLine;
-  if (j % p.main_every == 0) {
+  if (v % p.main_every == 0) {
     length = kMajorLine;
-  } else if (p.main_mid != 0 && j % p.main_mid == 0) {
+  } else if (p.main_mid != 0 && v % p.main_mid == 0) {
     length = kHalfLine;
   }
   if (p.circular) {
     const double outer = p.radius + static_cast<double>(sized(p, length));
-    place(p, p.cx, direction(j, p.mdiv), outer, p.radius, p.main_label_r, &m);
+    place(p, p.cx, turned(direction(j, p.mdiv), p.zero, p.clockwise), outer, p.radius,
+          p.main_label_r, &m);
   } else {
     std::int64_t x = p.x0;
     if (!p.zoomed) {
@@ -454,26 +531,34 @@ Mark main_mark(const Plan& p, long j) {
     m.label_x = x;
     m.label_y = p.main_label_y;
   }
-  if (j >= 0 && j % p.main_every == 0) {
-    label_text(j, p.main_value, p.circular && !p.count_numbers, m.label, sizeof m.label);
+  if (j >= 0 && v >= 0 && v % p.main_every == 0) {
+    label_text(v, p.main_value, p.circular && !p.count_numbers, m.label, sizeof m.label);
+    const long other = p.full_circle && j == 0 ? 0 : p.main_from - j;
+    if (p.numbering == Numbering::kBoth && other != v && other >= 0) {
+      label_text(other, p.main_value, p.circular && !p.count_numbers, m.other, sizeof m.other);
+      other_spot(p, j, &m);
+    }
   }
   return m;
 }
 
-Mark vernier_mark(const Plan& p, long i) {
+Mark vernier_mark(const Plan& p, long i, bool second, bool back) {
   Mark m{};
   m.index = i;
+  // A retrograde vernier's line i stands i divisions back from its index.
   Frac at{false, 0, 1};
-  if (!vernier_at(p, i, &at) || !millionths(1, at, &m.position)) {
+  if (!vernier_at(p, i, &at, back) || !millionths(1, at, &m.position)) {
     m.position = 0;  // within the plan's bounds
   }
-  const long reading = p.retrograde ? p.nvern - i : i;
+  const long reading = i;
   const bool numbered = (reading % p.vernier_step == 0 && reading != p.vernier_skip) ||
                         (reading == p.nvern && p.vernier_last);
   const std::int64_t length = numbered || i == 0 || i == p.nvern ? kVernierEnd : kVernierLine;
   if (p.circular) {
     const double inner = p.radius - static_cast<double>(sized(p, length));
-    place(p, p.parts ? p.dx : p.cx, direction(1, at), inner, p.radius, p.vernier_label_r, &m);
+    Direction d = turned(direction(1, at), p.zero, p.clockwise);
+    if (second) d = Direction{-d.cos, -d.sin};
+    place(p, p.parts ? p.dx : p.cx, d, inner, p.radius, p.vernier_label_r, &m);
   } else {
     std::int64_t x = p.x0;
     if (!p.zoomed) {
@@ -486,6 +571,27 @@ Mark vernier_mark(const Plan& p, long i) {
     m.label_y = p.vernier_label_y;
   }
   if (numbered) label_text(reading, p.least, p.circular, m.label, sizeof m.label);
+  return m;
+}
+
+Mark pair_letter(const Plan& p, bool second) {
+  Mark m{};
+  // By the index, wherever the vernier is set.
+  Frac index{false, 0, 1};
+  if (!vernier_at(p, 0, &index)) index = Frac{false, 0, 1};  // the plan tried every line
+  Direction d = turned(direction(1, index), p.zero, p.clockwise);
+  if (second) d = Direction{-d.cos, -d.sin};
+  std::snprintf(m.label, sizeof m.label, "%s", second ? "B" : "A");
+  // Clear of the index's number: upright, by the two boxes' halves.
+  const double gap = static_cast<double>(sized(p, kLabelGap));
+  const double h = static_cast<double>(p.text_height);
+  const double widths =
+      static_cast<double>(text_width(p.text_form, vernier_mark(p, 0).label, p.text_height) +
+                          text_width(p.text_form, m.label, p.text_height)) /
+      2;
+  const double r = p.vernier_label_r -
+                   (p.radial ? h + gap : std::fabs(d.cos) * widths + std::fabs(d.sin) * h + gap);
+  place(p, p.parts ? p.dx : p.cx, d, r, r, r, &m);
   return m;
 }
 

@@ -78,6 +78,11 @@ struct Mark {
   Line line;                      // on the sheet
   char label[kLabelSize];         // as drawn: "0.1", "1'40\""; empty where the line has none
   std::int64_t label_x, label_y;  // where the label's baseline is centred
+  double label_angle;             // its baseline's turn, degrees counter-clockwise (0: level)
+  // With both ways of numbering, the count the other way, smaller, beyond
+  // the number (above it, or further out on a circle); empty where none.
+  char other[kLabelSize];
+  std::int64_t other_x, other_y;
 };
 
 // Room for a line of the worked reading.
@@ -98,12 +103,20 @@ struct Plan {
   long main_every, main_mid;
   Frac main_value;
   bool count_numbers;
+  // Down: line j shows main_from - j; quadrants: j folded into 0 ..
+  // main_quarter and back, each half turn (main_quarter lines to 90 degrees).
+  Numbering numbering;
+  long main_from, main_quarter;
+  std::int64_t other_height;  // the cap height of the counts the other way
   // The vernier's numbers: every vernier_step-th reading, and its last
   // unless it would touch one (vernier_last), vernier_skip (-1: none) left
   // off to make room for it.
   long vernier_step, vernier_skip;
   bool vernier_last;
-  bool retrograde;   // m = k n + 1: numbered from the vernier's other end
+  // m = k n + 1: the vernier reaches back from its index at the main zero,
+  // line i at -i vdiv numbered with reading i, and the main scale drawn from
+  // as far before the zero as after it (or 0 to the length).
+  bool retrograde;
   Frac width_exact;  // the line width
   // Drawn zoom times true size (1: true size): the straight scale's
   // divisions and span as drawn, zoom times their own, each line's place
@@ -137,6 +150,12 @@ struct Plan {
   bool circular;
   bool full_circle;  // the main scale closes on itself: lines 0 .. last_main < 360 degrees
   std::int64_t cx, cy;
+  int zero;            // quarter turns from the right to the zero
+  bool clockwise;      // the angles increase clockwise on the sheet
+  bool radial;         // the numbers' tops point out along their radius
+  bool pair;           // a second vernier half a turn round: A and B
+  bool twofold;        // the vernier both ways from its index: lines -n .. n
+  std::int64_t cross;  // the centre cross's arm (0: none)
   double radius, main_label_r, vernier_label_r;
   std::int64_t label_drop;  // from a label's centre down to its baseline
   // Set at a reading (draw/reading.h): the vernier moved by at (shift, a
@@ -176,7 +195,17 @@ Mark main_mark(const Plan& plan, long j);
 // Vernier line i, 0 <= i <= plan.nvern.
 //   caliper: vernier_mark(p, 50) -> position 49000000, x 74000000,
 //            y 29500000 to 35500000, label "1"
-Mark vernier_mark(const Plan& plan, long i);
+//   retrograde 1 / 10 / 0.01 over 1.1: vernier_mark(p, 1) -> position
+//            -110000, label "" (line 10: -1100000, "0.1"; line 0: "0")
+// With second, the same line of the pair's second vernier, half a turn
+// round (exactly: the direction negated).
+// With back, the line of a twofold vernier's other side: i divisions the
+// other way from the index, numbered alike.
+Mark vernier_mark(const Plan& plan, long i, bool second = false, bool back = false);
+
+// The letter of a pair's vernier, "A" or "B" (second), inside its
+// numbers at its index.
+Mark pair_letter(const Plan& plan, bool second);
 
 // The number of lines drawn on either scale.
 inline long main_lines(const Plan& p) { return p.last_main - p.first_main + 1; }

@@ -154,7 +154,7 @@ void take(void* context, const Item& it) {
       circle(*c->pdf, it);
       break;
     case Kind::kText:
-      for_each_stroke(it.text, it.x, it.y, it.height, it.anchor, glyph_stroke, c);
+      for_each_stroke(it.text, it.x, it.y, it.height, it.anchor, glyph_stroke, c, it.angle);
       break;
   }
 }

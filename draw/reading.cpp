@@ -47,7 +47,7 @@ bool coincide(Plan* p) {
     Frac f{};
     Nearest n{};
     if (!vernier_at(*p, i, &f) || !nearest(design::quotient(rational(f), mdiv), &n)) return false;
-    const long number = p->retrograde ? p->nvern - i : i;
+    const long number = i;  // a retrograde vernier's too: it reads back from its index
     const int c = found ? design::compare(n.distance, best.distance) : -1;
     if (c < 0 || (c == 0 && number < p->coincide_number)) {
       best = n;
@@ -68,7 +68,8 @@ bool worked_out(Plan* p) {
   using design::product;
   using design::whole;
   const design::Rational meets = product(whole(p->meets), rational(p->mdiv));
-  const design::Rational index = design::difference(meets, rational_of(p->coincide, p->vdiv));
+  const long along = p->retrograde ? -p->coincide : p->coincide;
+  const design::Rational index = design::difference(meets, rational_of(along, p->vdiv));
   const design::Rational readings = rational_of(p->coincide_number, p->least);
   const design::Rational q =
       design::quotient(design::difference(index, readings), rational(p->mdiv));
@@ -98,11 +99,12 @@ void words(Plan* p) {
 
 }  // namespace
 
-bool vernier_at(const Plan& p, long i, Frac* f) {
+bool vernier_at(const Plan& p, long i, Frac* f, bool back) {
+  const long along = p.retrograde != back ? -i : i;
   if (!p.set) {
-    return to_frac(rational_of(i, p.vdiv), f);
+    return to_frac(rational_of(along, p.vdiv), f);
   }
-  return to_frac(design::sum(rational(p.at), rational_of(i, p.vdiv)), f);
+  return to_frac(design::sum(rational(p.at), rational_of(along, p.vdiv)), f);
 }
 
 void value_text(const Plan& p, const Frac& f, char* out, std::size_t size) {

@@ -2,10 +2,10 @@
 // main line, and the reading worked out from the two.
 //
 // Set at v, vernier line i stands at exactly v + i * vspan / n from the main
-// zero, rounded once like every position. The line that coincides is the
-// one whose exact position is nearest a main line; of two as near, the one
-// with the lower number as the vernier is read (a retrograde vernier is
-// read from its index, its line n - i numbered i). The reading is the main
+// zero (a retrograde vernier's at v - i * vspan / n, back from its index),
+// rounded once like every position. The line that coincides is the one
+// whose exact position is nearest a main line; of two as near, the one
+// with the lower number. The reading is the main
 // scale's value at the index and that number of readings:
 //
 //   caliper 1 / 10 / 0.1, span 9, set at 3.7: line 7 at 3.7 + 6.3 = 10
@@ -26,9 +26,13 @@
 namespace draw {
 
 // Vernier line i's exact position from the main zero: v + i * vdiv when the
-// plan is set at v, else i * vdiv. False only where the plan was refused
-// (set_reading tries every line).
-bool vernier_at(const Plan& p, long i, Frac* f);
+// plan is set at v, else i * vdiv; a retrograde vernier's, or a twofold
+// one's other side (back), reaches back from its index: v - i * vdiv (both:
+// forward again). False only where the plan was refused (set_reading tries
+// every line).
+//   caliper 1 / 10 / 0.1 retrograde (span 11), set at 3.7: line 7 at
+//     3.7 - 7.7 = -4, on main line -4
+bool vernier_at(const Plan& p, long i, Frac* f, bool back = false);
 
 // With the sheet set at a value, the plan's coinciding line, the main line
 // it meets, the reading and its words; null, or why it cannot be drawn:

@@ -22,6 +22,7 @@ inline constexpr std::int64_t kMaxSheet = 1000000 * kMicro;  // a million units
 inline constexpr std::int64_t kMargin = 100;
 inline constexpr std::int64_t kTitleHeight = 21;  // cap heights: an em of 3 and of 2
 inline constexpr std::int64_t kTextHeight = 14;
+inline constexpr std::int64_t kOtherHeight = 10;  // a main number's count the other way
 inline constexpr std::int64_t kTitleY = 130;
 inline constexpr std::int64_t kTitleStep = 45;  // from one line of a wrapped title to the next
 inline constexpr std::int64_t kMainLabelY = 180;

@@ -1,5 +1,7 @@
 #include "draw/strokes.h"
 
+#include <cmath>
+
 #include "typed/utf8.h"
 
 namespace draw {
@@ -76,6 +78,31 @@ std::int64_t scaled(std::int64_t half_units, std::int64_t height) {
 
 bool in_bounds(std::int64_t v, std::int64_t bound) { return v >= -bound && v <= bound; }
 
+// A glyph point's offset from the anchor, in half units, turned about it:
+// level, exact; else from its exact value, rounded once after the turn.
+class Turn {
+ public:
+  Turn(double degrees, std::int64_t height)
+      : level_(degrees == 0),
+        height_(height),
+        cos_(std::cos(degrees * kRadian)),
+        sin_(std::sin(degrees * kRadian)) {}
+  Point of(std::int64_t x, std::int64_t y, std::int64_t dx, std::int64_t dy) const {
+    if (level_) return Point{x + scaled(dx, height_), y + scaled(dy, height_)};
+    const double per = static_cast<double>(height_) / (2.0 * kCapUnits);
+    const double u = static_cast<double>(dx) * per;
+    const double v = static_cast<double>(dy) * per;
+    // Counter-clockwise as the sheet is seen, its y running down.
+    return Point{x + std::llround(u * cos_ + v * sin_), y + std::llround(v * cos_ - u * sin_)};
+  }
+
+ private:
+  static constexpr double kRadian = 3.14159265358979323846 / 180;
+  bool level_;
+  std::int64_t height_;
+  double cos_, sin_;
+};
+
 // One text's polylines as they are drawn: the points so far of the current
 // one, handed to the sink when the pen lifts.
 class Pen {
@@ -108,7 +135,7 @@ std::int64_t stroke_width(const char* text, std::int64_t height) {
 }
 
 void for_each_stroke(const char* text, std::int64_t x, std::int64_t y, std::int64_t height,
-                     Anchor anchor, StrokeSink sink, void* context) {
+                     Anchor anchor, StrokeSink sink, void* context, double degrees) {
   if (height < 1 || height > kMaxStrokeHeight || !in_bounds(x, kMaxStrokeCoord) ||
       !in_bounds(y, kMaxStrokeCoord))
     return;
@@ -117,6 +144,7 @@ void for_each_stroke(const char* text, std::int64_t x, std::int64_t y, std::int6
       anchor == Anchor::kMiddle
           ? each_glyph(text, kMaxStrokeBytes, [](const Glyph&, std::int64_t) {})
           : 0;
+  const Turn turn(std::isfinite(degrees) ? degrees : 0, height);
   Pen pen(sink, context);
   each_glyph(text, kMaxStrokeBytes, [&](const Glyph& g, std::int64_t start) {
     for (std::size_t k = g.first; k < std::size_t{g.first} + g.count; ++k) {
@@ -125,8 +153,7 @@ void for_each_stroke(const char* text, std::int64_t x, std::int64_t y, std::int6
         pen.lift();
         continue;
       }
-      pen.to(Point{x + scaled(2 * (start + q.x) - shift, height),
-                   y + scaled(std::int64_t{2} * q.y, height)});
+      pen.to(turn.of(x, y, 2 * (start + q.x) - shift, std::int64_t{2} * q.y));
     }
     pen.lift();
   });

@@ -61,9 +61,13 @@ std::int64_t stroke_width(const char* text, std::int64_t height);
 std::int64_t stroke_width(const char* text, std::size_t len, std::int64_t height);
 
 // Every polyline of the text, in order, each rounded once to millionths
-// from the glyph's own grid.
+// from the glyph's own grid; turned by degrees about (x, y), counter-
+// clockwise as the sheet is seen (a circle's radial numbers), each point
+// rounded once after the turn.
+//   for_each_stroke("90", x, y, h, Anchor::kMiddle, sink, ctx, 90)
+//       -> the "90" reading upwards, its baseline through (x, y) upright
 void for_each_stroke(const char* text, std::int64_t x, std::int64_t y, std::int64_t height,
-                     Anchor anchor, StrokeSink sink, void* context);
+                     Anchor anchor, StrokeSink sink, void* context, double degrees = 0);
 
 }  // namespace draw
 

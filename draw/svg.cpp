@@ -12,6 +12,7 @@
 #include "draw/stream.h"
 #include "draw/strokes.h"
 #include "draw/text.h"
+#include "typed/realfmt.h"
 #include "typed/utf8.h"
 
 namespace draw {
@@ -134,7 +135,7 @@ void put_polyline(void* context, const Point* points, std::size_t count) {
 
 void put_strokes(std::FILE* out, const Item& it) {
   PathSink sink{out, false};
-  for_each_stroke(it.text, it.x, it.y, it.height, it.anchor, put_polyline, &sink);
+  for_each_stroke(it.text, it.x, it.y, it.height, it.anchor, put_polyline, &sink, it.angle);
   if (sink.open) put(out, "\"/>\n");
 }
 
@@ -150,6 +151,17 @@ void put_text(std::FILE* out, const Plan& p, const Item& it) {
   if (it.height != p.text_height) {
     put(out, "\" font-size=\"");
     put_coord(out, in_sheet_mm(p, it.height * kEmPerCapNum / kEmPerCapDen));
+  }
+  if (it.angle != 0) {  // SVG turns clockwise, its y running down
+    char turn[40];
+    quorvel::realfmt(turn, sizeof turn, "%.6lf", -it.angle);
+    put(out, "\" transform=\"rotate(");
+    put(out, turn);
+    put(out, " ");
+    put_coord(out, in_sheet_mm(p, it.x));
+    put(out, " ");
+    put_coord(out, in_sheet_mm(p, it.y));
+    put(out, ")");
   }
   put(out, "\">");
   put_escaped(out, it.text);

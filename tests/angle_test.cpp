@@ -74,6 +74,37 @@ TEST(ReadAngle, KnowsWhatIsNoAngleEntry) {
   EXPECT_EQ(design::read_angle(nullptr, &a), AngleEntry::kNotAngle);
 }
 
+TEST(UnknownMark, NamesTheLettersThatAreNoAngleMark) {
+  const struct {
+    const char* scenario;
+    const char* text;
+    const char* words;  // null: nothing to say
+  } cases[] = {
+      {"hours", "1h", "h is not a degree, minute or second"},
+      {"hours and minutes", "4h10m", "h is not a degree, minute or second"},
+      {"a space before the letters", "1.5 in", "in is not a degree, minute or second"},
+      {"a word", "2x\xC2\xB0", "x is not a degree, minute or second"},
+      {"a mark", "1d", nullptr},
+      {"marks", "19d40m", nullptr},
+      {"a plain number", "1", nullptr},
+      {"an exponent", "1e5", nullptr},
+      {"a signed exponent", "1E-3", nullptr},
+      {"a fraction", "1/2", nullptr},
+      {"no number", "abc", nullptr},
+      {"nothing", "", nullptr},
+      {"a malformed angle", "19d40x", nullptr},
+  };
+  for (const auto& c : cases) {
+    char words[64] = "untouched";
+    const bool said = design::unknown_mark(c.text, words, sizeof words);
+    EXPECT_EQ(said, c.words != nullptr) << c.scenario;
+    if (said) {
+      EXPECT_STREQ(words, c.words) << c.scenario;
+    }
+  }
+  EXPECT_FALSE(design::unknown_mark(nullptr, nullptr, 0));
+}
+
 TEST(ReadAngle, RefusesWhatIsNotWellFormed) {
   const struct {
     const char* scenario;

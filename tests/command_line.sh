@@ -86,6 +86,16 @@ refused=(
   "--hole|-3|quorvel: --hole needs a positive length, not '-3'"
   "--main-numbers|tens|quorvel: --main-numbers is distance or count, not 'tens'"
   "--parts|--hole|3|quorvel: --hole is the circular vernier's: give --parts and --radius too"
+  "--zero|up|quorvel: --zero is right, top, left or bottom, not 'up'"
+  "--pair|1|1|1|quorvel: --pair sets a circle's second vernier: give --radius too"
+  "--labels|slanted|quorvel: --labels is upright or radial, not 'slanted'"
+  "--labels|radial|1|1|1|quorvel: --labels radial turns a circle's numbers: give --radius too"
+  "--numbering|sideways|quorvel: --numbering is up, down, both or quadrants, not 'sideways'"
+  "--numbering|quadrants|1|1|1|quorvel: --numbering quadrants numbers a circle: give --radius too"
+  "--clockwise|1|1|1|quorvel: --zero and --clockwise turn a circular scale: give --radius too"
+  "--unit|deg|--zero|top|1|1|1|quorvel: --zero and --clockwise turn a circular scale: give --radius too"
+  "--unit|deg|1d|12|4h10m|quorvel: '4h10m': h is not a degree, minute or second"
+  "--unit|deg|1d|12|5m|2.5 in|quorvel: '2.5 in': in is not a degree, minute or second"
   "--svg|s|--pdf|s|quorvel: one file for two outputs: 's' (give each its own)"
   "--json|--pdf|-|quorvel: --json and a file '-' would both be standard output: give one"
   "--pdf|p|--page|A4|quorvel: unknown paper 'A4' for --page (fit, a4, a3, letter or legal)"
@@ -108,6 +118,21 @@ for row in "${refused[@]}"; do
   [ -z "$out" ] || fail "${fields[*]}: wrote on standard output: $out"
 done
 
+# A vernier past half the turn: said after the report, and in the JSON's
+# warning; one of half the turn or less, or of a whole one (which no circle
+# takes: the drawing says so), is not.
+half="the vernier spans 356°24' of the circle: try --modulus 1 or fewer subdivisions"
+for json in "" --json; do
+  run --unit deg $json 360d 100 0.36
+  [ "$code" = 0 ] && [ "$err" = "quorvel: $half" ] || fail "356°24' $json: status $code, said: $err"
+done
+grep -qF "\"warning\": \"$half\"," <<<"$out" || fail "356°24' --json: $out"
+for design in "20d 1 2d" "40d 1 4d" "1d 1 5m"; do  # proposals of 180°, 360° and 11°
+  run --unit deg --json $design
+  [ -z "$err" ] && grep -q '"warning": null' <<<"$out" || fail "$design: $err $out"
+done
+run 360 100 0.36
+[ -z "$err" ] || fail "a length of 356.4 mm is no part of a circle: $err"
 # Options may follow the answers, POSIXLY_CORRECT set or not (it would stop
 # getopt_long at the first answer): answers are taken in their places,
 # never permuted, and what follows "--" is answers only.

@@ -437,13 +437,25 @@ TEST(Layout, DegreesDoNotDrift) {
   }
 }
 
-TEST(Layout, RetrogradeIsNumberedFromItsOtherEnd) {
+TEST(Layout, RetrogradeReachesBackFromItsIndexNumberedZero) {
   draw::Plan p;
   ASSERT_EQ(draw::plan_drawing(kRetrograde, sheet(), &p), nullptr);  // 51 = 1 x 50 + 1
   EXPECT_TRUE(p.retrograde);
-  EXPECT_STREQ(draw::vernier_mark(p, 0).label, "1");
-  EXPECT_STREQ(draw::vernier_mark(p, 45).label, "0.1");
-  EXPECT_STREQ(draw::vernier_mark(p, 50).label, "0");
+  EXPECT_NE(std::strstr(p.title, "retrograde"), nullptr) << p.title;
+  const struct {
+    long line;
+    const char* label;
+  } cases[] = {{0, "0"}, {5, "0.1"}, {45, "0.9"}, {50, "1"}};
+  for (const auto& c : cases) {
+    const draw::Mark m = draw::vernier_mark(p, c.line);
+    EXPECT_STREQ(m.label, c.label) << c.line;
+    // line i of 51/50 mm stands i of them back from the main zero
+    EXPECT_EQ(m.position, -c.line * 51000000 / 50) << c.line;
+    EXPECT_EQ(m.line.x1, draw::main_mark(p, 0).line.x1 + m.position) << c.line;
+  }
+  // The main scale under the whole vernier: line -51 meets its last line.
+  EXPECT_LE(p.first_main, -51);
+  EXPECT_EQ(draw::main_mark(p, -51).line.x1, draw::vernier_mark(p, 50).line.x1);
 }
 
 TEST(Layout, LabelStepKeepsNumbersApart) {
@@ -677,7 +689,7 @@ TEST(Layout, NoTwoNumbersTouch) {
     expect_apart(main, p, c.name);
     expect_apart(vernier, p, c.name);
     // The zero is always numbered.
-    const draw::Mark zero = draw::vernier_mark(p, p.retrograde ? p.nvern : 0);
+    const draw::Mark zero = draw::vernier_mark(p, 0);
     EXPECT_STREQ(zero.label, c.vernier_zero) << c.name;
   }
 }

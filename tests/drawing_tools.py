@@ -305,6 +305,245 @@ def protractor(folder):
                f"{name}: DXF and SVG x of vernier line {i}")
 
 
+def turned_circles(folder):
+    """--zero and --clockwise: every line of the protractor at its exact
+    angle turned so, in SVG and DXF alike, about the centre the cross marks,
+    which lies on the sheet; a sector's ring still holds its lines."""
+    radius = 30.0
+    tolerance = math.degrees(0.5e-6 * math.sqrt(2) / 24) + 1e-9
+    for zero, quarter in (("right", 0), ("top", 1), ("left", 2), ("bottom", 3)):
+        for clockwise in (False, True):
+            turn = ["--zero", zero] + (["--clockwise"] if clockwise else [])
+            name = f"protractor 1 / 1 / 1/12 over 23 {' '.join(turn)}"
+            sign = -1 if clockwise else 1
+            paths = draw(folder, f"turned-{zero}-{clockwise}", ["1", "1", "1/12", "23"],
+                         ["--unit", "deg", "--radius", "30", *turn])
+            cross = svg_lines(paths["svg"], "centre")
+            expect(len(cross) == 2, f"{name}: {len(cross)} lines of the centre cross")
+            if len(cross) != 2:
+                continue
+            cx = float(cross[0][0] + cross[0][2]) / 2
+            cy = float(cross[0][1])
+            root = ET.parse(paths["svg"]).getroot()
+            width = float(root.get("width").removesuffix("mm"))
+            height = float(root.get("height").removesuffix("mm"))
+            expect(0 < cx - 1 and cx + 1 < width and 0 < cy - 1 and cy + 1 < height,
+                   f"{name}: the centre ({cx}, {cy}) on the sheet {width} x {height}")
+            wants = {"main": [j for j in range(-1, 25)],
+                     "vernier": [Fraction(23, 12) * i for i in range(13)]}
+            for group, angles in wants.items():
+                lines = svg_lines(paths["svg"], group)
+                got = svg_angles(lines, cx, cy)
+                expect(len(got) == len(angles), f"{name}: {len(got)} {group} lines")
+                for k, (a, want) in enumerate(zip(got, angles)):
+                    w = 90 * quarter + sign * float(want)
+                    expect(abs((a - w + 180) % 360 - 180) <= tolerance,
+                           f"{name}: {group} line {k} at {a}, not {w}")
+                    expect(abs(math.hypot(float(lines[k][2]) - cx, float(lines[k][3]) - cy)
+                               - radius) < 1e-6, f"{name}: {group} line {k} off the circle")
+            doc, auditor = recover.readfile(paths["dxf"])
+            expect(not auditor.has_errors, f"{name}: ezdxf audit")
+            dcy = float(root.get("viewBox").split()[3]) - cy
+            main = [e for e in doc.modelspace().query('LINE[layer=="MAIN"]')
+                    if math.hypot(e.dxf.end.x - cx, e.dxf.end.y - dcy) > 2]
+            got = [math.degrees(math.atan2(e.dxf.end.y - dcy, e.dxf.end.x - cx)) for e in main]
+            expect(len(got) == 26 and all(
+                abs((a - 90 * quarter - sign * j + 180) % 360 - 180) <= tolerance
+                for a, j in zip(got, range(-1, 25))), f"{name}: DXF main lines {got[:3]}")
+    name = "a sector's ring at --zero top --clockwise"
+    paths = draw(folder, "turned-sector", ["1", "1", "1/12", "23"],
+                 ["--unit", "deg", "--radius", "30", "--parts", "--zero", "top", "--clockwise"])
+    doc, auditor = recover.readfile(paths["dxf"])
+    outlines = [e for e in doc.modelspace().query('POLYLINE[layer=="CUT"]') if e.is_closed]
+    expect(not auditor.has_errors and len(outlines) == 1, f"{name}: one outline")
+    if outlines:
+        # Read as ezdxf's own arcs, the outline's path holds every main line.
+        from ezdxf import path as dxfpath
+        outline = dxfpath.make_path(outlines[0])
+        polygon = [(v.x, v.y) for v in outline.flattening(0.001)]
+
+        def within(x, y):
+            hits = 0
+            for (x1, y1), (x2, y2) in zip(polygon, polygon[1:] + polygon[:1]):
+                if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
+                    hits += 1
+            return hits % 2 == 1
+
+        mid = [((e.dxf.start.x + e.dxf.end.x) / 2, (e.dxf.start.y + e.dxf.end.y) / 2)
+               for e in doc.modelspace().query('LINE[layer=="MAIN"]')]
+        expect(mid and all(within(x, y) for x, y in mid), f"{name}: main lines inside the ring")
+
+
+def retrograde(folder):
+    """A retrograde vernier reaching back from its index: line i exactly i
+    divisions left of the main zero (or i divisions clockwise of it on a
+    circle), the index numbered 0, the readings outward, "retrograde" in the
+    title."""
+    name = "retrograde 10 / 10 / 0.1 over 11"
+    paths = draw(folder, "retro", ["10", "10", "0.1"], ["--retrograde"])
+    main = svg_lines(paths["svg"], "main")
+    vernier = svg_lines(paths["svg"], "vernier")
+    rows = [r for r in table(paths["csv"]) if r["scale"] == "main"]
+    zero = main[[int(r["index"]) for r in rows].index(0)][0]
+    expect(len(vernier) == 11 and all(zero - l[0] == Decimal("1.1") * i
+                                      for i, l in enumerate(vernier)),
+           f"{name}: vernier lines back from the zero {[l[0] for l in vernier]}")
+    expect(all(any(m[0] == l[0] for m in main) for l in (vernier[0], vernier[10])),
+           f"{name}: the index and the last line on main lines")
+    expect(svg_texts(paths["svg"], "vernier-numbers") == ["0", "0.5", "1"],
+           f"{name}: numbers {svg_texts(paths['svg'], 'vernier-numbers')}")
+    expect(any("retrograde" in t for t in svg_texts(paths["svg"], "title")), f"{name}: title")
+    name = "retrograde 1 / 1 / 1/12 over 25 at 30 mm"
+    paths = draw(folder, "retro-circle", ["1", "1", "1/12", "25"],
+                 ["--unit", "deg", "--radius", "30"])
+    vernier = svg_lines(paths["svg"], "vernier")
+    cx, cy = svg_centre(vernier, 30.0)
+    tolerance = math.degrees(0.5e-6 * math.sqrt(2) / 24) + 1e-9
+    got = svg_angles(vernier, cx, cy)
+    expect(len(got) == 13 and all(abs(a + float(Fraction(25, 12) * i)) <= tolerance
+                                  for i, a in enumerate(got)), f"{name}: vernier angles {got}")
+    labels = svg_texts(paths["svg"], "vernier-numbers")
+    expect(labels and labels[0] == "0°", f"{name}: the index numbered {labels}")
+
+
+def numbering(folder):
+    """--numbering down and quadrants: each numbered main line's number is
+    its count the other way, or its angle folded to 0..90 in each half turn;
+    the step a round one, every line of it numbered, the longest tier there."""
+    cases = (
+        ("down", ["10", "10", "0.02"], ["--length", "150"], lambda j: 150 - j, "", 151),
+        ("down", ["1d", "1", "5m"], ["--unit", "deg", "--radius", "40", "--length", "360"],
+         lambda j: (360 - j) % 360, "°", 360),
+        ("quadrants", ["1d", "1", "5m"], ["--unit", "deg", "--radius", "40", "--length", "360"],
+         lambda j: min(j % 180, 180 - j % 180), "°", 360),
+    )
+    for way, answers, options, count, mark, lines in cases:
+        name = f"--numbering {way} {' '.join(answers)} {' '.join(options)}"
+        paths = draw(folder, f"numbering-{way}-{lines}", answers, ["--numbering", way, *options])
+        rows = [r for r in table(paths["csv"]) if r["scale"] == "main"]
+        expect(len(rows) == lines, f"{name}: {len(rows)} main lines")
+        numbered = [(int(r["index"]), r["label"]) for r in rows if r["label"]]
+        expect(all(label == f"{count(j)}{mark}" for j, label in numbered),
+               f"{name}: numbers {numbered[:6]}")
+        values = sorted({count(j) for j, _ in numbered})
+        step = values[1] - values[0] if len(values) > 1 else 0
+        expect(step in (1, 2, 5, 10, 20, 30, 50) and all(v % step == 0 for v in values),
+               f"{name}: the step {step} of {values}")
+        expect({j for j, _ in numbered} == {int(r["index"]) for r in rows
+                                            if count(int(r["index"])) % step == 0},
+               f"{name}: every line of the step numbered")
+        main = svg_lines(paths["svg"], "main")
+        longest = max(math.hypot(l[2] - l[0], l[3] - l[1]) for l in main)
+        expect(all(abs(math.hypot(main[j][2] - main[j][0], main[j][3] - main[j][1]) - longest)
+                   < 1e-5 for j, _ in numbered), f"{name}: the numbered lines the longest")
+    for answers, options, turn, mark in ((["1d", "1", "5m"], ["--unit", "deg", "--radius", "40"],
+                                          360, "°"), (["10", "10", "0.02"], [], 150, "")):
+        name = f"--numbering both {' '.join(answers)} {' '.join(options)}"
+        paths = draw(folder, f"numbering-both-{turn}", answers,
+                     ["--numbering", "both", "--length", str(turn), *options])
+        g = ET.parse(paths["svg"]).getroot().find(f".//{SVG}g[@id='main-numbers']")
+        texts = [(t.text, t.get("font-size")) for t in g.iter(f"{SVG}text")]
+        pairs = [(texts[k][0], texts[k + 1][0]) for k in range(len(texts) - 1)
+                 if texts[k][1] is None and texts[k + 1][1] is not None]
+        whole = (lambda t: int(t.removesuffix(mark)))
+        other = (lambda v: (turn - v) % (turn if mark else turn + 1))
+        mains = [whole(t) for t, size in texts if size is None]
+        expect(len(pairs) == sum(1 for v in mains if other(v) != v) and all(
+            whole(b) == other(whole(a)) for a, b in pairs),
+            f"{name}: the counts the other way {pairs[:4]}")
+    run = subprocess.run([PROGRAM, "--unit", "deg", "--radius", "40", "--numbering", "quadrants",
+                          "--svg", os.path.join(folder, "q.svg"), "7d", "1", "1d"],
+                         capture_output=True, text=True, stdin=subprocess.DEVNULL)
+    expect(run.returncode == 1 and "90 degrees" in run.stderr,
+           f"quadrants of 7 degree divisions: {run.returncode} {run.stderr}")
+
+
+def radial_labels(folder):
+    """--labels radial: each number turned so that its top points out along
+    the radius through it (SVG's rotate and DXF's rotation alike), its
+    baseline's middle on that radius; upright ones are not turned."""
+    name = "--labels radial 1d 1 5m at 40 mm, zero at the top"
+    paths = draw(folder, "radial", ["1d", "1", "5m"],
+                 ["--unit", "deg", "--radius", "40", "--labels", "radial", "--zero", "top",
+                  "--length", "360"])
+    cross = svg_lines(paths["svg"], "centre")
+    cx, cy = float(cross[0][0] + cross[0][2]) / 2, float(cross[0][1])
+    root = ET.parse(paths["svg"]).getroot()
+    texts = [t for g in ("main-numbers", "vernier-numbers")
+             for t in root.find(f".//{SVG}g[@id='{g}']").iter(f"{SVG}text")]
+    expect(len(texts) > 4, f"{name}: {len(texts)} numbers")
+    for t in texts:
+        x, y = float(t.get("x")), float(t.get("y"))  # sheet mm: the unit here
+        turn = t.get("transform", f"rotate(0 {t.get('x')} {t.get('y')})")  # level: none
+        a, rx, ry = (float(v) for v in turn[len("rotate("):-1].split())
+        along = math.degrees(math.atan2(-(y - cy), x - cx))  # the radius through it
+        expect((rx, ry) == (x, y) and abs((-a - (along - 90) + 180) % 360 - 180) < 1e-3,
+               f"{name}: {t.text} turned {a} at {along}")
+    doc, auditor = recover.readfile(paths["dxf"])
+    dxf = [e for e in doc.modelspace().query("TEXT") if e.dxf.layer in ("MAIN", "VERNIER")]
+    expect(not auditor.has_errors and len(dxf) == len(texts) and all(
+        abs(((e.dxf.rotation + float(t.get("transform", "rotate(0")[len("rotate("):].split()[0]))
+             + 180) % 360 - 180) < 1e-6 for e, t in zip(dxf, texts)), f"{name}: DXF rotations")
+    upright = draw(folder, "upright", ["1d", "1", "5m"], ["--unit", "deg", "--radius", "40"])
+    root = ET.parse(upright["svg"]).getroot()
+    expect(not any(t.get("transform") for t in root.iter(f"{SVG}text")),
+           "upright numbers turned")
+
+
+def pair(folder):
+    """--pair: a transit's B vernier half a turn from A, each of its lines
+    the A line's mirror through the centre, both numbered alike, lettered."""
+    name = "--pair 30m 1 1m --length 360 at 40 mm"
+    paths = draw(folder, "pair", ["30m", "1", "1m"],
+                 ["--unit", "deg", "--radius", "40", "--pair", "--length", "360"])
+    vernier = svg_lines(paths["svg"], "vernier")
+    cross = svg_lines(paths["svg"], "centre")
+    cx, cy = (cross[0][0] + cross[0][2]) / 2, cross[0][1]
+    half = len(vernier) // 2
+    expect(len(vernier) == 2 * 31, f"{name}: {len(vernier)} vernier lines")
+    expect(all(abs((a[k] - cx) + (b[k] - cx)) <= Decimal("2e-6") and
+               abs((a[k + 1] - cy) + (b[k + 1] - cy)) <= Decimal("2e-6")
+               for a, b in zip(vernier[:half], vernier[half:]) for k in (0, 2)),
+           f"{name}: B half a turn from A")
+    numbers = svg_texts(paths["svg"], "vernier-numbers")
+    expect(numbers[-2:] == ["A", "B"] and numbers[:-2:2] == numbers[1:-2:2],
+           f"{name}: numbers {numbers}")
+    run = subprocess.run([PROGRAM, "--unit", "deg", "--radius", "40", "--pair", "--svg",
+                          os.path.join(folder, "p.svg"), "30m", "1", "1m"],
+                         capture_output=True, text=True, stdin=subprocess.DEVNULL)
+    expect(run.returncode == 1 and "--length 360" in run.stderr,
+           f"a pair on a sector: {run.returncode} {run.stderr}")
+
+
+def twofold(folder):
+    """--double: the bevel protractor's vernier, 12 divisions each way from
+    its index over 23 degrees, each line at its exact multiple either way,
+    both sides numbered alike outward from the index; straight too."""
+    name = "--double --modulus 2 1d 1 5m at 40 mm"
+    paths = draw(folder, "double", ["1d", "1", "5m"],
+                 ["--unit", "deg", "--modulus", "2", "--double", "--radius", "40"])
+    vernier = svg_lines(paths["svg"], "vernier")
+    cx, cy = svg_centre(vernier, 40.0)
+    want = [Fraction(23, 12) * i for i in range(13)] + [-Fraction(23, 12) * i for i in range(1, 13)]
+    got = svg_angles(vernier, cx, cy)
+    tolerance = math.degrees(0.5e-6 * math.sqrt(2) / 24) + 1e-9
+    expect(len(got) == 25 and all(abs(a - float(w)) <= tolerance for a, w in zip(got, want)),
+           f"{name}: vernier angles {got[:3]} {got[13:15]}")
+    rows = [r for r in table(paths["csv"]) if r["scale"] == "vernier"]
+    labels = {int(r["index"]): r["label"] for r in rows}
+    expect(sorted(labels) == list(range(-12, 13)) and all(
+        labels[i] == labels[-i] for i in range(1, 13)) and labels[12] == "1°",
+        f"{name}: numbers {labels}")
+    expect(any("double" in t for t in svg_texts(paths["svg"], "title")), f"{name}: title")
+    name = "--double 10 10 0.1"
+    paths = draw(folder, "double-straight", ["10", "10", "0.1"], ["--double"])
+    vernier = svg_lines(paths["svg"], "vernier")
+    zero = vernier[0][0]
+    expect(len(vernier) == 21 and all(vernier[i][0] - zero == Decimal("0.9") * i and
+                                      zero - vernier[10 + i][0] == Decimal("0.9") * i
+                                      for i in range(1, 11)), f"{name}: both ways")
+
+
 def full_circle(folder):
     """1 degree divisions all round, drawn at 3 cm: 360 distinct lines, no
     doubled 0/360, each at its whole degree."""
@@ -325,7 +564,8 @@ def full_circle(folder):
     expect([int(r["index"]) for r in rows] == list(range(360)), f"{name}: table rows")
     doc, auditor = recover.readfile(paths["dxf"])
     expect(not auditor.has_errors and doc.header.get("$INSUNITS") == 5, f"{name}: ezdxf")
-    expect(len(doc.modelspace().query('LINE[layer=="MAIN"]')) == 360, f"{name}: DXF lines")
+    # and the centre's cross
+    expect(len(doc.modelspace().query('LINE[layer=="MAIN"]')) == 360 + 2, f"{name}: DXF lines")
 
 
 def beam(folder):
@@ -861,6 +1101,12 @@ with tempfile.TemporaryDirectory() as folder:
     sector_parts(folder)
     long_title(folder)
     protractor(folder)
+    turned_circles(folder)
+    retrograde(folder)
+    numbering(folder)
+    radial_labels(folder)
+    pair(folder)
+    twofold(folder)
     full_circle(folder)
     caliper(folder)
     degrees(folder)

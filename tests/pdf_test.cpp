@@ -8,13 +8,13 @@
 #include <cstring>
 #include <string>
 
-#include "exact/rational.h"
 #include "draw/draw.h"
 #include "draw/layout.h"
 #include "draw/pages.h"
 #include "draw/pdf.h"
 #include "draw/pdf_drawing.h"
 #include "draw/unit.h"
+#include "exact/rational.h"
 #include "tests/tempfile.h"
 
 namespace {

@@ -109,14 +109,19 @@ def design(answers, options):
             out["direction"] == "retrograde")
 
 
+def along(i, retrograde):
+    return -i if retrograde else i
+
+
 def coinciding(at, mdiv, vdiv, n, retrograde, mains):
     """Every vernier line against every main line drawn, the nearest pair;
-    of pairs as near, the line with the lower number as read."""
+    of pairs as near, the line with the lower number (a retrograde
+    vernier's line i stands back from its index, at VALUE - i vdiv)."""
     best = None
     for i in range(n + 1):
-        pos = at + i * vdiv
+        pos = at + along(i, retrograde) * vdiv
         for j in mains:
-            key = (abs(pos - j * mdiv), n - i if retrograde else i, j)
+            key = (abs(pos - j * mdiv), i, j)
             if best is None or key < best[0]:
                 best = (key, i, j)
     return best[1], best[2], best[0][1]
@@ -135,7 +140,7 @@ def scenario(folder, name, answers, options, typed, at):
     vernier = [r for r in rows if r[0] == "vernier"]
     expect(len(vernier) == n + 1, f"{name}: {len(vernier)} vernier rows")
     for i, r in enumerate(vernier):
-        exact = at + i * vdiv
+        exact = at + along(i, retrograde) * vdiv
         expect(Fraction(r[3]) == exact, f"{name}: vernier {i} exact {r[3]}, not {exact}")
         expect(Decimal(r[2]) == rounded6(exact), f"{name}: vernier {i} at {r[2]}")
     root = ET.parse(base + ".svg").getroot()
@@ -144,13 +149,13 @@ def scenario(folder, name, answers, options, typed, at):
     if circle:
         for i, (x1, y1, x2, y2) in enumerate(lines):
             angle = math.degrees(math.atan2(float(y1 - y2), float(x2 - x1)))
-            want = float((at + i * vdiv) % 360)
+            want = float((at + along(i, retrograde) * vdiv) % 360)
             off = (angle - want + 180) % 360 - 180
             expect(abs(off) < 1e-3, f"{name}: vernier line {i} at {angle} degrees, not {want}")
     else:
         x0 = main_lines[mains.index(0)][0]
         for i, line in enumerate(lines):
-            want = rounded6(at + i * vdiv)
+            want = rounded6(at + along(i, retrograde) * vdiv)
             expect(line[0] - x0 == want, f"{name}: vernier line {i} at {line[0] - x0}, not {want}")
     i, j, number = coinciding(at, mdiv, vdiv, n, retrograde, mains)
     marks = svg_group(root, "reading-marks")
@@ -292,7 +297,7 @@ def quizzes(folder):
         for number, value, exact, main, line in rows[1:]:
             q = root.find(f"{SVG}g[@id='question-{number}']")
             mains, vernier = svg_group(q, "main"), svg_group(q, "vernier")
-            i = n - int(line) if retrograde else int(line)
+            i = int(line)
             if "--radius" in options:
                 angle = lambda l: math.degrees(math.atan2(float(l[1] - l[3]), float(l[2] - l[0])))
                 # main lines point in, the vernier's out: the same radius either way

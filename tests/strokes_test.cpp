@@ -257,4 +257,41 @@ TEST(Strokes, OutOfBoundsDrawsNothing) {
             draw::stroke_width(longest.c_str(), kWhole));
 }
 
+// Turned about the anchor, counter-clockwise as the sheet is seen (y down):
+// a quarter turn takes each point's offset (dx, dy) to (dy, -dx), a half
+// turn to (-dx, -dy), an eighth turn to the exact value rounded once; the
+// anchor stays where it is.
+TEST(Strokes, TurnedAboutTheAnchor) {
+  struct Case {
+    const char* name;
+    double degrees;
+    double cos, sin;
+  };
+  const double half = std::sqrt(0.5);
+  const Case cases[] = {{"quarter turn", 90, 0, 1},
+                        {"half turn", 180, -1, 0},
+                        {"three quarters", 270, 0, -1},
+                        {"eighth turn", 45, half, half}};
+  constexpr std::int64_t x = 5000000;
+  constexpr std::int64_t y = -3000000;
+  for (draw::Anchor anchor : {draw::Anchor::kStart, draw::Anchor::kMiddle}) {
+    const Strokes level = strokes("30\xc2\xb0", kWhole, anchor, x, y);
+    for (const Case& c : cases) {
+      Strokes turned;
+      draw::for_each_stroke("30\xc2\xb0", x, y, kWhole, anchor, collect, &turned, c.degrees);
+      ASSERT_EQ(turned.size(), level.size()) << c.name;
+      for (std::size_t k = 0; k < level.size(); ++k) {
+        ASSERT_EQ(turned[k].size(), level[k].size()) << c.name;
+        for (std::size_t m = 0; m < level[k].size(); ++m) {
+          const auto dx = static_cast<double>(level[k][m].x - x);
+          const auto dy = static_cast<double>(level[k][m].y - y);
+          const draw::Point want{x + std::llround(dx * c.cos + dy * c.sin),
+                                 y + std::llround(dy * c.cos - dx * c.sin)};
+          EXPECT_EQ(turned[k][m], want) << c.name << " polyline " << k << " point " << m;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
