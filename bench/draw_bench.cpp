@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "exact/rational.h"
 #include "draw/draw.h"
+#include "exact/rational.h"
 
 namespace {
 

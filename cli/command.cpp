@@ -9,8 +9,8 @@
 #include "console/codepage.h"
 #include "design/design.h"
 #include "design/modulus.h"
-#include "exact/rational.h"
 #include "design/run.h"
+#include "exact/rational.h"
 #include "typed/tio.h"
 
 #ifndef QUORVEL_VERSION

@@ -62,7 +62,9 @@ bool scale_of(const design::Outcome& o, char* warning, std::size_t size, draw::S
   if (!v.reported) return false;
   std::snprintf(warning, size, "with this span, one division on vernier scale does not measure %s",
                 o.reading);
-  *scale = draw::Scale{o.major, v.nsub, o.least, v.nvern, o.span, v.warned ? warning : nullptr};
+  const bool retrograde = o.modulus != 0 && o.direction == design::Direction::kRetrograde;
+  *scale = draw::Scale{o.major,   v.nsub, o.least, v.nvern, o.span, v.warned ? warning : nullptr,
+                       retrograde};
   return true;
 }
 

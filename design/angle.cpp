@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "exact/muldiv.h"
 #include "exact/rational.h"
 #include "typed/digits.h"
-#include "exact/muldiv.h"
 #include "typed/number.h"
 
 namespace design {

@@ -7,11 +7,11 @@
 #include "design/frin.h"
 #include "design/modulus.h"
 #include "design/nrf.h"
-#include "exact/rational.h"
 #include "design/report.h"
 #include "design/run.h"
 #include "design/values.h"
 #include "design/vernier.h"
+#include "exact/rational.h"
 #include "typed/exact.h"
 #include "typed/number.h"
 #include "typed/realfmt.h"
@@ -153,12 +153,11 @@ bool angle_span_answered() {
 // The modulus and direction of a span; where both directions read it, the
 // one asked for (the proposal's own, when it was kept).
 void fit_span(const Setup& setup, Direction proposed, const Rational& span) {
-  const SpanFit f = span_fit(span, outcome.mdiv, nvern);
-  if (f.fit != Fit::kWorks) return;
   const Direction want = typed_span ? direction_of(setup) : proposed;
-  const bool retro = f.direct == 0 || (f.retrograde != 0 && want == Direction::kRetrograde);
-  outcome.direction = retro ? Direction::kRetrograde : Direction::kDirect;
-  outcome.modulus = retro ? f.retrograde : f.direct;
+  const SpanFit f = span_fit(span, outcome.mdiv, nvern, want);
+  if (f.fit != Fit::kWorks) return;
+  outcome.direction = f.direction;
+  outcome.modulus = f.modulus;
 }
 
 // The reading as "lf" shows it: just the decimals it needs, grouped.

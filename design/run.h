@@ -9,8 +9,8 @@
 #include <cstdint>
 
 #include "design/modulus.h"
-#include "exact/rational.h"
 #include "design/values.h"
+#include "exact/rational.h"
 
 namespace design {
 

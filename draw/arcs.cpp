@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "exact/rational.h"
 #include "draw/circle.h"
 #include "draw/labels.h"
 #include "draw/sheet.h"
 #include "exact/muldiv.h"
+#include "exact/rational.h"
 
 namespace draw {
 namespace {

@@ -15,12 +15,12 @@
 #include <initializer_list>
 
 #include "design/angle.h"
-#include "exact/rational.h"
 #include "draw/circle.h"
 #include "draw/exact.h"
 #include "draw/layout.h"
 #include "draw/sheet.h"
 #include "draw/text.h"
+#include "exact/rational.h"
 
 namespace draw {
 

@@ -35,16 +35,6 @@ bool ceil_quotient(const design::Rational& a, const design::Rational& b, long bo
   return true;
 }
 
-// Whether vspan is m main divisions with m = k n + 1 (k >= 1) and not also
-// k' n - 1, for which the direct reading is the one meant.
-bool is_retrograde(const design::Rational& vspan, const design::Rational& mdiv, int n) {
-  const design::Rational m = design::quotient(vspan, mdiv);
-  if (!m.known || m.den != 1) return false;
-  const std::uint64_t count = m.num;
-  const auto un = static_cast<std::uint64_t>(n);
-  return count > un && count % un == 1 && (count + 1) % un != 0;
-}
-
 // An angle in degrees, minutes and seconds, "..." after one rounded.
 void angle_text(const Frac& f, char* out, std::size_t size) {
   if (design::dms(out, size, rational_of(1, f)) != design::Dms::kRounded) return;
@@ -190,8 +180,7 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   const char* why = p->circular ? set_circle(sheet, p) : set_extent(p);
   if (why != nullptr) return why;
   set_bar(p);
-  const design::Rational mdiv = design::quotient(s.major, design::whole(s.nsub));
-  p->retrograde = is_retrograde(s.vspan, mdiv, s.nvern);
+  p->retrograde = s.retrograde;
   set_steps(p);
   return nullptr;
 }

@@ -81,7 +81,7 @@ struct Plan {
   long first_main, last_main;  // main-scale line indices: -nsub .. last_main
   long main_step;              // every main_step-th major division is numbered
   long vernier_step;           // every vernier_step-th reading is numbered
-  bool retrograde;             // m = k n + 1: numbered from the vernier's other end
+  bool retrograde;             // Scale::retrograde: numbered from the vernier's other end
   std::int64_t sheet_mm, x0, edge, width, height, line_width;
   std::int64_t text_height, title_height, title_y, main_label_y, vernier_label_y;
   std::int64_t left;             // the left margin's edge: the title and bar start there

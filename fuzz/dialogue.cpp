@@ -14,8 +14,8 @@
 
 #include "design/design.h"
 #include "design/modulus.h"
-#include "exact/rational.h"
 #include "design/values.h"
+#include "exact/rational.h"
 #include "fuzz/harness.h"
 #if QUORVEL_GMP
 #include "fuzz/dialogue_oracle.h"

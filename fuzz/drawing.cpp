@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "exact/rational.h"
 #include "draw/draw.h"
 #include "draw/layout.h"
+#include "exact/rational.h"
 #include "fuzz/harness.h"
 #include "tests/tempfile.h"
 
@@ -108,7 +108,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const draw::Unit unit = static_cast<draw::Unit>(b.take(1) % 3);
   draw::Sheet sheet{unit, ratio(b.take(2), b.take(3) + 1)};
-  s.warning = (b.take(1) & 1) ? "with <this> span & \"that\" \x01\xff" : nullptr;
+  const std::uint32_t title = b.take(1);
+  s.warning = (title & 1) ? "with <this> span & \"that\" \x01\xff" : nullptr;
+  s.retrograde = (title & 2) != 0;
   // Last, so that the straight designs found before stay as they were.
   const std::uint32_t radius = b.take(3);
   sheet.radius = ratio(radius, b.take(1) + 1);

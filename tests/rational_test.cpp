@@ -9,8 +9,8 @@
 
 #include "design/design.h"
 #include "design/frin.h"
-#include "exact/rational.h"
 #include "design/vernier.h"
+#include "exact/rational.h"
 #include "tests/screen.h"
 #include "tests/shorthand.h"
 #include "typed/number.h"

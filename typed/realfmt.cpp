@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "typed/digits.h"
 #include "exact/muldiv.h"
+#include "typed/digits.h"
 
 namespace quorvel {
 namespace {
