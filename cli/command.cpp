@@ -28,11 +28,10 @@ design::Setup setup_of(const Command& c) {
   design::Setup setup;
   setup.modulus = c.modulus;
   setup.retrograde = c.retrograde;
-  if (c.min_pitch != nullptr) {  // read and checked with the options
-    setup.pitch = design::read_exact(c.min_pitch, &setup.min_pitch) != nullptr;
-  }
+  setup.pitch = c.min_pitch.given;
+  setup.min_pitch = c.min_pitch.value;
   setup.choices = c.choices;
-  setup.degrees = std::strcmp(c.unit, "deg") == 0;
+  setup.degrees = c.degrees;
   return setup;
 }
 
@@ -41,7 +40,7 @@ design::Setup setup_of(const Command& c) {
 int beyond(const Command& c) {
   design::finish();
   std::fprintf(stderr, "quorvel: no modulus up to %d gives a vernier division of %s or more\n",
-               design::kMostModulus, c.min_pitch != nullptr ? c.min_pitch : "");
+               design::kMostModulus, c.min_pitch.given ? c.min_pitch.typed : "");
   return 2;
 }
 

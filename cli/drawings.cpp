@@ -15,12 +15,6 @@ namespace {
 
 using Writer = int (*)(std::FILE*, const draw::Scale&, const draw::Sheet&);
 
-draw::Unit unit_of(const char* name) {
-  if (std::strcmp(name, "cm") == 0) return draw::Unit::kCm;
-  if (std::strcmp(name, "in") == 0) return draw::Unit::kIn;
-  return draw::Unit::kMm;
-}
-
 // The default line width as the help and the manual give it.
 const char* default_width(draw::Unit unit) {
   switch (unit) {
@@ -35,17 +29,13 @@ const char* default_width(draw::Unit unit) {
 }
 
 // The sheet the command line asks for: a straight scale in the answers'
-// unit, or a circular one in the unit of its radius (mm when it has none).
-// The radius's digits are checked already.
+// unit, or a circular one in the unit of its radius; the line width given,
+// or the unit's own.
 draw::Sheet sheet_of(const Command& c) {
-  if (c.radius == nullptr) {
-    const draw::Unit unit = unit_of(c.unit);
-    return draw::Sheet{unit, draw::default_line_width(unit), design::Rational{}};
-  }
-  design::Rational radius;
-  const char* suffix = design::read_exact(c.radius, &radius);
-  const draw::Unit unit = unit_of(suffix != nullptr ? suffix : "mm");
-  return draw::Sheet{unit, draw::default_line_width(unit), radius};
+  const draw::Unit unit = c.radius.given ? c.radius_unit : c.unit;
+  draw::Sheet sheet{unit, draw::default_line_width(unit), c.radius.value};
+  if (c.line_width.given) sheet.line_width = c.line_width.value;
+  return sheet;
 }
 
 // The radius's value, its shortest decimal without its unit: "3cm" -> "3",
@@ -94,11 +84,10 @@ int write_file(const char* path, Writer write, const draw::Scale& scale, const d
 }  // namespace
 
 bool arc_pitch(const Command& c, const design::Outcome& o, double* arc, const char** unit) {
-  if (c.radius == nullptr) return false;
+  if (!c.radius.given) return false;
   char warning[512];
   draw::Scale scale{};
-  draw::Sheet sheet = sheet_of(c);
-  if (c.line_width != nullptr) design::read_exact(c.line_width, &sheet.line_width);
+  const draw::Sheet sheet = sheet_of(c);
   *unit = draw::unit_name(sheet.unit);
   *arc = scale_of(o, warning, sizeof warning, &scale) && draw::check(scale, sheet) == nullptr
              ? draw::arc_pitch(scale, sheet)
@@ -130,14 +119,13 @@ int drawings(const Command& c, const design::Outcome& o) {
   }
   // Angles have no length of their own: only a circle of a given radius
   // gives them one. Their table needs none.
-  if (drawing && c.radius == nullptr && std::strcmp(c.unit, "deg") == 0) {
+  if (drawing && !c.radius.given && c.degrees) {
     std::fprintf(stderr, "quorvel: %s: a scale of angles is drawn as a circle: give --radius\n",
                  nothing);
     return 1;
   }
-  draw::Sheet sheet = sheet_of(c);
+  const draw::Sheet sheet = sheet_of(c);
   const draw::Unit unit = sheet.unit;
-  if (c.line_width != nullptr) design::read_exact(c.line_width, &sheet.line_width);
   if (const char* why = draw::check(scale, sheet)) {
     std::fprintf(stderr, "quorvel: %s: %s\n", nothing, why);
     return 1;
@@ -147,14 +135,15 @@ int drawings(const Command& c, const design::Outcome& o) {
     // the radius), the width as typed.
     const design::Values& v = o.values;
     const double pitch =
-        c.radius != nullptr ? draw::arc_pitch(scale, sheet) : (v.mdiv < v.vdiv ? v.mdiv : v.vdiv);
+        c.radius.given ? draw::arc_pitch(scale, sheet) : (v.mdiv < v.vdiv ? v.mdiv : v.vdiv);
     char shown[400];
     quorvel::realfmt(shown, sizeof shown, "%.4lf", pitch);
     std::fprintf(stderr,
                  "quorvel: the lines would run together: a line width of %s %s is half the "
                  "finer pitch%s (%s %s) or more\n",
-                 c.line_width ? c.line_width : default_width(unit), draw::unit_name(unit),
-                 c.radius ? "'s arc length" : "", shown, draw::unit_name(unit));
+                 c.line_width.given ? c.line_width.typed : default_width(unit),
+                 draw::unit_name(unit), c.radius.given ? "'s arc length" : "", shown,
+                 draw::unit_name(unit));
   }
   int status = write_file(c.table, draw::write_csv, scale, sheet);
   status |= write_file(c.svg, draw::write_svg, scale, sheet);

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "cli/quote.h"
+#include "draw/draw.h"
 #include "exact/rational.h"
 
 namespace cli {
@@ -38,37 +39,6 @@ const char kUsage[] =
 
 namespace {
 
-enum : int {
-  kJson = 256,
-  kTable,
-  kSvg,
-  kDxf,
-  kUnit,
-  kLineWidth,
-  kModulus,
-  kRetrograde,
-  kMinPitch,
-  kChoices,
-  kRadius
-};
-
-constexpr option kLong[] = {
-    {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, 'V'},
-    {"json", no_argument, nullptr, kJson},
-    {"table", required_argument, nullptr, kTable},
-    {"svg", required_argument, nullptr, kSvg},
-    {"dxf", required_argument, nullptr, kDxf},
-    {"unit", required_argument, nullptr, kUnit},
-    {"line-width", required_argument, nullptr, kLineWidth},
-    {"modulus", required_argument, nullptr, kModulus},
-    {"retrograde", no_argument, nullptr, kRetrograde},
-    {"min-pitch", required_argument, nullptr, kMinPitch},
-    {"choices", no_argument, nullptr, kChoices},
-    {"radius", required_argument, nullptr, kRadius},
-    {nullptr, 0, nullptr, 0},
-};
-
 // One line on standard error naming an argument, safely; gives status 2.
 int wrong(const char* before, const char* arg, const char* after) {
   char q[256];
@@ -77,14 +47,189 @@ int wrong(const char* before, const char* arg, const char* after) {
   return 2;
 }
 
-// The long option named by arg ("--name" or "--name=value"), or null.
-const option* long_option(const char* arg) {
+// One line on standard error; gives status 2.
+int refuse(const char* line) {
+  std::fprintf(stderr, "quorvel: %s\n", line);
+  return 2;
+}
+
+// The drawing unit named by text ("mm", "cm", "in", as draw names them), in
+// *unit; false for any other text.
+bool unit_named(const char* text, draw::Unit* unit) {
+  for (const draw::Unit u : {draw::Unit::kMm, draw::Unit::kCm, draw::Unit::kIn}) {
+    if (std::strcmp(text, draw::unit_name(u)) == 0) {
+      *unit = u;
+      return true;
+    }
+  }
+  return false;
+}
+
+// A decimal above zero and of modest terms at the start of text, into *g;
+// end gets what follows it.
+bool positive_at(const char* text, Given* g, const char** end) {
+  *end = design::read_exact(text, &g->value);
+  std::int64_t num = 0;
+  std::uint64_t den = 0;
+  if (*end == nullptr || !design::int64_terms(g->value, &num, &den) || num <= 0) return false;
+  g->given = true;
+  g->typed = text;
+  return true;
+}
+
+// The same, all of the text.
+bool positive_length(const char* text, Given* g) {
+  const char* end = nullptr;
+  return positive_at(text, g, &end) && *end == '\0';
+}
+
+// K of --modulus, 1 to 1000; 0 for anything else.
+int modulus_of(const char* text) {
+  int k = 0;
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (*p < '0' || *p > '9' || k > 1000) return 0;
+    k = k * 10 + (*p - '0');
+  }
+  return k <= 1000 ? k : 0;
+}
+
+// The handlers: each takes its option's argument (null for an option that
+// has none) into the command, and gives 0, or the exit status after its
+// line on standard error.
+int take_help(const char*, Command* c) {
+  c->help = true;
+  return 0;
+}
+int take_version(const char*, Command* c) {
+  c->version = true;
+  return 0;
+}
+int take_json(const char*, Command* c) {
+  c->json = true;
+  return 0;
+}
+int take_table(const char* arg, Command* c) {
+  c->table = arg;
+  return 0;
+}
+int take_svg(const char* arg, Command* c) {
+  c->svg = arg;
+  return 0;
+}
+int take_dxf(const char* arg, Command* c) {
+  c->dxf = arg;
+  return 0;
+}
+int take_retrograde(const char*, Command* c) {
+  c->retrograde = true;
+  return 0;
+}
+int take_choices(const char*, Command* c) {
+  c->choices = true;
+  return 0;
+}
+
+int take_unit(const char* arg, Command* c) {
+  c->degrees = std::strcmp(arg, "deg") == 0;
+  c->unit = draw::Unit::kMm;  // angles too: a table of them is measured in nothing else
+  if (c->degrees || unit_named(arg, &c->unit)) return 0;
+  return wrong("unknown unit ", arg, " for --unit (mm, cm, in or deg)");
+}
+
+int take_line_width(const char* arg, Command* c) {
+  if (positive_length(arg, &c->line_width)) return 0;
+  return wrong("--line-width needs a positive length, not ", arg, "");
+}
+
+// A positive length with an optional unit: 30, 30mm, 3cm, 1.2in.
+int take_radius(const char* arg, Command* c) {
+  const char* end = nullptr;
+  if (positive_at(arg, &c->radius, &end)) {
+    c->radius_unit = draw::Unit::kMm;
+    if (*end == '\0' || unit_named(end, &c->radius_unit)) return 0;
+  }
+  c->radius = Given{};
+  return wrong("--radius needs a positive length, in mm, cm or in, not ", arg, "");
+}
+
+int take_modulus(const char* arg, Command* c) {
+  c->modulus = modulus_of(arg);
+  if (c->modulus != 0) return 0;
+  return wrong("--modulus needs a whole number from 1 to 1000, not ", arg, "");
+}
+
+int take_min_pitch(const char* arg, Command* c) {
+  if (positive_length(arg, &c->min_pitch)) return 0;
+  return wrong("--min-pitch needs a positive length, not ", arg, "");
+}
+
+// The options: a new one is a row here and a field in Command. getopt_long
+// gets each as the value kFirstLong + its row, or its letter when it has one.
+struct Row {
+  const char* name;
+  int has_arg;  // no_argument or required_argument
+  char letter;  // the short form, or 0
+  int (*take)(const char* arg, Command* c);
+};
+constexpr Row kRows[] = {
+    {"help", no_argument, 'h', take_help},
+    {"version", no_argument, 'V', take_version},
+    {"json", no_argument, 0, take_json},
+    {"table", required_argument, 0, take_table},
+    {"svg", required_argument, 0, take_svg},
+    {"dxf", required_argument, 0, take_dxf},
+    {"unit", required_argument, 0, take_unit},
+    {"line-width", required_argument, 0, take_line_width},
+    {"modulus", required_argument, 0, take_modulus},
+    {"retrograde", no_argument, 0, take_retrograde},
+    {"min-pitch", required_argument, 0, take_min_pitch},
+    {"choices", no_argument, 0, take_choices},
+    {"radius", required_argument, 0, take_radius},
+};
+constexpr int kRowCount = static_cast<int>(std::size(kRows));
+constexpr int kFirstLong = 256;  // above every letter
+
+constexpr int value_of(int row) {
+  return kRows[row].letter != 0 ? kRows[row].letter : kFirstLong + row;
+}
+
+// getopt_long's tables, built from the rows: the long options (ending in a
+// row of zeros), and the short ones after a ':' that has a missing argument
+// reported as such (two characters a letter, at most).
+struct Getopt {
+  option longs[kRowCount + 1] = {};
+  char shorts[1 + 2 * kRowCount + 1] = ":";
+};
+Getopt getopt_tables() {
+  Getopt g;
+  std::size_t n = 1;
+  for (int i = 0; i < kRowCount; ++i) {
+    g.longs[i] = option{kRows[i].name, kRows[i].has_arg, nullptr, value_of(i)};
+    if (kRows[i].letter == 0) continue;
+    g.shorts[n++] = kRows[i].letter;
+    if (kRows[i].has_arg == required_argument) g.shorts[n++] = ':';
+  }
+  return g;
+}
+
+// The row getopt_long gave as got, or null.
+const Row* row_of(int got) {
+  for (int i = 0; i < kRowCount; ++i) {
+    if (value_of(i) == got) return &kRows[i];
+  }
+  return nullptr;
+}
+
+// The row of the long option arg names ("--name" or "--name=value"), or
+// null; *value gets the value getopt_long gives it.
+const Row* long_option(const char* arg, int* value) {
   if (std::strncmp(arg, "--", 2) != 0) return nullptr;
   const char* name = arg + 2;
   const std::size_t len = std::strcspn(name, "=");
-  for (const option& o : kLong) {
-    if (o.name != nullptr && std::strlen(o.name) == len && std::strncmp(o.name, name, len) == 0) {
-      return &o;
+  for (int i = 0; i < kRowCount; ++i) {
+    if (std::strlen(kRows[i].name) == len && std::strncmp(kRows[i].name, name, len) == 0) {
+      *value = value_of(i);
+      return &kRows[i];
     }
   }
   return nullptr;
@@ -96,9 +241,10 @@ const option* long_option(const char* arg) {
 // by its letter in optopt.
 int refused(int got, char** argv) {
   const char* last = argv[optind - 1];
-  const option* named = long_option(last);
-  const bool is_long = optopt == 0 || optopt >= 256 || (named != nullptr && named->val == optopt);
-  char name[64];
+  int value = 0;
+  const Row* named = long_option(last, &value);
+  const bool is_long = optopt == 0 || optopt >= kFirstLong || (named != nullptr && value == optopt);
+  char name[64];  // "--" and the longest name a user can type that fits a line
   if (is_long) {
     const int len = static_cast<int>(std::strcspn(last, "="));
     std::snprintf(name, sizeof name, "%.*s", len < 63 ? len : 63, last);
@@ -114,35 +260,9 @@ int refused(int got, char** argv) {
   return wrong("unknown option ", name, " (try --help)");
 }
 
-bool one_of(const char* text, const char* a, const char* b, const char* c) {
-  return std::strcmp(text, a) == 0 || std::strcmp(text, b) == 0 || std::strcmp(text, c) == 0;
-}
-
-// A decimal above zero and of modest terms at the start of text; end gets
-// what follows it.
-bool positive_at(const char* text, const char** end) {
-  design::Rational r;
-  *end = design::read_exact(text, &r);
-  std::int64_t num = 0;
-  std::uint64_t den = 0;
-  return *end != nullptr && design::int64_terms(r, &num, &den) && num > 0;
-}
-
-// The same, all of the text.
-bool positive_length(const char* text) {
-  const char* end = nullptr;
-  return positive_at(text, &end) && *end == '\0';
-}
-
-// A positive length with an optional unit: 30, 30mm, 3cm, 1.2in.
-bool radius(const char* text) {
-  const char* end = nullptr;
-  return positive_at(text, &end) && (*end == '\0' || one_of(end, "mm", "cm", "in"));
-}
-
 // Whether a table or drawing goes to standard output.
-bool standard_output(const Command* c) {
-  const char* const files[] = {c->table, c->svg, c->dxf};
+bool standard_output(const Command& c) {
+  const char* const files[] = {c.table, c.svg, c.dxf};
   for (const char* f : files) {
     if (f != nullptr && std::strcmp(f, "-") == 0) return true;
   }
@@ -151,8 +271,8 @@ bool standard_output(const Command* c) {
 
 // A file named by two of --table, --svg and --dxf ("-" included: standard
 // output would mix them), or null.
-const char* named_twice(const Command* c) {
-  const char* const files[] = {c->table, c->svg, c->dxf};
+const char* named_twice(const Command& c) {
+  const char* const files[] = {c.table, c.svg, c.dxf};
   for (std::size_t i = 0; i < std::size(files); ++i) {
     for (std::size_t j = i + 1; j < std::size(files); ++j) {
       if (files[i] && files[j] && std::strcmp(files[i], files[j]) == 0) return files[i];
@@ -161,14 +281,41 @@ const char* named_twice(const Command* c) {
   return nullptr;
 }
 
-// K of --modulus, 1 to 1000; 0 for anything else.
-int modulus(const char* text) {
-  int k = 0;
-  for (const char* p = text; *p != '\0'; ++p) {
-    if (*p < '0' || *p > '9' || k > 1000) return 0;
-    k = k * 10 + (*p - '0');
+// The options that cannot go together: 0, or the exit status after the
+// line that says why.
+int combination(const Command& c) {
+  if (c.radius.given && !c.degrees) {
+    return refuse("--radius draws a circular scale of angles: give --unit deg too");
   }
-  return k <= 1000 ? k : 0;
+  if (c.json && standard_output(c)) {
+    return refuse("--json and a file '-' would both be standard output: give one");
+  }
+  if (const char* twice = named_twice(c)) {
+    return wrong("one file for two outputs: ", twice, " (give each its own)");
+  }
+  if (c.modulus != 0 && c.min_pitch.given) {
+    return refuse("--modulus and --min-pitch each choose the modulus: give one");
+  }
+  return 0;
+}
+
+// The answers after the options: none, three or four, each one line.
+int answers(int given, char** argv, Command* c) {
+  if (given != 0 && given != 3 && given != 4) {
+    char n[16];  // any int
+    std::snprintf(n, sizeof n, "%d", given);
+    std::fprintf(
+        stderr, "quorvel: %s answer%s given: give MAJOR SUBDIVISIONS READING [SPAN] (try --help)\n",
+        n, given == 1 ? "" : "s");
+    return 2;
+  }
+  for (int i = 0; i < given; ++i) {
+    if (std::strchr(argv[i], '\n') != nullptr)
+      return wrong("an answer is one line, not ", argv[i], "");
+    c->answers[i] = argv[i];
+  }
+  c->answer_count = given;
+  return 0;
 }
 
 }  // namespace
@@ -177,99 +324,15 @@ int parse(int argc, char** argv, Command* c) {
   *c = Command{};
   opterr = 0;  // its messages would print the argument raw
   optind = 1;
+  const Getopt tables = getopt_tables();
   int got = 0;
-  while ((got = getopt_long(argc, argv, ":hV", kLong, nullptr)) != -1) {
-    switch (got) {
-      case 'h':
-        c->help = true;
-        break;
-      case 'V':
-        c->version = true;
-        break;
-      case kJson:
-        c->json = true;
-        break;
-      case kTable:
-        c->table = optarg;
-        break;
-      case kSvg:
-        c->svg = optarg;
-        break;
-      case kDxf:
-        c->dxf = optarg;
-        break;
-      case kUnit:
-        if (!one_of(optarg, "mm", "cm", "in") && std::strcmp(optarg, "deg") != 0) {
-          return wrong("unknown unit ", optarg, " for --unit (mm, cm, in or deg)");
-        }
-        c->unit = optarg;
-        break;
-      case kModulus:
-        c->modulus = modulus(optarg);
-        if (c->modulus == 0) {
-          return wrong("--modulus needs a whole number from 1 to 1000, not ", optarg, "");
-        }
-        break;
-      case kRetrograde:
-        c->retrograde = true;
-        break;
-      case kMinPitch:
-        if (!positive_length(optarg)) {
-          return wrong("--min-pitch needs a positive length, not ", optarg, "");
-        }
-        c->min_pitch = optarg;
-        break;
-      case kChoices:
-        c->choices = true;
-        break;
-      case kRadius:
-        if (!radius(optarg)) {
-          return wrong("--radius needs a positive length, in mm, cm or in, not ", optarg, "");
-        }
-        c->radius = optarg;
-        break;
-      case kLineWidth:
-        if (!positive_length(optarg)) {
-          return wrong("--line-width needs a positive length, not ", optarg, "");
-        }
-        c->line_width = optarg;
-        break;
-      default:
-        return refused(got, argv);
-    }
+  while ((got = getopt_long(argc, argv, tables.shorts, tables.longs, nullptr)) != -1) {
+    const Row* row = row_of(got);
+    if (row == nullptr) return refused(got, argv);
+    if (const int status = row->take(optarg, c)) return status;
   }
-  if (c->radius != nullptr && std::strcmp(c->unit, "deg") != 0) {
-    std::fprintf(stderr,
-                 "quorvel: --radius draws a circular scale of angles: give --unit deg too\n");
-    return 2;
-  }
-  if (c->json && standard_output(c)) {
-    std::fprintf(stderr,
-                 "quorvel: --json and a file '-' would both be standard output: give one\n");
-    return 2;
-  }
-  if (const char* twice = named_twice(c)) {
-    return wrong("one file for two outputs: ", twice, " (give each its own)");
-  }
-  if (c->modulus != 0 && c->min_pitch != nullptr) {
-    std::fprintf(stderr, "quorvel: --modulus and --min-pitch each choose the modulus: give one\n");
-    return 2;
-  }
-  const int given = argc - optind;
-  if (given != 0 && given != 3 && given != 4) {
-    char n[16];
-    std::snprintf(n, sizeof n, "%d", given);
-    std::fprintf(
-        stderr, "quorvel: %s answer%s given: give MAJOR SUBDIVISIONS READING [SPAN] (try --help)\n",
-        n, given == 1 ? "" : "s");
-    return 2;
-  }
-  for (int i = 0; i < given; ++i) {
-    const char* a = argv[optind + i];
-    if (std::strchr(a, '\n') != nullptr) return wrong("an answer is one line, not ", a, "");
-    c->answers[i] = a;
-  }
-  c->answer_count = given;
+  if (const int status = combination(*c)) return status;
+  if (const int status = answers(argc - optind, argv + optind, c)) return status;
   return kCarryOut;
 }
 

@@ -3,13 +3,27 @@
 //   quorvel [OPTION]... [MAJOR SUBDIVISIONS READING [SPAN]]
 //
 // Every argument is checked before anything is acted on, so a mistyped
-// option never leaves a user facing the first question.
+// option never leaves a user facing the first question. Each option is one
+// row of the table in options.cpp (its name, whether it takes an argument,
+// its handler); its value is one field here.
 #ifndef CLI_OPTIONS_H
 #define CLI_OPTIONS_H
 
+#include "draw/draw.h"
+#include "exact/rational.h"
+
 namespace cli {
 
-// What the command line asks for. Texts point into argv.
+// A length an option gives, read once: its exact value, and its text as
+// typed for the messages that quote it back ("0.10" stays "0.10").
+struct Given {
+  bool given = false;
+  design::Rational value;
+  const char* typed = nullptr;
+};
+
+// What the command line asks for, each value read and checked once. Texts
+// point into argv.
 struct Command {
   bool help = false;
   bool version = false;
@@ -17,15 +31,17 @@ struct Command {
   const char* table = nullptr;  // the graduation table's file ("-": standard output)
   const char* svg = nullptr;    // the drawing's files
   const char* dxf = nullptr;
-  const char* unit = "mm";           // the answers' unit: mm, cm, in, or deg for angles
-  const char* line_width = nullptr;  // the drawing's line width, as typed
-  int modulus = 0;                   // the proposal's modulus K, 0 when not chosen
-  bool retrograde = false;           // the proposal read backwards: K n + 1
-  const char* min_pitch = nullptr;   // the smallest vernier division to propose, as typed
-  bool choices = false;              // list the working spans for K = 1, 2, 3
-  const char* radius = nullptr;      // a circular scale's radius, as typed
-  const char* answers[4] = {};       // the answers given on the command line
-  int answer_count = 0;              // 0, 3 or 4
+  draw::Unit unit = draw::Unit::kMm;         // the answers' unit of length (--unit)
+  bool degrees = false;                      // --unit deg: the answers are angles
+  Given line_width;                          // the drawing's; not given: the sheet unit's default
+  Given radius;                              // a circular scale's, in radius_unit
+  draw::Unit radius_unit = draw::Unit::kMm;  // the radius's own unit, mm when it has none
+  int modulus = 0;                           // the proposal's modulus K, 0 when not chosen
+  bool retrograde = false;                   // the proposal read backwards: K n + 1
+  Given min_pitch;                           // the smallest vernier division to propose
+  bool choices = false;                      // list the working spans for K = 1, 2, 3
+  const char* answers[4] = {};               // the answers given on the command line
+  int answer_count = 0;                      // 0, 3 or 4
 };
 
 // The result of parse() when the command is to be carried out.
