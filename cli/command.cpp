@@ -6,8 +6,8 @@
 #include "cli/drawings.h"
 #include "cli/json.h"
 #include "cli/options.h"
+#include "cli/process.h"
 #include "console/codepage.h"
-#include "design/design.h"
 #include "design/modulus.h"
 #include "design/run.h"
 #include "exact/rational.h"
@@ -38,7 +38,7 @@ design::Setup setup_of(const Command& c) {
 // The run stopped at the count: no modulus meets the pitch. The transcript
 // so far is flushed first, so that the line comes after it.
 int beyond(const Command& c) {
-  design::finish();
+  finish();
   std::fprintf(stderr, "quorvel: no modulus up to %d gives a vernier division of %s or more\n",
                design::kMostModulus, c.min_pitch.given ? c.min_pitch.typed : "");
   return 2;
@@ -47,32 +47,29 @@ int beyond(const Command& c) {
 // Writes an answer to standard output and gives the exit status.
 int answered(const char* text) {
   std::fputs(text, stdout);
-  return design::delivered(stdout, "to standard output");
+  return delivered(stdout, "to standard output");
 }
 
 }  // namespace
 
 int command(int argc, char** argv) {
-  design::start();
+  start();
   Command c;
   const int wrong = parse(argc, argv, &c);
   if (wrong != kCarryOut) return wrong;
   if (c.help) return answered(kUsage);
   if (c.version) return answered(kVersion);
 
-  design::Setup setup = setup_of(c);
-  if (c.answer_count > 0) {
-    quorvel::script(c.answers, c.answer_count);
-    setup.screen = false;
-  }
-  if (c.json) {
-    quorvel::mute(true);
-    setup.screen = false;
-  }
+  const design::Setup setup = setup_of(c);
+  if (c.answer_count > 0) quorvel::script(c.answers, c.answer_count);
+  if (c.json) quorvel::mute(true);
   quorvel::forget_answers();
   // Angles are marked in UTF-8, which a Windows console shows as such only
   // in its UTF-8 page: set for the run, put back after.
   const unsigned page = setup.degrees ? console::utf8_output() : 0;
+  // The screen is cleared for a dialogue typed at it: not for answers from
+  // the command line, nor under JSON.
+  if (c.answer_count == 0 && !c.json) scrinit();
   const design::Outcome o = design::run(setup);
   quorvel::mute(false);
   if (o.beyond) {
@@ -86,7 +83,7 @@ int command(int argc, char** argv) {
     write_json(quorvel::out_stream(), o, circular ? &arc : nullptr);
   }
   const int drawn = drawings(c, o);
-  const int finished = design::finish();
+  const int finished = finish();
   console::restore_output(page);
   return finished != 0 ? finished : drawn;
 }

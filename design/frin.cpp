@@ -2,7 +2,6 @@
 #include <cstring>
 
 #include "design/angle.h"
-#include "design/design.h"
 #include "design/frin.h"
 #include "exact/rational.h"
 #include "typed/number.h"

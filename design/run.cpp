@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "design/angle.h"
-#include "design/design.h"
 #include "design/frin.h"
 #include "design/modulus.h"
 #include "design/nrf.h"
@@ -174,7 +173,6 @@ constexpr Rational kLeastExact{true, false, 1, 32};
 
 // The dialogue itself; it ends early where the design is refused.
 void asked(const Setup& setup) {
-  if (setup.screen) scrinit();
   quorvel::put("QUORVEL\n");
   major = frin("distance spanned by one major division on main scale", 1.0, kMajorExact, &xmajor,
                degrees);

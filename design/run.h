@@ -16,10 +16,6 @@ namespace design {
 
 // How the dialogue is run.
 struct Setup {
-  // Clear the screen to yellow on green first when the output is a terminal
-  // that takes screen codes (scrinit). Off when the answers come from the
-  // command line or the output is JSON.
-  bool screen = true;
   // The span to propose: by default the plain dialogue's. A modulus K
   // (1 to kMostModulus) proposes the vernier over K n - 1 main divisions, or
   // K n + 1 when retrograde; retrograde alone is K = 1. With a pitch, the

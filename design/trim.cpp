@@ -1,6 +1,5 @@
 #include <cstring>
 
-#include "design/design.h"
 #include "design/frin.h"
 #include "typed/number.h"
 

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <limits>
 
-#include "design/design.h"
 #include "design/frin.h"
 #include "design/vernier.h"
 #include "exact/rational.h"

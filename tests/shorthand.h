@@ -3,7 +3,6 @@
 #ifndef TESTS_SHORTHAND_H
 #define TESTS_SHORTHAND_H
 
-#include "design/design.h"
 #include "design/frin.h"
 #include "exact/rational.h"
 

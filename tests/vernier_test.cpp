@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "design/design.h"
+#include "design/run.h"
 #include "design/values.h"
 #include "design/vernier.h"
 #include "tests/screen.h"
