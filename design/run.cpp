@@ -11,6 +11,7 @@
 #include "design/values.h"
 #include "design/vernier.h"
 #include "exact/rational.h"
+#include "exact/shortest.h"
 #include "typed/exact.h"
 #include "typed/number.h"
 #include "typed/realfmt.h"

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "design/rule.h"
+#include "exact/shortest.h"
 
 namespace design {
 namespace {

@@ -50,9 +50,6 @@ struct Fives {
 };
 constexpr Fives kFives;
 
-// The value that is not known: known false, terms zero.
-Rational unknown_value();
-
 // k * 10^scale, negated when negative, in lowest terms; not known when a
 // term would pass 64 bits.
 //   (3, -1) -> 3/10    (250, -2) -> 5/2    (7, 19) -> not known

@@ -29,6 +29,9 @@ struct Rational {
   std::uint64_t den = 1;
 };
 
+// The value that is not known: known false, terms zero.
+Rational unknown_value();
+
 // Reads the number at the start of text exactly, with the syntax and the
 // end that quorvel::decval gives it (white space, a sign, digits with an
 // optional point, an optional exponent). Null when text does not begin with
@@ -39,15 +42,6 @@ struct Rational {
 //   "0.1" -> 1/10   "2.5e-3" -> 1/400   " -1.50x" -> -3/2   "7/8" -> 7
 //   "1e19" -> 10^19   "1e20", "1e-20", "1e999" -> not known   "abc", ".", "" -> null
 const char* read_exact(const char* text, Rational* value);
-
-// The value the shortest decimal of x spells, the fewest significant digits
-// that read back as x: the value a user meant by the digits that show it.
-//   0.03125 -> 1/32   0.1 -> 1/10   1.0 / 3 -> 3333333333333333/10^16
-// Not known for an infinity or NaN, nor when the terms pass 64 bits: below
-// about 2^-64 or from 2^64 up, and whenever the digits need more than 27
-// decimal places (10^28 has 5^28, beyond 64 bits).
-//   1e-300, 5e-324, 1e300 -> not known
-Rational shortest(double x);
 
 // a / b and a + b, exact; not known when either is, or when the result does
 // not fit. a / 0 is not known. Products are cross-cancelled first, so that

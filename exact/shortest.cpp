@@ -4,6 +4,8 @@
 // and k reads back as x when it lies within half a unit of x's last place.
 // Both are exact in 128 bits for every p up to 27; beyond that (and outside
 // 2^-66 to 2^64) the value's terms pass 64 bits anyway.
+#include "exact/shortest.h"
+
 #include <cmath>
 #include <cstring>
 

@@ -10,6 +10,7 @@
 #include "design/frin.h"
 #include "design/vernier.h"
 #include "exact/rational.h"
+#include "exact/shortest.h"
 #include "tests/screen.h"
 #include "tests/shorthand.h"
 #include "typed/number.h"

@@ -5,6 +5,7 @@
 
 #include "design/frin.h"
 #include "exact/rational.h"
+#include "exact/shortest.h"
 
 namespace shorthand {
 
