@@ -13,6 +13,40 @@
 namespace cli {
 namespace {
 
+// The longest shortest form of a double: a sign, 17 digits, a point and an
+// exponent such as "e-308" (24 characters, as in -2.2250738585072014e-308),
+// or the plain form where it is not much longer; and the end.
+constexpr std::size_t kNumberSize = 32;
+// A fraction as a JSON string: its characters need no escape, so only the
+// two quotes are added.
+constexpr std::size_t kFractionString = design::kFractionSize + 2;
+
+// The shortest text of x that reads back as x, or "null" when x is not
+// finite.   0.98 -> "0.98"   49 -> "49"   1e-300 -> "1e-300"
+void json_number(double x, char* out, std::size_t size) {
+  if (!std::isfinite(x)) {
+    std::snprintf(out, size, "null");
+    return;
+  }
+  // The fewest significant digits that read back as x, in exponent form;
+  // then the plain form with as many digits where it is not much longer.
+  quorvel::Conversion e;
+  e.letter = 'e';
+  for (e.prec = 0; e.prec < 16; ++e.prec) {
+    quorvel::realfmt(out, size, e, x);
+    double back = 0.0;
+    if (quorvel::decval(out, &back) != nullptr && back == x) break;
+  }
+  quorvel::realfmt(out, size, e, x);
+  const char* mark = std::strchr(out, 'e');
+  const long exponent = mark ? std::strtol(mark + 1, nullptr, 10) : 0;
+  if (exponent < -5 || exponent >= 17) return;
+  quorvel::Conversion f;
+  f.letter = 'f';
+  f.prec = e.prec > exponent ? static_cast<int>(e.prec - exponent) : 0;
+  quorvel::realfmt(out, size, f, x);
+}
+
 // A quantity: {"value": ..., "exact": "..."}, or null when not reached.
 void quantity(std::FILE* out, const char* key, bool reached, double value,
               const design::Rational& exact) {
@@ -21,9 +55,9 @@ void quantity(std::FILE* out, const char* key, bool reached, double value,
     std::fputs("null,\n", out);
     return;
   }
-  char number[40];
-  char fraction[800];
-  char text[820];
+  char number[kNumberSize];
+  char fraction[design::kFractionSize];
+  char text[kFractionString];
   json_number(value, number, sizeof number);
   design::fraction_text(exact, fraction, sizeof fraction);
   json_string(fraction, text, sizeof text);
@@ -40,8 +74,8 @@ void answer(std::FILE* out, const char* key, int i, double value, const design::
     std::fprintf(out, "null%s\n", last ? "" : ",");
     return;
   }
-  char text[6 * quorvel::kKeptText + 3];
-  char number[40];
+  char text[6 * quorvel::kKeptText + 3];  // each byte escaped as \u00XX at most, quotes and end
+  char number[kNumberSize];
   json_string(typed, text, sizeof text);
   if (exact != nullptr) {
     json_number(value, number, sizeof number);
@@ -50,8 +84,8 @@ void answer(std::FILE* out, const char* key, int i, double value, const design::
   }
   std::fprintf(out, "{\"typed\": %s, \"value\": %s", text, number);
   if (exact != nullptr) {
-    char fraction[800];
-    char quoted[820];
+    char fraction[design::kFractionSize];
+    char quoted[kFractionString];
     design::fraction_text(*exact, fraction, sizeof fraction);
     json_string(fraction, quoted, sizeof quoted);
     std::fprintf(out, ", \"exact\": %s", quoted);
@@ -68,7 +102,7 @@ void words(std::FILE* out, const char* key, const char* text, bool last) {
 
 // The arc the finer pitch spans at a circular scale's radius.
 void arc_member(std::FILE* out, const Arc& arc) {
-  char number[40];
+  char number[kNumberSize];
   json_number(arc.length, number, sizeof number);
   if (arc.length > 0) {
     std::fprintf(out, "  \"arc_pitch\": {\"value\": %s, \"unit\": \"%s\"},\n", number, arc.unit);
@@ -124,30 +158,6 @@ void json_string(const char* text, char* out, std::size_t size) {
   }
   out[k++] = '"';
   out[k] = '\0';
-}
-
-void json_number(double x, char* out, std::size_t size) {
-  if (!std::isfinite(x)) {
-    std::snprintf(out, size, "null");
-    return;
-  }
-  // The fewest significant digits that read back as x, in exponent form;
-  // then the plain form with as many digits where it is not much longer.
-  quorvel::Conversion e;
-  e.letter = 'e';
-  for (e.prec = 0; e.prec < 16; ++e.prec) {
-    quorvel::realfmt(out, size, e, x);
-    double back = 0.0;
-    if (quorvel::decval(out, &back) != nullptr && back == x) break;
-  }
-  quorvel::realfmt(out, size, e, x);
-  const char* mark = std::strchr(out, 'e');
-  const long exponent = mark ? std::strtol(mark + 1, nullptr, 10) : 0;
-  if (exponent < -5 || exponent >= 17) return;
-  quorvel::Conversion f;
-  f.letter = 'f';
-  f.prec = e.prec > exponent ? static_cast<int>(e.prec - exponent) : 0;
-  quorvel::realfmt(out, size, f, x);
 }
 
 void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc) {

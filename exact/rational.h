@@ -97,6 +97,10 @@ Rational negated(const Rational& a);
 //   49/50 -> "49/50"     10/1 -> "10"     -1/3 -> "-1/3"
 int fraction_text(const Rational& r, char* out, std::size_t size);
 
+// Room for any fraction's text: a sign, two numbers of at most 20 digits
+// (2^64 - 1 has 20), a '/' and the end.
+constexpr std::size_t kFractionSize = 1 + 20 + 1 + 20 + 1;
+
 // The terms when both are below 2^63: the range in which the design rules
 // promise exact answers.
 //   -3/2 -> true, num -3, den 2     2^63/1 -> false     not known -> false

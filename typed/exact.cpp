@@ -48,8 +48,10 @@ double round_exact(double x) {
   return t;
 }
 
+namespace {
+
 // The remainder of a whole number x divided by 2^k (0 <= k <= 62), with the
-// sign of x, as fmod gives it (declared for the tests in tests/exact_parts.h).
+// sign of x, as fmod gives it.
 double mod_pow2(double x, int k) {
   const double p = static_cast<double>(std::uint64_t{1} << k);
   // x / p and back are exact (powers of two), and the difference of two
@@ -57,6 +59,8 @@ double mod_pow2(double x, int k) {
   const double r = x - trunc_exact(x / p) * p;
   return r == 0.0 ? std::copysign(0.0, x) : r;  // fmod keeps the sign of a zero
 }
+
+}  // namespace
 
 std::uint32_t low_bits(double x) {
   if (!std::isfinite(x)) return 0;
