@@ -1,8 +1,7 @@
 #include "design/vernier.h"
 
-#include <cstring>
-
 #include "design/rule.h"
+#include "exact/binary.h"
 #include "exact/shortest.h"
 
 namespace design {
@@ -20,12 +19,7 @@ double real_magnitude(double x) { return x < 0 ? -x : x; }
 // last place of x.
 double ulp(double x) {
   const double a = real_magnitude(x);
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &a, sizeof bits);
-  ++bits;
-  double next = 0.0;
-  std::memcpy(&next, &bits, sizeof next);
-  return next - a;
+  return quorvel::of_bits(quorvel::bits_of(a) + 1) - a;
 }
 
 // Whether c main divisions make a working vernier of n divisions.

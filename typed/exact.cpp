@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "exact/binary.h"
 #include "typed/digits.h"
 
 namespace quorvel {
@@ -97,9 +98,7 @@ double pow10_exact(int k) {
 int dec_exponent(double a) {
   // log10(2) times the binary exponent is within one of the answer (for
   // subnormals, a few more: the loops below walk the rest).
-  std::uint64_t bits;
-  std::memcpy(&bits, &a, sizeof bits);
-  const int e2 = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
+  const int e2 = unpack(a).biased - 1023;
   int x = static_cast<int>(floor_exact(e2 * 0.30102999566398120));
   // The largest x whose power of ten, as the nearest double, is <= a.
   while (x > -324 && pow10_exact(x) > a) --x;
