@@ -11,7 +11,13 @@ seconds=$2
 shift 2
 here=$(cd "$(dirname "$0")" && pwd)
 harnesses=("$@")
-[ ${#harnesses[@]} -gt 0 ] || harnesses=(dialogue drawing entry nrf realfmt vin vpr)
+# By default every harness the build made: fuzz/CMakeLists.txt holds the list.
+if [ ${#harnesses[@]} -eq 0 ]; then
+  for program in "$build"/fuzz/fuzz_*; do
+    [ -x "$program" ] && harnesses+=("${program##*/fuzz_}")
+  done
+fi
+[ ${#harnesses[@]} -gt 0 ] || { echo "fuzz/run.sh: no harness built in $build/fuzz" >&2; exit 1; }
 mkdir -p "$build/findings"
 status=0
 for h in "${harnesses[@]}"; do
