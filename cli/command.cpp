@@ -63,7 +63,6 @@ int command(int argc, char** argv) {
   const design::Setup setup = setup_of(c);
   if (c.answer_count > 0) quorvel::script(c.answers, c.answer_count);
   if (c.json) quorvel::mute(true);
-  quorvel::forget_answers();
   // Angles are marked in UTF-8, which a Windows console shows as such only
   // in its UTF-8 page: set for the run, put back after.
   const unsigned page = setup.degrees ? console::utf8_output() : 0;

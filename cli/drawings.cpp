@@ -47,13 +47,11 @@ void radius_digits(const draw::Sheet& sheet, char* out, std::size_t size) {
 }
 
 // The design as the drawings take it, or null when it was not reported.
-bool scale_of(const design::Outcome& o, char* warning, std::size_t size, draw::Scale* scale) {
+bool scale_of(const design::Outcome& o, draw::Scale* scale) {
   const design::Values& v = o.values;
   if (!v.reported) return false;
-  std::snprintf(warning, size, "with this span, one division on vernier scale does not measure %s",
-                o.reading);
   const bool retrograde = o.modulus != 0 && o.direction == design::Direction::kRetrograde;
-  *scale = draw::Scale{o.major,   v.nsub, o.least, v.nvern, o.span, v.warned ? warning : nullptr,
+  *scale = draw::Scale{o.major,   v.nsub, o.least, v.nvern, o.span, v.warned ? o.warning : nullptr,
                        retrograde};
   return true;
 }
@@ -85,13 +83,11 @@ int write_file(const char* path, Writer write, const draw::Scale& scale, const d
 
 bool arc_pitch(const Command& c, const design::Outcome& o, double* arc, const char** unit) {
   if (!c.radius.given) return false;
-  char warning[512];
   draw::Scale scale{};
   const draw::Sheet sheet = sheet_of(c);
   *unit = draw::unit_name(sheet.unit);
-  *arc = scale_of(o, warning, sizeof warning, &scale) && draw::check(scale, sheet) == nullptr
-             ? draw::arc_pitch(scale, sheet)
-             : 0;
+  *arc = scale_of(o, &scale) && draw::check(scale, sheet) == nullptr ? draw::arc_pitch(scale, sheet)
+                                                                     : 0;
   return true;
 }
 
@@ -110,9 +106,8 @@ int drawings(const Command& c, const design::Outcome& o) {
   if (c.table == nullptr && !drawing) return 0;
   // What is refused is everything asked for: nothing is written.
   const char* nothing = c.table != nullptr ? "no table or drawing" : "no drawing";
-  char warning[512];
   draw::Scale scale{};
-  if (!scale_of(o, warning, sizeof warning, &scale)) {
+  if (!scale_of(o, &scale)) {
     std::fprintf(stderr, "quorvel: %s: %s\n", nothing,
                  o.refusal ? o.refusal : "the design was not reported");
     return 1;

@@ -65,16 +65,16 @@ void quantity(std::FILE* out, const char* key, bool reached, double value,
 }
 
 // One answer as typed (null when it was not asked) with what it gave.
-void answer(std::FILE* out, const char* key, int i, double value, const design::Rational* exact,
-            bool last) {
+void answer(std::FILE* out, const design::Outcome& o, const char* key, int i, double value,
+            const design::Rational* exact, bool last) {
   // Without an exact value it is the count, a whole number of 16 bits.
   std::fprintf(out, "    \"%s\": ", key);
-  const char* typed = quorvel::given_answer(i, nullptr);
+  const char* typed = design::answer_typed(o, i);
   if (typed == nullptr) {
     std::fprintf(out, "null%s\n", last ? "" : ",");
     return;
   }
-  char text[6 * quorvel::kKeptText + 3];  // each byte escaped as \u00XX at most, quotes and end
+  char text[6 * design::kTypedSize + 3];  // each byte escaped as \u00XX at most, quotes and end
   char number[kNumberSize];
   json_string(typed, text, sizeof text);
   if (exact != nullptr) {
@@ -163,10 +163,10 @@ void json_string(const char* text, char* out, std::size_t size) {
 void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc) {
   const design::Values& v = o.values;
   std::fputs("{\n  \"answers\": {\n", out);
-  answer(out, "major", 0, v.major, &o.major, false);
-  answer(out, "subdivisions", 1, v.nsub, nullptr, false);
-  answer(out, "reading", 2, v.least, &o.least, false);
-  answer(out, "span", 3, v.vspan, &o.span, true);
+  answer(out, o, "major", 0, v.major, &o.major, false);
+  answer(out, o, "subdivisions", 1, v.nsub, nullptr, false);
+  answer(out, o, "reading", 2, v.least, &o.least, false);
+  answer(out, o, "span", 3, v.vspan, &o.span, true);
   std::fputs("  },\n", out);
   const bool divided = v.nsub != 0;
   quantity(out, "main_division", divided, v.mdiv, o.mdiv);
@@ -177,18 +177,13 @@ void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc) {
   }
   const bool proposed = o.counted && std::isfinite(v.proposal);
   quantity(out, "proposed_span", proposed, v.proposal, o.proposal);
-  quantity(out, "span", quorvel::given_answer(3, nullptr) != nullptr, v.vspan, o.span);
+  quantity(out, "span", design::answer_typed(o, 3) != nullptr, v.vspan, o.span);
   quantity(out, "vernier_division", v.reported, v.vdiv, o.vdiv);
   if (arc != nullptr) arc_member(out, *arc);
   const bool works = design::works(o);
   std::fprintf(out, "  \"works\": %s,\n", works ? "true" : "false");
   modulus(out, o, works);
-  char warning[512];
-  if (v.warned) {
-    std::snprintf(warning, sizeof warning,
-                  "with this span, one division on vernier scale does not measure %s", o.reading);
-  }
-  words(out, "warning", v.warned ? warning : nullptr, false);
+  words(out, "warning", v.warned ? o.warning : nullptr, false);
   words(out, "refusal", o.refusal, true);
   std::fputs("}\n", out);
 }

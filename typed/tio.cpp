@@ -17,31 +17,13 @@ const char* const* script_ = nullptr;  // answers given beforehand
 int script_count_ = 0;
 int script_next_ = 0;
 
-struct Kept {
-  char text[kKeptText];
-  std::size_t n;
-  bool cut;
-};
-Kept kept_[kKeptAnswers];
-int kept_count_ = 0;
+const Listener* listener_ = nullptr;  // who keeps the answers, if anyone
 
-// A new kept answer, empty; null when kKeptAnswers are kept already.
-Kept* start_kept() {
-  if (kept_count_ >= kKeptAnswers) return nullptr;
-  Kept* k = &kept_[kept_count_++];
-  k->text[0] = '\0';
-  k->n = 0;
-  k->cut = false;
-  return k;
-}
-
-void add_kept(Kept* k, char c) {
-  if (k->n + 1 < sizeof k->text) {
-    k->text[k->n++] = c;
-    k->text[k->n] = '\0';
-  } else {
-    k->cut = true;
-  }
+// Starts an answer for the listener; false when there is none.
+bool heard() {
+  if (listener_ == nullptr) return false;
+  listener_->begin(listener_->context);
+  return true;
 }
 
 // An answer echoed as a terminal echoes what is typed: a control byte as a
@@ -67,8 +49,8 @@ int scripted(char* line, std::size_t size) {
   if (text == nullptr) text = "";
   const std::size_t n = std::strlen(text);
   echo(text, n);
-  if (Kept* said = start_kept()) {
-    for (std::size_t i = 0; i < n; ++i) add_kept(said, text[i]);
+  if (heard()) {
+    for (std::size_t i = 0; i < n; ++i) listener_->byte(listener_->context, text[i]);
   }
   if (n + 1 > size) {
     if (size > 0) line[0] = '\0';
@@ -117,13 +99,7 @@ void script(const char* const* lines, int count) {
 
 void mute(bool off) { muted_ = off; }
 
-const char* given_answer(int i, bool* cut) {
-  if (i < 0 || i >= kept_count_) return nullptr;
-  if (cut) *cut = kept_[i].cut;
-  return kept_[i].text;
-}
-
-void forget_answers() { kept_count_ = 0; }
+void listen(const Listener* listener) { listener_ = listener; }
 
 void put(const char* text) {
   if (text != nullptr) put(text, std::strlen(text));
@@ -146,9 +122,9 @@ int answer(char* line, std::size_t size) {
   bool fits = size > 0;
   bool ended = false;  // a NUL byte was read: the text stops there
   bool cr = false;     // a '\r' is held back: it may be half of a CR-LF end
-  Kept* said = start_kept();
+  const bool said = heard();
   auto keep = [&](char c) {
-    if (said) add_kept(said, c);
+    if (said) listener_->byte(listener_->context, c);
     if (fits && n + 1 < size) {
       line[n++] = c;
     } else {
