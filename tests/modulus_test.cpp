@@ -216,30 +216,30 @@ TEST(SpanFit, SaysWhichModulusAndDirection) {
     int nvern;
     design::Direction prefer;
     Fit fit;
-    std::int64_t divisions, modulus;
     design::Direction direction;
+    std::int64_t divisions, modulus;
   } cases[] = {
-      {"caliper, modulus 2", "39", "1", 20, kRetro, Fit::kWorks, 39, 2, kDirect},
-      {"caliper, retrograde 2", "41", "1", 20, kDirect, Fit::kWorks, 41, 2, kRetro},
-      {"caliper, modulus 1", "19", "1", 20, kDirect, Fit::kWorks, 19, 1, kDirect},
-      {"two divisions, direct preferred", "3", "1", 2, kDirect, Fit::kWorks, 3, 2, kDirect},
-      {"two divisions, retrograde preferred", "3", "1", 2, kRetro, Fit::kWorks, 3, 1, kRetro},
-      {"one division", "2", "1", 1, kDirect, Fit::kWorks, 2, 3, kDirect},
-      {"one division, retrograde preferred", "2", "1", 1, kRetro, Fit::kWorks, 2, 1, kRetro},
-      {"one division over the most", "9223372036854775807", "1", 1, kRetro, Fit::kWorks, INT64_MAX,
-       INT64_MAX - 1, kRetro},
-      {"theodolite 19°40'", "59/3", "1/3", 60, kDirect, Fit::kWorks, 59, 1, kDirect},
-      {"sextant 9°50'", "59/6", "1/6", 60, kDirect, Fit::kWorks, 59, 1, kDirect},
-      {"backwards twice over", "-39", "-1", 20, kDirect, Fit::kWorks, 39, 2, kDirect},
-      {"a multiple of n", "40", "1", 20, kDirect, Fit::kNotVernier, 40, 0, kDirect},
-      {"below n - 1", "18", "1", 20, kDirect, Fit::kNotVernier, 18, 0, kDirect},
-      {"no span", "0", "1", 20, kDirect, Fit::kNotVernier, 0, 0, kDirect},
-      {"backwards", "-19", "1", 20, kDirect, Fit::kNotVernier, -19, 0, kDirect},
-      {"half a division over", "39.5", "1", 20, kDirect, Fit::kNotWhole, 0, 0, kDirect},
-      {"no main division", "39", "0", 20, kDirect, Fit::kUnknown, 0, 0, kDirect},
-      {"no vernier", "39", "1", 0, kDirect, Fit::kUnknown, 0, 0, kDirect},
-      {"2^63 divisions", "9223372036854775808", "1", 20, kDirect, Fit::kUnknown, 0, 0, kDirect},
-      {"a span not known", "1e999", "1", 20, kDirect, Fit::kUnknown, 0, 0, kDirect},
+      {"caliper, modulus 2", "39", "1", 20, kRetro, Fit::kWorks, kDirect, 39, 2},
+      {"caliper, retrograde 2", "41", "1", 20, kDirect, Fit::kWorks, kRetro, 41, 2},
+      {"caliper, modulus 1", "19", "1", 20, kDirect, Fit::kWorks, kDirect, 19, 1},
+      {"two divisions, direct preferred", "3", "1", 2, kDirect, Fit::kWorks, kDirect, 3, 2},
+      {"two divisions, retrograde preferred", "3", "1", 2, kRetro, Fit::kWorks, kRetro, 3, 1},
+      {"one division", "2", "1", 1, kDirect, Fit::kWorks, kDirect, 2, 3},
+      {"one division, retrograde preferred", "2", "1", 1, kRetro, Fit::kWorks, kRetro, 2, 1},
+      {"one division over the most", "9223372036854775807", "1", 1, kRetro, Fit::kWorks, kRetro,
+       INT64_MAX, INT64_MAX - 1},
+      {"theodolite 19°40'", "59/3", "1/3", 60, kDirect, Fit::kWorks, kDirect, 59, 1},
+      {"sextant 9°50'", "59/6", "1/6", 60, kDirect, Fit::kWorks, kDirect, 59, 1},
+      {"backwards twice over", "-39", "-1", 20, kDirect, Fit::kWorks, kDirect, 39, 2},
+      {"a multiple of n", "40", "1", 20, kDirect, Fit::kNotVernier, kDirect, 40, 0},
+      {"below n - 1", "18", "1", 20, kDirect, Fit::kNotVernier, kDirect, 18, 0},
+      {"no span", "0", "1", 20, kDirect, Fit::kNotVernier, kDirect, 0, 0},
+      {"backwards", "-19", "1", 20, kDirect, Fit::kNotVernier, kDirect, -19, 0},
+      {"half a division over", "39.5", "1", 20, kDirect, Fit::kNotWhole, kDirect, 0, 0},
+      {"no main division", "39", "0", 20, kDirect, Fit::kUnknown, kDirect, 0, 0},
+      {"no vernier", "39", "1", 0, kDirect, Fit::kUnknown, kDirect, 0, 0},
+      {"2^63 divisions", "9223372036854775808", "1", 20, kDirect, Fit::kUnknown, kDirect, 0, 0},
+      {"a span not known", "1e999", "1", 20, kDirect, Fit::kUnknown, kDirect, 0, 0},
   };
   for (const auto& c : cases) {
     const design::SpanFit f = design::span_fit(ratio(c.span), ratio(c.mdiv), c.nvern, c.prefer);
@@ -276,24 +276,24 @@ TEST(VernierRule, DecidesWorksModulusAndDirection) {
     int n;
     Direction prefer;
     bool works;
-    std::uint64_t modulus;
     Direction direction;
+    std::uint64_t modulus;
   } cases[] = {
-      {"direct, modulus 1", 19, 20, kRetro, true, 1, kDirect},
-      {"retrograde, modulus 1", 21, 20, kDirect, true, 1, kRetro},
-      {"direct, modulus 2", 39, 20, kDirect, true, 2, kDirect},
-      {"a multiple of n", 40, 20, kDirect, false, 0, kDirect},
-      {"below n - 1", 18, 20, kDirect, false, 0, kDirect},
-      {"n + 1 is K = 1 backwards", 21, 20, kRetro, true, 1, kRetro},
-      {"no span", 0, 1, kDirect, false, 0, kDirect},
-      {"one division over one", 1, 1, kRetro, true, 2, kDirect},
-      {"one division over two, direct", 2, 1, kDirect, true, 3, kDirect},
-      {"one division over two, retrograde", 2, 1, kRetro, true, 1, kRetro},
-      {"two divisions over three, direct", 3, 2, kDirect, true, 2, kDirect},
-      {"two divisions over three, retrograde", 3, 2, kRetro, true, 1, kRetro},
-      {"the top of 64 bits, one division", kTop, 1, kDirect, true, kTop - 1, kRetro},
-      {"the top of 64 bits, n 2^16", kTop, 65536, kDirect, true, kTop / 65536 + 1, kDirect},
-      {"no vernier", 19, 0, kDirect, false, 0, kDirect},
+      {"direct, modulus 1", 19, 20, kRetro, true, kDirect, 1},
+      {"retrograde, modulus 1", 21, 20, kDirect, true, kRetro, 1},
+      {"direct, modulus 2", 39, 20, kDirect, true, kDirect, 2},
+      {"a multiple of n", 40, 20, kDirect, false, kDirect, 0},
+      {"below n - 1", 18, 20, kDirect, false, kDirect, 0},
+      {"n + 1 is K = 1 backwards", 21, 20, kRetro, true, kRetro, 1},
+      {"no span", 0, 1, kDirect, false, kDirect, 0},
+      {"one division over one", 1, 1, kRetro, true, kDirect, 2},
+      {"one division over two, direct", 2, 1, kDirect, true, kDirect, 3},
+      {"one division over two, retrograde", 2, 1, kRetro, true, kRetro, 1},
+      {"two divisions over three, direct", 3, 2, kDirect, true, kDirect, 2},
+      {"two divisions over three, retrograde", 3, 2, kRetro, true, kRetro, 1},
+      {"the top of 64 bits, one division", kTop, 1, kDirect, true, kRetro, kTop - 1},
+      {"the top of 64 bits, n 2^16", kTop, 65536, kDirect, true, kDirect, kTop / 65536 + 1},
+      {"no vernier", 19, 0, kDirect, false, kDirect, 0},
   };
   for (const auto& c : cases) {
     const design::Rule r = design::vernier_rule(c.m, c.n, c.prefer);
