@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "design/run.h"
 #include "design/modulus.h"
+#include "design/run.h"
 #include "design/values.h"
 #include "exact/rational.h"
 #include "fuzz/harness.h"
