@@ -234,7 +234,7 @@ TEST(Outcome, KeepsTheAnswersAsTyped) {
        true},
   };
   for (const auto& c : cases) {
-    Screen screen(c.answers.c_str());
+    Screen screen(c.answers);
     const design::Outcome o = design::run();
     ASSERT_EQ(o.answer_count, static_cast<int>(c.typed.size())) << c.scenario;
     for (std::size_t i = 0; i < c.typed.size(); ++i) {
