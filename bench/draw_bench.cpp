@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "draw/draw.h"
+#include "draw/layout.h"
 #include "exact/rational.h"
 
 namespace {
@@ -26,14 +27,16 @@ draw::Scale largest() {
   return s;
 }
 
-template <int (*Writer)(std::FILE*, const draw::Scale&, const draw::Sheet&)>
+template <int (*Writer)(std::FILE*, const draw::Plan&)>
 void BM_largest(benchmark::State& state) {
   static char buf[1 << 16];
   std::FILE* out = std::fopen("/dev/null", "w");
   std::setvbuf(out, buf, _IOFBF, sizeof buf);
   const draw::Scale s = largest();
   const draw::Sheet sheet{draw::Unit::kMm, draw::default_line_width(draw::Unit::kMm)};
-  for (auto _ : state) benchmark::DoNotOptimize(Writer(out, s, sheet));
+  draw::Plan plan;
+  if (draw::plan_drawing(s, sheet, &plan) != nullptr) state.SkipWithError("not planned");
+  for (auto _ : state) benchmark::DoNotOptimize(Writer(out, plan));
   std::fclose(out);
   state.counters["lines"] = 32768 + 32769;
 }

@@ -6,7 +6,9 @@
 #include "cli/drawings.h"
 #include "cli/json.h"
 #include "cli/options.h"
+#include "cli/outputs.h"
 #include "cli/process.h"
+#include "cli/quote.h"
 #include "console/codepage.h"
 #include "design/modulus.h"
 #include "design/run.h"
@@ -35,12 +37,19 @@ design::Setup setup_of(const Command& c) {
   return setup;
 }
 
-// The run stopped at the count: no modulus meets the pitch. The transcript
-// so far is flushed first, so that the line comes after it.
-int beyond(const Command& c) {
+// The words for a run stopped at the count: no modulus meets the pitch.
+void beyond_words(const Command& c, char* out, std::size_t size) {
+  char pitch[256];
+  unquoted(c.min_pitch.given ? c.min_pitch.typed : "", pitch, sizeof pitch);
+  std::snprintf(out, size, "no modulus up to %d gives a vernier division of %s or more",
+                design::kMostModulus, pitch);
+}
+
+// Says why the run stopped at the count, after the transcript or the
+// object so far, which are flushed first so that the line comes after them.
+int beyond(const char* words) {
   finish();
-  std::fprintf(stderr, "quorvel: no modulus up to %d gives a vernier division of %s or more\n",
-               design::kMostModulus, c.min_pitch.given ? c.min_pitch.typed : "");
+  std::fprintf(stderr, "quorvel: %s\n", words);
   return 2;
 }
 
@@ -57,9 +66,15 @@ int command(int argc, char** argv) {
   Command c;
   const int wrong = parse(argc, argv, &c);
   if (wrong != kCarryOut) return wrong;
-  if (c.help) return answered(kUsage);
+  if (c.help) {
+    put_usage(stdout);
+    return delivered(stdout, "to standard output");
+  }
   if (c.version) return answered(kVersion);
 
+  // Standard output then holds a file's bytes and nothing else: the
+  // transcript, questions included, is for the one at the terminal.
+  if (to_standard_output(c)) quorvel::bind(nullptr, stderr);
   const design::Setup setup = setup_of(c);
   if (c.answer_count > 0) quorvel::script(c.answers, c.answer_count);
   if (c.json) quorvel::mute(true);
@@ -71,17 +86,26 @@ int command(int argc, char** argv) {
   if (c.answer_count == 0 && !c.json) scrinit();
   const design::Outcome o = design::run(setup);
   quorvel::mute(false);
+  // A run stopped by the pitch tells the JSON why, as a refusal does.
+  design::Outcome told = o;
+  char words[320];  // the words and a pitch shown in at most 255 bytes
   if (o.beyond) {
-    const int status = beyond(c);
+    beyond_words(c, words, sizeof words);
+    told.refusal = words;
+  }
+  draw::Plan plan;
+  const char* why = plan_for(c, o, &plan);
+  if (c.json) {
+    Arc arc{0, nullptr};
+    const bool circular = arc_pitch(c, plan, why, &arc.length, &arc.unit);
+    write_json(quorvel::out_stream(), told, circular ? &arc : nullptr);
+  }
+  if (o.beyond) {
+    const int status = beyond(words);
     console::restore_output(page);
     return status;
   }
-  if (c.json) {
-    Arc arc{0, nullptr};
-    const bool circular = arc_pitch(c, o, &arc.length, &arc.unit);
-    write_json(quorvel::out_stream(), o, circular ? &arc : nullptr);
-  }
-  const int drawn = drawings(c, o);
+  const int drawn = drawings(c, o, plan, why);
   const int finished = finish();
   console::restore_output(page);
   return finished != 0 ? finished : drawn;

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cli/atomic.h"
+#include "cli/outputs.h"
 #include "cli/quote.h"
 #include "draw/draw.h"
 #include "draw/exact.h"
@@ -12,8 +14,6 @@
 
 namespace cli {
 namespace {
-
-using Writer = int (*)(std::FILE*, const draw::Scale&, const draw::Sheet&);
 
 // The default line width as the help and the manual give it.
 const char* default_width(draw::Unit unit) {
@@ -30,11 +30,15 @@ const char* default_width(draw::Unit unit) {
 
 // The sheet the command line asks for: a straight scale in the answers'
 // unit, or a circular one in the unit of its radius; the line width given,
-// or the unit's own.
+// or the unit's own; the length, numbers, parts and hole as given.
 draw::Sheet sheet_of(const Command& c) {
   const draw::Unit unit = c.radius.given ? c.radius_unit : c.unit;
   draw::Sheet sheet{unit, draw::default_line_width(unit), c.radius.value};
   if (c.line_width.given) sheet.line_width = c.line_width.value;
+  sheet.length = c.length.value;  // zero when not given, as the sheet takes it
+  sheet.hole = c.hole.value;
+  sheet.count_numbers = c.main_numbers == MainNumbers::kCount;
+  sheet.parts = c.parts;
   return sheet;
 }
 
@@ -56,45 +60,47 @@ bool scale_of(const design::Outcome& o, draw::Scale* scale) {
   return true;
 }
 
-// Writes one file ("-": standard output) and gives 0, or 1 after saying why.
-int write_file(const char* path, Writer write, const draw::Scale& scale, const draw::Sheet& sheet) {
+// Writes one file ("-": standard output) whole, or leaves the old one as
+// it was, and gives 0, or 1 after saying why.
+int write_file(const char* path, Writer write, const draw::Plan& plan) {
   if (path == nullptr) return 0;
-  const bool to_stdout = std::strcmp(path, "-") == 0;
-  std::FILE* out = to_stdout ? quorvel::out_stream() : std::fopen(path, "wb");
-  char q[512];
-  if (out == nullptr) {
-    quote(path, q, sizeof q);
-    std::fprintf(stderr, "quorvel: cannot write %s: %s\n", q, std::strerror(errno));
-    return 1;
+  // The transcript so far comes before bytes that share its stream.
+  std::fflush(quorvel::out_stream());
+  static Written w;  // its buffer is too large for the stack of every caller
+  int why = open_output(path, &w);
+  if (why == 0) {
+    errno = 0;
+    const bool written = write(w.stream, plan) == draw::kWritten;
+    why = close_output(&w, written, errno);
   }
-  if (to_stdout) std::fflush(out);
-  errno = 0;
-  const int written = write(out, scale, sheet);
-  const int why = errno;
-  const bool closed = to_stdout ? std::fflush(out) == 0 : std::fclose(out) == 0;
-  if (written == draw::kWritten && closed) return 0;
+  if (why == 0) return 0;
+  char q[512];
   quote(path, q, sizeof q);
-  std::fprintf(stderr, "quorvel: cannot write %s%s%s\n", q, why ? ": " : "",
-               why ? std::strerror(why) : "");
+  std::fprintf(stderr, "quorvel: cannot write %s%s%s\n", q, why > 0 ? ": " : "",
+               why > 0 ? std::strerror(why) : "");
   return 1;
 }
 
 }  // namespace
 
-bool arc_pitch(const Command& c, const design::Outcome& o, double* arc, const char** unit) {
-  if (!c.radius.given) return false;
+const char* plan_for(const Command& c, const design::Outcome& o, draw::Plan* plan) {
   draw::Scale scale{};
-  const draw::Sheet sheet = sheet_of(c);
-  *unit = draw::unit_name(sheet.unit);
-  *arc = scale_of(o, &scale) && draw::check(scale, sheet) == nullptr ? draw::arc_pitch(scale, sheet)
-                                                                     : 0;
+  if (!scale_of(o, &scale)) return o.refusal ? o.refusal : "the design was not reported";
+  return draw::plan_drawing(scale, sheet_of(c), plan);
+}
+
+bool arc_pitch(const Command& c, const draw::Plan& plan, const char* why, double* arc,
+               const char** unit) {
+  if (!c.radius.given) return false;
+  *unit = draw::unit_name(sheet_of(c).unit);
+  *arc = why == nullptr ? draw::arc_pitch(plan) : 0;
   return true;
 }
 
-int drawings(const Command& c, const design::Outcome& o) {
+int drawings(const Command& c, const design::Outcome& o, const draw::Plan& plan, const char* why) {
   double arc = 0;
   const char* arc_unit = nullptr;
-  if (!c.json && arc_pitch(c, o, &arc, &arc_unit) && arc > 0) {
+  if (!c.json && arc_pitch(c, plan, why, &arc, &arc_unit) && arc > 0) {
     char digits[80];
     char shown[400];
     radius_digits(sheet_of(c), digits, sizeof digits);
@@ -102,12 +108,17 @@ int drawings(const Command& c, const design::Outcome& o) {
     std::fprintf(quorvel::out_stream(), "arc length of the finer pitch at radius %s %s = %s %s\n",
                  digits, arc_unit, shown, arc_unit);
   }
-  const bool drawing = c.svg != nullptr || c.dxf != nullptr;
-  if (c.table == nullptr && !drawing) return 0;
+  bool drawing = false;
+  bool table = false;
+  for (const Output& out : kOutputs) {
+    if (c.*out.file == nullptr) continue;
+    drawing |= out.drawing;
+    table |= !out.drawing;
+  }
+  if (!table && !drawing) return 0;
   // What is refused is everything asked for: nothing is written.
-  const char* nothing = c.table != nullptr ? "no table or drawing" : "no drawing";
-  draw::Scale scale{};
-  if (!scale_of(o, &scale)) {
+  const char* nothing = table ? "no table or drawing" : "no drawing";
+  if (!o.values.reported) {
     std::fprintf(stderr, "quorvel: %s: %s\n", nothing,
                  o.refusal ? o.refusal : "the design was not reported");
     return 1;
@@ -120,29 +131,38 @@ int drawings(const Command& c, const design::Outcome& o) {
     return 1;
   }
   const draw::Sheet sheet = sheet_of(c);
-  const draw::Unit unit = sheet.unit;
-  if (const char* why = draw::check(scale, sheet)) {
+  if (c.length.given && design::compare(sheet.length, o.span) < 0) {
+    char span[48];
+    draw::Frac f{false, 0, 1};
+    if (!draw::to_frac(o.span, &f)) f = draw::Frac{false, 0, 1};  // refused below
+    draw::decimal_text(f, span, sizeof span);
+    std::fprintf(stderr, "quorvel: --length %s is shorter than the vernier's span of %s %s\n",
+                 c.length.typed, span, c.degrees ? "degrees" : draw::unit_name(c.unit));
+    return 2;
+  }
+  if (why != nullptr) {
     std::fprintf(stderr, "quorvel: %s: %s\n", nothing, why);
     return 1;
   }
-  if (drawing && draw::illegible(scale, sheet)) {
+  const draw::Unit unit = sheet.unit;
+  if (drawing && draw::illegible(plan)) {
     // The finer pitch as the report shows lengths (on a circle, its arc at
     // the radius), the width as typed.
     const design::Values& v = o.values;
     const double pitch =
-        c.radius.given ? draw::arc_pitch(scale, sheet) : (v.mdiv < v.vdiv ? v.mdiv : v.vdiv);
+        c.radius.given ? draw::arc_pitch(plan) : (v.mdiv < v.vdiv ? v.mdiv : v.vdiv);
     char shown[400];
     quorvel::realfmt(shown, sizeof shown, "%.4lf", pitch);
+    char width[256];
+    unquoted(c.line_width.given ? c.line_width.typed : default_width(unit), width, sizeof width);
     std::fprintf(stderr,
                  "quorvel: the lines would run together: a line width of %s %s is half the "
                  "finer pitch%s (%s %s) or more\n",
-                 c.line_width.given ? c.line_width.typed : default_width(unit),
-                 draw::unit_name(unit), c.radius.given ? "'s arc length" : "", shown,
+                 width, draw::unit_name(unit), c.radius.given ? "'s arc length" : "", shown,
                  draw::unit_name(unit));
   }
-  int status = write_file(c.table, draw::write_csv, scale, sheet);
-  status |= write_file(c.svg, draw::write_svg, scale, sheet);
-  status |= write_file(c.dxf, draw::write_dxf, scale, sheet);
+  int status = 0;
+  for (const Output& out : kOutputs) status |= write_file(c.*out.file, out.write, plan);
   return status;
 }
 

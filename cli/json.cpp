@@ -144,6 +144,10 @@ void json_string(const char* text, char* out, std::size_t size) {
       n = std::snprintf(piece, sizeof piece, "\\u%04x", static_cast<unsigned>(c));
     } else if (c < 0x80) {
       piece[n++] = static_cast<char>(c);
+    } else if (c == 0xC2 && p[1] >= 0x80 && p[1] < 0xA0) {
+      // A C1 control, which a terminal showing the JSON might obey.
+      n = std::snprintf(piece, sizeof piece, "\\u%04x", static_cast<unsigned>(p[1]));
+      step = 2;
     } else if ((step = quorvel::utf8_length(p)) > 0) {
       std::memcpy(piece, p, static_cast<std::size_t>(step));
       n = step;
@@ -175,7 +179,7 @@ void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc) {
   } else {
     std::fputs("  \"count\": null,\n", out);
   }
-  const bool proposed = o.counted && std::isfinite(v.proposal);
+  const bool proposed = o.proposed && std::isfinite(v.proposal);
   quantity(out, "proposed_span", proposed, v.proposal, o.proposal);
   quantity(out, "span", design::answer_typed(o, 3) != nullptr, v.vspan, o.span);
   quantity(out, "vernier_division", v.reported, v.vdiv, o.vdiv);

@@ -7,13 +7,17 @@
 #include <cstring>
 #include <iterator>
 
+#include "cli/outputs.h"
 #include "cli/quote.h"
 #include "draw/draw.h"
 #include "exact/rational.h"
 
 namespace cli {
 
-const char kUsage[] =
+namespace {
+
+// The usage around the outputs' lines, which their table gives.
+constexpr char kUsageHead[] =
     "Usage: quorvel [OPTION]... [MAJOR SUBDIVISIONS READING [SPAN]]\n"
     "Designs a vernier scale from the distance spanned by one major division of\n"
     "the main scale, its number of subdivisions and the reading the vernier is to\n"
@@ -22,13 +26,13 @@ const char kUsage[] =
     "\n"
     "  -h, --help            show this help and exit\n"
     "  -V, --version         show the version and exit\n"
-    "      --json            write the design as one JSON object\n"
-    "      --table FILE      write the graduation table as CSV (- for standard output)\n"
-    "      --svg FILE        draw the scale at 1:1 as SVG\n"
-    "      --dxf FILE        draw the scale at 1:1 as DXF (R12)\n"
+    "      --json            write the design as one JSON object\n";
+constexpr char kUsageTail[] =
     "      --unit UNIT       the unit: mm (the default), cm, in, or deg for angles\n"
     "      --line-width W    the drawing's line width (0.1 mm, 0.01 cm, 0.004 in)\n"
     "      --radius R        draw a circular scale of angles (30, 30mm, 3cm, 1.2in)\n"
+    "      --length L        the main scale 0 to L; --main-numbers count: 0, 1, 2\n"
+    "      --parts, --hole D draw the scales apart, in outlines to cut (a hole of D)\n"
     "      --modulus K       propose n divisions over K*n - 1 main divisions\n"
     "      --retrograde      propose K*n + 1 main divisions, read backwards\n"
     "      --min-pitch P     propose the smallest K whose vernier division is P or more\n"
@@ -36,8 +40,6 @@ const char kUsage[] =
     "\n"
     "Answers that begin with '-' follow --: quorvel -- -1 8 -1/32\n"
     "The manual: man quorvel\n";
-
-namespace {
 
 // One line on standard error naming an argument, safely; gives status 2.
 int wrong(const char* before, const char* arg, const char* after) {
@@ -108,24 +110,16 @@ int take_json(const char*, Command* c) {
   c->json = true;
   return 0;
 }
-int take_table(const char* arg, Command* c) {
-  c->table = arg;
-  return 0;
-}
-int take_svg(const char* arg, Command* c) {
-  c->svg = arg;
-  return 0;
-}
-int take_dxf(const char* arg, Command* c) {
-  c->dxf = arg;
-  return 0;
-}
 int take_retrograde(const char*, Command* c) {
   c->retrograde = true;
   return 0;
 }
 int take_choices(const char*, Command* c) {
   c->choices = true;
+  return 0;
+}
+int take_parts(const char*, Command* c) {
+  c->parts = true;
   return 0;
 }
 
@@ -163,8 +157,31 @@ int take_min_pitch(const char* arg, Command* c) {
   return wrong("--min-pitch needs a positive length, not ", arg, "");
 }
 
-// The options: a new one is a row here and a field in Command. getopt_long
-// gets each as the value kFirstLong + its row, or its letter when it has one.
+int take_length(const char* arg, Command* c) {
+  if (positive_length(arg, &c->length)) return 0;
+  return wrong("--length needs a positive length, not ", arg, "");
+}
+
+int take_main_numbers(const char* arg, Command* c) {
+  if (std::strcmp(arg, "distance") == 0) {
+    c->main_numbers = MainNumbers::kDistance;
+  } else if (std::strcmp(arg, "count") == 0) {
+    c->main_numbers = MainNumbers::kCount;
+  } else {
+    return wrong("--main-numbers is distance or count, not ", arg, "");
+  }
+  return 0;
+}
+
+int take_hole(const char* arg, Command* c) {
+  if (positive_length(arg, &c->hole)) return 0;
+  return wrong("--hole needs a positive length, not ", arg, "");
+}
+
+// The options: a new one is a row here and a field in Command (a new
+// output, a row of kOutputs instead). getopt_long gets each as the value
+// kFirstLong + its row, or its letter when it has one; an output as
+// kFirstOutput + its row.
 struct Row {
   const char* name;
   int has_arg;  // no_argument or required_argument
@@ -175,9 +192,6 @@ constexpr Row kRows[] = {
     {"help", no_argument, 'h', take_help},
     {"version", no_argument, 'V', take_version},
     {"json", no_argument, 0, take_json},
-    {"table", required_argument, 0, take_table},
-    {"svg", required_argument, 0, take_svg},
-    {"dxf", required_argument, 0, take_dxf},
     {"unit", required_argument, 0, take_unit},
     {"line-width", required_argument, 0, take_line_width},
     {"modulus", required_argument, 0, take_modulus},
@@ -185,34 +199,49 @@ constexpr Row kRows[] = {
     {"min-pitch", required_argument, 0, take_min_pitch},
     {"choices", no_argument, 0, take_choices},
     {"radius", required_argument, 0, take_radius},
+    {"length", required_argument, 0, take_length},
+    {"main-numbers", required_argument, 0, take_main_numbers},
+    {"parts", no_argument, 0, take_parts},
+    {"hole", required_argument, 0, take_hole},
 };
 constexpr int kRowCount = static_cast<int>(std::size(kRows));
+constexpr int kOutputRows = static_cast<int>(kOutputCount);
 constexpr int kFirstLong = 256;  // above every letter
+constexpr int kFirstOutput = kFirstLong + kRowCount;
 
 constexpr int value_of(int row) {
   return kRows[row].letter != 0 ? kRows[row].letter : kFirstLong + row;
 }
 
-// getopt_long's tables, built from the rows: the long options (ending in a
-// row of zeros), and the short ones after a ':' that has a missing argument
-// reported as such (two characters a letter, at most).
+// getopt_long's tables, built from the rows: the long options, the
+// outputs' after the rest (ending in a row of zeros), and the short ones.
+// Those begin "-", which has each answer returned in its place (as 1)
+// rather than permuted to the end, which POSIXLY_CORRECT would turn off:
+// the options after the answers stay options with it set or not; then ":",
+// which has a missing argument reported as such (two characters a letter,
+// at most).
 struct Getopt {
-  option longs[kRowCount + 1] = {};
-  char shorts[1 + 2 * kRowCount + 1] = ":";
+  option longs[kRowCount + kOutputRows + 1] = {};
+  char shorts[2 + 2 * kRowCount + 1] = "-:";
 };
-Getopt getopt_tables() {
+constexpr Getopt getopt_tables() {
   Getopt g;
-  std::size_t n = 1;
+  std::size_t n = 2;
   for (int i = 0; i < kRowCount; ++i) {
     g.longs[i] = option{kRows[i].name, kRows[i].has_arg, nullptr, value_of(i)};
     if (kRows[i].letter == 0) continue;
     g.shorts[n++] = kRows[i].letter;
     if (kRows[i].has_arg == required_argument) g.shorts[n++] = ':';
   }
+  for (int i = 0; i < kOutputRows; ++i) {
+    g.longs[kRowCount + i] =
+        option{kOutputs[i].option, required_argument, nullptr, kFirstOutput + i};
+  }
   return g;
 }
+constexpr Getopt kTables = getopt_tables();
 
-// The row getopt_long gave as got, or null.
+// The row getopt_long gave as got, or null (an output's value among them).
 const Row* row_of(int got) {
   for (int i = 0; i < kRowCount; ++i) {
     if (value_of(i) == got) return &kRows[i];
@@ -220,16 +249,14 @@ const Row* row_of(int got) {
   return nullptr;
 }
 
-// The row of the long option arg names ("--name" or "--name=value"), or
-// null; *value gets the value getopt_long gives it.
-const Row* long_option(const char* arg, int* value) {
+// The long option arg names ("--name" or "--name=value"), or null.
+const option* long_option(const char* arg) {
   if (std::strncmp(arg, "--", 2) != 0) return nullptr;
   const char* name = arg + 2;
   const std::size_t len = std::strcspn(name, "=");
-  for (int i = 0; i < kRowCount; ++i) {
-    if (std::strlen(kRows[i].name) == len && std::strncmp(kRows[i].name, name, len) == 0) {
-      *value = value_of(i);
-      return &kRows[i];
+  for (const option& o : kTables.longs) {
+    if (o.name != nullptr && std::strlen(o.name) == len && std::strncmp(o.name, name, len) == 0) {
+      return &o;
     }
   }
   return nullptr;
@@ -241,9 +268,9 @@ const Row* long_option(const char* arg, int* value) {
 // by its letter in optopt.
 int refused(int got, char** argv) {
   const char* last = argv[optind - 1];
-  int value = 0;
-  const Row* named = long_option(last, &value);
-  const bool is_long = optopt == 0 || optopt >= kFirstLong || (named != nullptr && value == optopt);
+  const option* named = long_option(last);
+  const bool is_long =
+      optopt == 0 || optopt >= kFirstLong || (named != nullptr && named->val == optopt);
   char name[64];  // "--" and the longest name a user can type that fits a line
   if (is_long) {
     const int len = static_cast<int>(std::strcspn(last, "="));
@@ -260,47 +287,27 @@ int refused(int got, char** argv) {
   return wrong("unknown option ", name, " (try --help)");
 }
 
-// Whether a table or drawing goes to standard output.
-bool standard_output(const Command& c) {
-  const char* const files[] = {c.table, c.svg, c.dxf};
-  for (const char* f : files) {
-    if (f != nullptr && std::strcmp(f, "-") == 0) return true;
-  }
-  return false;
-}
-
-// A file named by two of --table, --svg and --dxf ("-" included: standard
-// output would mix them), or null.
-const char* named_twice(const Command& c) {
-  const char* const files[] = {c.table, c.svg, c.dxf};
-  for (std::size_t i = 0; i < std::size(files); ++i) {
-    for (std::size_t j = i + 1; j < std::size(files); ++j) {
-      if (files[i] && files[j] && std::strcmp(files[i], files[j]) == 0) return files[i];
-    }
-  }
-  return nullptr;
-}
-
 // The options that cannot go together: 0, or the exit status after the
 // line that says why.
 int combination(const Command& c) {
   if (c.radius.given && !c.degrees) {
     return refuse("--radius draws a circular scale of angles: give --unit deg too");
   }
-  if (c.json && standard_output(c)) {
-    return refuse("--json and a file '-' would both be standard output: give one");
+  if (c.hole.given && (!c.parts || !c.radius.given)) {
+    return refuse("--hole is the circular vernier's: give --parts and --radius too");
   }
-  if (const char* twice = named_twice(c)) {
-    return wrong("one file for two outputs: ", twice, " (give each its own)");
-  }
+  if (const int twice = one_file_twice(c); twice != kCarryOut) return twice;
   if (c.modulus != 0 && c.min_pitch.given) {
     return refuse("--modulus and --min-pitch each choose the modulus: give one");
   }
   return 0;
 }
 
-// The answers after the options: none, three or four, each one line.
-int answers(int given, char** argv, Command* c) {
+// The answers: those met among the options (in c->answers already, as
+// many as fit), then those after them: none, three or four in all, each
+// one line.
+int answers(int met, int after, char** argv, Command* c) {
+  const int given = met + after;
   if (given != 0 && given != 3 && given != 4) {
     char n[16];  // any int
     std::snprintf(n, sizeof n, "%d", given);
@@ -309,10 +316,10 @@ int answers(int given, char** argv, Command* c) {
         n, given == 1 ? "" : "s");
     return 2;
   }
+  for (int i = met; i < given; ++i) c->answers[i] = argv[i - met];
   for (int i = 0; i < given; ++i) {
-    if (std::strchr(argv[i], '\n') != nullptr)
-      return wrong("an answer is one line, not ", argv[i], "");
-    c->answers[i] = argv[i];
+    const char* a = c->answers[i];
+    if (std::strchr(a, '\n') != nullptr) return wrong("an answer is one line, not ", a, "");
   }
   c->answer_count = given;
   return 0;
@@ -320,19 +327,34 @@ int answers(int given, char** argv, Command* c) {
 
 }  // namespace
 
+void put_usage(std::FILE* out) {
+  std::fputs(kUsageHead, out);
+  for (const Output& o : kOutputs) std::fputs(o.help, out);
+  std::fputs(kUsageTail, out);
+}
+
 int parse(int argc, char** argv, Command* c) {
   *c = Command{};
   opterr = 0;  // its messages would print the argument raw
   optind = 1;
-  const Getopt tables = getopt_tables();
   int got = 0;
-  while ((got = getopt_long(argc, argv, tables.shorts, tables.longs, nullptr)) != -1) {
+  int met = 0;  // the answers met among the options, kept in order
+  while ((got = getopt_long(argc, argv, kTables.shorts, kTables.longs, nullptr)) != -1) {
+    if (got == 1) {
+      if (met < static_cast<int>(std::size(c->answers))) c->answers[met] = optarg;
+      ++met;
+      continue;
+    }
+    if (got >= kFirstOutput && got < kFirstOutput + kOutputRows) {
+      c->*kOutputs[got - kFirstOutput].file = optarg;
+      continue;
+    }
     const Row* row = row_of(got);
     if (row == nullptr) return refused(got, argv);
     if (const int status = row->take(optarg, c)) return status;
   }
   if (const int status = combination(*c)) return status;
-  if (const int status = answers(argc - optind, argv + optind, c)) return status;
+  if (const int status = answers(met, argc - optind, argv + optind, c)) return status;
   return kCarryOut;
 }
 

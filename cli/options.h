@@ -5,9 +5,12 @@
 // Every argument is checked before anything is acted on, so a mistyped
 // option never leaves a user facing the first question. Each option is one
 // row of the table in options.cpp (its name, whether it takes an argument,
-// its handler); its value is one field here.
+// its handler), each output one of cli/outputs.h; its value is one field
+// here.
 #ifndef CLI_OPTIONS_H
 #define CLI_OPTIONS_H
+
+#include <cstdio>
 
 #include "draw/draw.h"
 #include "exact/rational.h"
@@ -21,6 +24,10 @@ struct Given {
   design::Rational value;
   const char* typed = nullptr;
 };
+
+// What the main scale's numbers count (--main-numbers): the distance from
+// the zero, or the major divisions 0, 1, 2, ...
+enum class MainNumbers { kDistance, kCount };
 
 // What the command line asks for, each value read and checked once. Texts
 // point into argv.
@@ -40,8 +47,12 @@ struct Command {
   bool retrograde = false;                   // the proposal read backwards: K n + 1
   Given min_pitch;                           // the smallest vernier division to propose
   bool choices = false;                      // list the working spans for K = 1, 2, 3
-  const char* answers[4] = {};               // the answers given on the command line
-  int answer_count = 0;                      // 0, 3 or 4
+  Given length;                              // the main scale drawn from 0 to this
+  MainNumbers main_numbers = MainNumbers::kDistance;
+  bool parts = false;           // the two scales as parts to cut
+  Given hole;                   // the vernier disc's centre hole
+  const char* answers[4] = {};  // the answers given on the command line
+  int answer_count = 0;         // 0, 3 or 4
 };
 
 // The result of parse() when the command is to be carried out.
@@ -61,11 +72,16 @@ constexpr int kCarryOut = -1;
 //   quorvel --modulus 0 "quorvel: --modulus needs a whole number from 1 to 1000, not '0'" -> 2
 //   quorvel --radius 30 --svg s.svg  "quorvel: --radius draws a circular scale of
 //                     angles: give --unit deg too" -> 2
+//   quorvel --hole 3 --svg s.svg  "quorvel: --hole is the circular vernier's:
+//                     give --parts and --radius too" -> 2
+//   quorvel --main-numbers tens  "quorvel: --main-numbers is distance or count,
+//                     not 'tens'" -> 2
 // Answers that begin with '-' follow "--": quorvel -- -1 8 -1/32.
 int parse(int argc, char** argv, Command* c);
 
-// The usage, for --help: one short screen.
-extern const char kUsage[];
+// Writes the usage, for --help: one short screen.
+//   "Usage: quorvel [OPTION]... [MAJOR SUBDIVISIONS READING [SPAN]]\n..."
+void put_usage(std::FILE* out);
 
 }  // namespace cli
 

@@ -59,9 +59,10 @@ bool whole_count(State& s) {
   return static_cast<double>(s.v.nvern) == s.ratio;
 }
 
-// The plain proposal, a working vernier where the counts allow one, as a
-// 64-bit real and exactly. A negative count or reading keeps one main
-// division less than the major.
+// The plain proposal, a working vernier where the counts allow one, exactly
+// and as the real nearest it, as a chosen proposal is, so that one span
+// shows one value; the 64-bit sum only where no exact value is held. A
+// negative count or reading keeps one main division less than the major.
 void plain_proposal(State& s) {
   const Values& v = s.v;
   const int m =
@@ -73,6 +74,7 @@ void plain_proposal(State& s) {
     s.v.proposal = m * v.mdiv;
     s.o.proposal = product(whole(m), s.o.mdiv);
   }
+  if (s.o.proposal.known) s.v.proposal = real(s.o.proposal);
 }
 
 // Ends the run with one line that names what stops the design.
@@ -225,6 +227,7 @@ bool propose_span(State& s, Direction* proposed) {
   } else {
     plain_proposal(s);
   }
+  s.o.proposed = true;
   *proposed = how == Chosen::kChosen ? chosen.direction : Direction::kDirect;
   v.vspan = v.proposal;
   if (!std::isfinite(v.vspan)) {

@@ -67,6 +67,7 @@ struct Outcome {
   Rational span;         // the span used: the proposal kept, or the typed number's shortest decimal
   Rational vdiv;         // span / nvern
   bool counted = false;  // the count was reported
+  bool proposed = false;          // a span was proposed (the proposal may still be out of range)
   const char* refusal = nullptr;  // the words that stopped the design, if any
   // No modulus up to kMostModulus meets the pitch asked for: the run stopped
   // right after the count's report line, saying nothing more.

@@ -54,11 +54,13 @@ bool nearest_working(const Rational& q, int n, std::int64_t* m) {
 }
 
 // Test (a): the span as a 64-bit real lies within 4 units in the last place
-// of w as a 64-bit real, so that a proposal typed back in full passes. Only
-// where those 8 units fall short of mdiv, so that the window holds one
-// multiple of mdiv at most: else a span far beyond the scale would pass.
-bool within_ulps(double vspan, const Rational& w, const Rational& mdiv) {
-  const double wd = real(w);
+// of w (m main divisions) as a 64-bit real, so that a proposal typed back in
+// full passes. Only where those 8 units fall short of mdiv, so that the
+// window holds one multiple of mdiv at most: else a span far beyond the
+// scale would pass. w is rounded from its exact value, held in 128 bits:
+// its terms may pass 64 where the span's do not.
+bool within_ulps(double vspan, std::int64_t m, const Rational& mdiv) {
+  const double wd = real_multiple(m, mdiv);
   const double unit = ulp(wd);
   if (!(8 * unit < real_magnitude(real(mdiv)))) return false;  // NaN and infinity fail too
   return real_magnitude(vspan - wd) <= 4 * unit;
@@ -66,14 +68,16 @@ bool within_ulps(double vspan, const Rational& w, const Rational& mdiv) {
 
 // Test (b): the span's shortest decimal s, of d >= 4 places, is w rounded
 // to d places (|s - w| <= 10^-d / 2), and 10^-d < |mdiv|, so that those
-// digits name one multiple of mdiv only.
-bool within_digits(const Rational& s, const Rational& w, const Rational& mdiv) {
+// digits name one multiple of mdiv only. |s - w| is |q - m| |mdiv|, q the
+// span in main divisions: small terms where w's own may be wide.
+bool within_digits(const Rational& s, const Rational& q, std::int64_t m, const Rational& mdiv) {
   constexpr int kFewest = 4;  // the places the report shows
   const int d = decimals(s);
   if (d < kFewest) return false;
   const Rational unit = decimal_unit(d);
   if (!unit.known || !mdiv.known || compare(unit, absolute(mdiv)) >= 0) return false;
-  const Rational twice_gap = product(absolute(difference(s, w)), whole(2));
+  const Rational gap = product(absolute(difference(q, whole(m))), absolute(mdiv));
+  const Rational twice_gap = product(gap, whole(2));
   return twice_gap.known && compare(twice_gap, unit) <= 0;
 }
 
@@ -83,9 +87,7 @@ bool rounds_to_working(double vspan, const Rational& s, const Rational& mdiv, in
   const Rational q = quotient(s, mdiv);
   std::int64_t m = 0;
   if (!q.known || !nearest_working(q, nvern, &m)) return false;
-  const Rational w = product(whole(m), mdiv);
-  if (!w.known) return false;
-  return within_ulps(vspan, w, mdiv) || within_digits(s, w, mdiv);
+  return within_ulps(vspan, m, mdiv) || within_digits(s, q, m, mdiv);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "draw/circle.h"
 #include "draw/labels.h"
 #include "draw/sheet.h"
+#include "draw/text.h"
 #include "exact/muldiv.h"
 #include "exact/rational.h"
 
@@ -48,19 +49,25 @@ void take(Box* b, double x, double y) {
 }
 
 Box sector_box(const Plan& p, double r0, double r1) {
-  if (p.full_circle) return Box{-r1, -r1, r1, r1};
-  const Direction start = direction(p.first_main, p.mdiv);
-  const Direction end = direction(p.last_main, p.mdiv);
+  if (p.full_circle || (p.parts && p.full_ring)) return Box{-r1, -r1, r1, r1};
+  const double mdiv = static_cast<double>(p.mdiv.num) / static_cast<double>(p.mdiv.den);
+  double a0 = static_cast<double>(p.first_main) * mdiv;
+  double a1 = static_cast<double>(p.last_main) * mdiv;
+  Direction start = direction(p.first_main, p.mdiv);
+  Direction end = direction(p.last_main, p.mdiv);
+  if (p.parts) {  // the ring's ends, past the lines
+    a0 = p.ring_from;
+    a1 = p.ring_to;
+    start = Direction{std::cos(a0 * kRadian), std::sin(a0 * kRadian)};
+    end = Direction{std::cos(a1 * kRadian), std::sin(a1 * kRadian)};
+  }
   Box b{r0 * start.cos, r0 * start.sin, r0 * start.cos, r0 * start.sin};
   for (const Direction& d : {start, end}) {
     for (double r : {r0, r1}) take(&b, r * d.cos, r * d.sin);
   }
-  const double mdiv = static_cast<double>(p.mdiv.num) / static_cast<double>(p.mdiv.den);
-  const double a0 = static_cast<double>(p.first_main) * mdiv;
-  const double a1 = static_cast<double>(p.last_main) * mdiv;
   static constexpr double kAxisX[] = {1, 0, -1, 0};
   static constexpr double kAxisY[] = {0, 1, 0, -1};
-  for (int k = -4; k <= 8; ++k) {  // the range lies within -360 .. 720 degrees
+  for (int k = -8; k <= 8; ++k) {  // the range lies within -720 .. 720 degrees
     const double axis = 90.0 * k;
     if (axis < a0 - 1e-9 || axis > a1 + 1e-9) continue;
     const int q = (k % 4 + 4) % 4;
@@ -71,41 +78,84 @@ Box sector_box(const Plan& p, double r0, double r1) {
 
 std::int64_t up(double v) { return static_cast<std::int64_t>(std::ceil(v)); }
 
+// A hole's size in millionths when one was given and is modest.
+bool positive_micro(const design::Rational& r) {
+  return r.known && !r.negative && r.num != 0 && design::real(r) < kMaxRadius;
+}
+
+// The ring of the main part: out to a margin past its numbers, and with a
+// sector's ends turned a margin past its first and last lines and numbers.
+// A sector that would close on itself is the whole ring.
+void set_ring(double main_reach, Plan* p) {
+  const auto margin = static_cast<double>(sized(*p, kPartMargin));
+  p->ring_outer = p->main_label_r + main_reach + margin;
+  const double mdiv = static_cast<double>(p->mdiv.num) / static_cast<double>(p->mdiv.den);
+  const double a0 = static_cast<double>(p->first_main) * mdiv;
+  const double a1 = static_cast<double>(p->last_main) * mdiv;
+  const double by_lines = std::asin(std::fmin(1.0, margin / p->radius));
+  const double by_numbers = (main_reach + margin) / p->main_label_r;
+  const double pad = std::fmax(by_lines, by_numbers) / kRadian;
+  p->full_ring = p->full_circle || a1 - a0 + 2 * pad >= 360;
+  p->ring_from = a0 - pad;
+  p->ring_to = a1 + pad;
+}
+
 }  // namespace
 
-// A circular scale's radii, centre and sheet.
+// A circular scale's radii, centre, parts and sheet.
 const char* set_circle(const Sheet& sheet, Plan* p) {
   const design::Rational micro = design::product(sheet.radius, design::whole(kMicro));
   p->radius = design::real(micro);
   if (!std::isfinite(p->radius) || p->radius > kMaxRadius) return p->unit->too_wide;
   if (const char* why = set_arc(p)) return why;
-  const std::int64_t main_reach = reach(*p, widest_label(p->last_main / p->nsub, p->major, *p));
-  const std::int64_t vernier_reach = reach(*p, widest_label(p->nvern, p->least, *p));
+  const bool main_angles = !p->count_numbers;
+  const std::int64_t main_reach =
+      reach(*p, widest_label(p->last_main, p->main_value, main_angles, *p));
+  const std::int64_t vernier_reach = reach(*p, widest_label(p->nvern, p->least, true, *p));
   const auto ring = static_cast<double>(sized(*p, kMajorLine + kRingGap));
   p->main_label_r = p->radius + ring + static_cast<double>(main_reach);
   p->vernier_label_r = p->radius - ring - static_cast<double>(vernier_reach);
   const auto inner = p->vernier_label_r - static_cast<double>(vernier_reach + p->text_height);
-  if (inner < static_cast<double>(sized(*p, kCentreClear)))
+  if (p->parts) {
+    design::Rational hole = design::product(sheet.hole, design::whole(kMicro));
+    p->hole = positive_micro(hole) ? static_cast<std::int64_t>(std::llround(design::real(hole)))
+                                   : sized(*p, kHole);
+  }
+  const std::int64_t clear_of =
+      p->parts ? p->hole / 2 + sized(*p, kPartMargin) : sized(*p, kCentreClear);
+  if (inner < static_cast<double>(clear_of))
     return "the radius is too small for the vernier's lines and numbers";
   p->label_drop = sized(*p, kLabelDrop);
-  const double outer = p->main_label_r + static_cast<double>(main_reach + p->text_height);
+  double outer = p->main_label_r + static_cast<double>(main_reach + p->text_height);
+  if (p->parts) {
+    set_ring(static_cast<double>(main_reach), p);
+    outer = p->ring_outer;
+  }
   const Box b = sector_box(*p, inner, outer);
-  p->left = sized(*p, kMargin);
-  p->cx = p->left + up(-b.x0);
-  p->cy = sized(*p, kBoxTop) + up(b.y1);
-  const std::int64_t bottom = p->cy + up(-b.y0);
-  p->width = widest_text(*p, p->cx + up(b.x1)) + sized(*p, kMargin);
-  p->bar_text_y = bottom + sized(*p, kBarBelowBox + kBarTextY - kBarY);
-  p->height = p->bar_text_y + sized(*p, kMargin);
-  if (p->width > kMaxSheet || p->height > kMaxSheet) return p->unit->too_wide;
+  // With parts the disc stands right of the ring: its box the radius about
+  // its centre.
+  const double above = p->parts ? std::fmax(b.y1, p->radius) : b.y1;
+  const double below = p->parts ? std::fmax(-b.y0, p->radius) : -b.y0;
+  p->cx = p->content_left + up(-b.x0);
+  p->cy = sized(*p, kBoxTop) + up(above);
+  std::int64_t right = p->cx + up(b.x1);
+  if (p->parts) {
+    p->dx = right + sized(*p, kPartsGap) + up(p->radius);
+    right = p->dx + up(p->radius);
+  }
+  const std::int64_t bottom = p->cy + up(below);
+  p->content_bottom = bottom;
+  p->width = past_bar(*p, right) + sized(*p, kMargin);
+  if (p->width > kMaxSheet || bottom > kMaxSheet) return p->unit->too_wide;
   return nullptr;
 }
 
 // A line's two ends at radii r1 and r2, its number's centre at radius rl.
-void place(const Plan& p, const Direction& d, double r1, double r2, double rl, Mark* m) {
-  m->line = Line{p.cx + polar(r1, d.cos), p.cy - polar(r1, d.sin), p.cx + polar(r2, d.cos),
+void place(const Plan& p, std::int64_t cx, const Direction& d, double r1, double r2, double rl,
+           Mark* m) {
+  m->line = Line{cx + polar(r1, d.cos), p.cy - polar(r1, d.sin), cx + polar(r2, d.cos),
                  p.cy - polar(r2, d.sin)};
-  m->label_x = p.cx + polar(rl, d.cos);
+  m->label_x = cx + polar(rl, d.cos);
   m->label_y = p.cy - polar(rl, d.sin) + p.label_drop;
 }
 

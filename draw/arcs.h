@@ -9,18 +9,27 @@
 
 namespace draw {
 
-// The radii of the rings and of the numbers, the centre and the sheet of a
-// circular scale whose plan holds the straight scale's lines; null, or why it
-// cannot be drawn:
+// The radii of the rings and of the numbers, the centre, the parts and the
+// sheet of a circular scale whose plan holds the straight scale's lines;
+// null, or why it cannot be drawn:
 //   "the vernier of a circular scale must span less than 360 degrees"
 //   "the radius is too small for the vernier's lines and numbers"
 // A main scale whose straight range reaches 360 degrees becomes the whole
-// circle, lines 0 up to the last before 360.
+// circle, lines 0 up to the last before 360. With parts, the main scale's
+// ring is about (cx, cy) and the vernier's disc about (dx, cy), to its
+// right, 5 sheet millimetres clear of it.
 const char* set_circle(const Sheet& sheet, Plan* p);
 
-// A line's two ends at radii r1 and r2 along d, its number's centre at
-// radius rl, in sheet coordinates (y down).
-void place(const Plan& p, const Direction& d, double r1, double r2, double rl, Mark* m);
+// A line's two ends at radii r1 and r2 along d about (cx, p.cy), its
+// number's centre at radius rl, in sheet coordinates (y down).
+void place(const Plan& p, std::int64_t cx, const Direction& d, double r1, double r2, double rl,
+           Mark* m);
+
+// Shared with the straight layout (draw/layout.cpp): the calibration L
+// about what the plan's content reaches, and the sheet's height under it;
+// and the right edge at least as far as the L and its words go.
+void set_bar(Plan* p);
+std::int64_t past_bar(const Plan& p, std::int64_t right);
 
 }  // namespace draw
 

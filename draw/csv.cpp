@@ -20,9 +20,7 @@ void row(std::FILE* out, const char* scale, const Mark& m, const Frac& step) {
 
 }  // namespace
 
-int write_csv(std::FILE* out, const Scale& scale, const Sheet& sheet) {
-  Plan p;
-  if (plan_drawing(scale, sheet, &p) != nullptr) return kRefused;
+int write_csv(std::FILE* out, const Plan& p) {
   put(out, "scale,index,position,exact,label\n");
   for (long j = p.first_main; j <= p.last_main; ++j) row(out, "main", main_mark(p, j), p.mdiv);
   for (long i = 0; i <= p.nvern; ++i) row(out, "vernier", vernier_mark(p, i), p.vdiv);

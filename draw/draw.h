@@ -4,8 +4,10 @@
 // The drawing is one sheet: a title line with the design, the main scale on
 // top with its lines hanging from the edge it shares with the vernier, the
 // vernier under it with its lines standing on that edge (its zero under the
-// main zero), and a calibration bar of 100 mm (10 cm, 4 in) to check the
-// print's size by. One drawing unit is one unit of the answers: a 10 mm
+// main zero), and a calibration L of 100 mm across and 50 mm down (10 and 5
+// cm, 4 and 2 in) to check the print's size by, both ways, since a printer
+// can scale x and y apart. With parts, each scale is drawn apart from the
+// other inside the outline it is cut along. One drawing unit is one unit of the answers: a 10 mm
 // major division is 10 units long, whatever --unit says; the unit sets the
 // file's physical size and the words.
 //
@@ -25,9 +27,13 @@
 //
 //   draw::Scale caliper{major 10, nsub 10, least 1/50, nvern 50, vspan 49, nullptr};
 //   draw::Sheet mm{draw::Unit::kMm, draw::default_line_width(draw::Unit::kMm)};
-//   draw::check(caliper, mm)        -> nullptr (it can be drawn)
-//   draw::write_svg(out, caliper, mm) -> draw::kWritten; vernier line 50 at
-//       x = 69.000000, main line 49 at x = 69.000000 (the zero is at 20)
+//   draw::Plan plan;
+//   draw::plan_drawing(caliper, mm, &plan) -> nullptr (it can be drawn)
+//   draw::write_svg(out, plan) -> draw::kWritten; vernier line 50 at
+//       x = 74.000000, main line 49 at x = 74.000000 (the zero is at 25)
+//
+// The run plans once: the check, the pitch, the warning and every writer
+// take that one plan.
 //
 // Nothing here takes memory from the heap: each writer formats into small
 // buffers on the stack and hands them to the stream, line by line, so a
@@ -66,6 +72,11 @@ struct Sheet {
   Unit unit;
   design::Rational line_width;  // from 0.000001 to 10 mm (1 cm, 0.4 in)
   design::Rational radius{};    // zero: a straight scale
+  design::Rational length{};    // the main scale from 0 to this (zero: from one major before
+                                // the zero to one past the vernier), in the answers' unit
+  bool count_numbers = false;   // number the main scale's majors 0, 1, 2, ...
+  bool parts = false;           // the two scales apart, each in its outline to cut
+  design::Rational hole{};      // the vernier disc's centre hole (zero: 3 mm)
 };
 
 // 0.1 mm, 0.01 cm, 0.004 in.
@@ -74,8 +85,12 @@ design::Rational default_line_width(Unit unit);
 // The unit's name as the command line and the files spell it: "mm", "cm", "in".
 const char* unit_name(Unit unit);
 
-// Null when the design can be drawn, else why not, in words for a line on
-// standard error. What is refused:
+// Every coordinate and number of a drawing, worked out once (draw/layout.h).
+struct Plan;
+
+// Null and *plan filled in when the design can be drawn (declared in
+// draw/layout.h), else why not, in words for a line on standard error.
+// What is refused:
 //   a length or line width not known exactly within 2^63 terms, or whose
 //   main or vernier division (major / nsub, vspan / nvern) is not
 //     -> "the design's exact values have too many digits to draw"
@@ -90,6 +105,8 @@ const char* unit_name(Unit unit);
 //   millionths: finer lines would round onto each other)
 //     -> "the finer pitch is below 0.000002 mm, finer than a file's 6 decimals
 //         can tell apart" (cm, in; degrees on a circular scale)
+//   a length short of the vernier's span
+//     -> "the main scale's length must reach the vernier's span"
 //   more than 1,048,576 main-scale lines
 //     -> "the main scale would have more than 1048576 lines"
 //   a sheet wider than 1,000,000 units (1 km in mm)
@@ -97,61 +114,61 @@ const char* unit_name(Unit unit);
 // and for a circular scale also:
 //   a span of 360 degrees or more
 //     -> "the vernier of a circular scale must span less than 360 degrees"
-//   a radius too small to keep the vernier's numbers off the centre
+//   a radius too small to keep the vernier's numbers off the centre (or,
+//   with parts, 3 sheet millimetres off the hole)
 //     -> "the radius is too small for the vernier's lines and numbers"
 //   a radius beyond half the sheet bound  -> "the drawing would be more than ..."
 //   10 / 10 / 1/50, 50, 49 -> nullptr
 //   10 / 0 / ... -> "the number of subdivisions must be from 1 to 32767"
-const char* check(const Scale& scale, const Sheet& sheet);
-
+//
 // Whether the lines would run together: the line width is half the finer
 // pitch (the main division or the vernier division) or more. The drawing is
 // still made; the caller says so.
 //   10 / 10 / 0.02 at 0.1 mm -> false    at 0.49 mm -> true (0.98 / 2 = 0.49)
 // On a circular scale the pitch is the finer pitch's arc length at the
 // radius (arc_pitch below).
-bool illegible(const Scale& scale, const Sheet& sheet);
+bool illegible(const Plan& plan);
 
 // The length of the arc that the finer pitch (in degrees) spans at the
-// sheet's radius, in the sheet's unit; 0 for a straight scale or a design
-// check() refuses.
+// sheet's radius, in the sheet's unit; 0 for a straight scale.
 //   1 / 3 / 1/180 (pitches 1/3 and 59/180 degrees) at a radius of 30 mm
 //     -> 0.171624... (59/180 degrees of a circle of 30 mm)
 //   1 / 1 / 1/12, 12, 23 (1 and 23/12 degrees) at 30 mm -> 0.52360 (1 degree)
-double arc_pitch(const Scale& scale, const Sheet& sheet);
+double arc_pitch(const Plan& plan);
 
 // What a writer returns.
 constexpr int kWritten = 0;     // the whole file was handed to the stream
-constexpr int kRefused = 1;     // check() gives the reason; nothing was written
 constexpr int kNotWritten = 2;  // the stream failed (std::ferror); errno may say why
 
 // The graduation table, CSV: the header "scale,index,position,exact,label",
-// then one row per line drawn, the main scale's from index -nsub on (a
-// circular main scale that closes on itself from 0 up to its last line
-// before 360 degrees), then the vernier's 0..n. position is from the zero in the unit, to 6
-// decimals; exact is its fraction; label is as drawn, empty where there is none.
+// then one row per line drawn, the main scale's first (from one major
+// before the zero, or from 0 with a length; a circular main scale that
+// closes on itself from 0 up to its last line before 360 degrees), then the
+// vernier's 0..n. position is from the zero in the unit, to 6 decimals;
+// exact is its fraction; label is as drawn, empty where there is none.
 //   main,-10,-10.000000,-10,
 //   main,0,0.000000,0,0
 //   main,1,1.000000,1,
 //   vernier,1,0.980000,49/50,
 //   vernier,5,4.900000,49/10,0.1
-// The unit changes no position, but the numbering is the drawing's, whose
-// text size is the unit's: hence the Sheet. On a circular scale the
-// positions are angles in degrees.
-int write_csv(std::FILE* out, const Scale& scale, const Sheet& sheet);
+// On a circular scale the positions are angles in degrees.
+int write_csv(std::FILE* out, const Plan& plan);
 
 // The drawing as SVG 1.1: width and height in the unit ("93mm"), a viewBox
-// of one user unit per unit, <line> elements at absolute coordinates in
-// groups "main", "vernier" and "calibration", the numbers in group
-// "labels", the title in group "title"; text in the generic family
-// sans-serif, every text escaped.
-int write_svg(std::FILE* out, const Scale& scale, const Sheet& sheet);
+// of one user unit per unit, every line, outline and text of the drawing's
+// items (draw/items.h) in the groups they name: "cut" (red hairlines, with
+// parts), "main", "vernier", "labels" holding "main-numbers" and
+// "vernier-numbers", "title", and "calibration" holding "calibration-bar"
+// and "calibration-words" (blue); text in the generic family sans-serif,
+// every text escaped.
+int write_svg(std::FILE* out, const Plan& plan);
 
-// The drawing as ASCII DXF R12 (AC1009), $INSUNITS 4, 5 or 1 for mm, cm, in:
-// LINE entities on layers MAIN, VERNIER and CALIBRATION, TEXT entities on
-// LABELS (the numbers and the title) and CALIBRATION (its words). The same x as
-// the SVG; y runs up from the sheet's bottom edge, where SVG's runs down.
-int write_dxf(std::FILE* out, const Scale& scale, const Sheet& sheet);
+// The drawing as ASCII DXF R12 (AC1009), $INSUNITS 4, 5 or 1 for mm, cm, in
+// and $MEASUREMENT beside it: the same items on layers CUT (colour 1, red),
+// MAIN and VERNIER (7: each scale's lines and numbers) and NOTES (5, blue:
+// the title and the calibration L). The same x as the SVG; y runs up from
+// the sheet's bottom edge, where SVG's runs down.
+int write_dxf(std::FILE* out, const Plan& plan);
 
 }  // namespace draw
 

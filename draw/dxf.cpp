@@ -7,15 +7,15 @@
 #include <iterator>
 
 #include "draw/draw.h"
+#include "draw/items.h"
 #include "draw/layout.h"
 #include "draw/stream.h"
 #include "draw/text.h"
+#include "typed/realfmt.h"
 #include "typed/utf8.h"
 
 namespace draw {
 namespace {
-
-constexpr const char* kLayers[] = {"MAIN", "VERNIER", "LABELS", "CALIBRATION"};
 
 void group(std::FILE* out, int code, const char* value) {
   std::fprintf(out, "%3d\n%s\n", code, value);
@@ -63,16 +63,68 @@ void line(std::FILE* out, const Plan& p, const char* layer, const Line& l) {
 }
 
 // A text on a baseline, centred on x or starting there.
-void text(std::FILE* out, const Plan& p, const char* layer, std::int64_t x, std::int64_t y,
-          std::int64_t height, bool centred, const char* words) {
+void text(std::FILE* out, const Plan& p, const char* layer, const Item& it, bool centred) {
   group(out, 0, "TEXT");
   group(out, 8, layer);
-  point(out, 10, x, p.height - y);
-  group_coord(out, 40, height);
-  group_text(out, words);
+  point(out, 10, it.x, p.height - it.y);
+  group_coord(out, 40, it.height);
+  group_text(out, it.plain != nullptr ? it.plain : it.text);
   if (centred) {
     group_int(out, 72, 1);
-    point(out, 11, x, p.height - y);
+    point(out, 11, it.x, p.height - it.y);
+  }
+}
+
+// A closed outline as an R12 polyline, its arcs as the vertices' bulges
+// (the sheet seen the same way up: y turned, the turn kept).
+void outline(std::FILE* out, const Plan& p, const char* layer, const Item& it) {
+  group(out, 0, "POLYLINE");
+  group(out, 8, layer);
+  group_int(out, 66, 1);
+  point(out, 10, 0, 0);
+  group_int(out, 70, 1);
+  for (std::size_t k = 0; k < it.count; ++k) {
+    group(out, 0, "VERTEX");
+    group(out, 8, layer);
+    point(out, 10, it.vertex[k].x, p.height - it.vertex[k].y);
+    if (it.vertex[k].bulge != 0) {
+      char bulge[40];
+      quorvel::realfmt(bulge, sizeof bulge, "%.12lf", it.vertex[k].bulge);
+      group(out, 42, bulge);
+    }
+  }
+  group(out, 0, "SEQEND");
+  group(out, 8, layer);
+}
+
+void circle(std::FILE* out, const Plan& p, const char* layer, const Item& it) {
+  group(out, 0, "CIRCLE");
+  group(out, 8, layer);
+  point(out, 10, it.cx, p.height - it.cy);
+  group_coord(out, 40, it.r);
+}
+
+struct Dxf {
+  std::FILE* out;
+  const Plan* plan;
+};
+
+void take(void* context, const Item& it) {
+  const auto* d = static_cast<const Dxf*>(context);
+  const GroupRow& row = group_row(it.group);
+  switch (it.kind) {
+    case Kind::kLine:
+      line(d->out, *d->plan, row.layer, it.line);
+      break;
+    case Kind::kOutline:
+      outline(d->out, *d->plan, row.layer, it);
+      break;
+    case Kind::kCircle:
+      circle(d->out, *d->plan, row.layer, it);
+      break;
+    case Kind::kText:
+      text(d->out, *d->plan, row.layer, it, it.anchor == Anchor::kMiddle);
+      break;
   }
 }
 
@@ -83,6 +135,8 @@ void header(std::FILE* out, const Plan& p) {
   group(out, 1, "AC1009");
   group(out, 9, "$INSUNITS");
   group_int(out, 70, p.unit->insunits);
+  group(out, 9, "$MEASUREMENT");
+  group_int(out, 70, p.unit->measurement);
   group(out, 9, "$EXTMIN");
   point(out, 10, 0, 0);
   group(out, 9, "$EXTMAX");
@@ -107,11 +161,16 @@ void tables(std::FILE* out) {
   group(out, 0, "TABLE");
   group(out, 2, "LAYER");
   group_int(out, 70, static_cast<int>(std::size(kLayers)) + 1);
-  for (const char* name : {"0", kLayers[0], kLayers[1], kLayers[2], kLayers[3]}) {
+  group(out, 0, "LAYER");
+  group(out, 2, "0");
+  group_int(out, 70, 0);
+  group_int(out, 62, 7);
+  group(out, 6, "CONTINUOUS");
+  for (const Layer& layer : kLayers) {
     group(out, 0, "LAYER");
-    group(out, 2, name);
+    group(out, 2, layer.name);
     group_int(out, 70, 0);
-    group_int(out, 62, 7);
+    group_int(out, 62, layer.aci);
     group(out, 6, "CONTINUOUS");
   }
   group(out, 0, "ENDTAB");
@@ -138,31 +197,14 @@ void tables(std::FILE* out) {
 void entities(std::FILE* out, const Plan& p) {
   group(out, 0, "SECTION");
   group(out, 2, "ENTITIES");
-  for (long j = p.first_main; j <= p.last_main; ++j) {
-    const Mark m = main_mark(p, j);
-    line(out, p, "MAIN", m.line);
-    if (m.label[0] != '\0')
-      text(out, p, "LABELS", m.label_x, m.label_y, p.text_height, true, m.label);
-  }
-  for (long i = 0; i <= p.nvern; ++i) {
-    const Mark m = vernier_mark(p, i);
-    line(out, p, "VERNIER", m.line);
-    if (m.label[0] != '\0')
-      text(out, p, "LABELS", m.label_x, m.label_y, p.text_height, true, m.label);
-  }
-  text(out, p, "LABELS", p.left, p.title_y, p.title_height, false, p.title);
-  line(out, p, "CALIBRATION", p.bar);
-  line(out, p, "CALIBRATION", p.bar_start);
-  line(out, p, "CALIBRATION", p.bar_end);
-  text(out, p, "CALIBRATION", p.left, p.bar_text_y, p.text_height, false, p.unit->calibration);
+  Dxf d{out, &p};
+  for_each_item(p, take, &d);
   group(out, 0, "ENDSEC");
 }
 
 }  // namespace
 
-int write_dxf(std::FILE* out, const Scale& scale, const Sheet& sheet) {
-  Plan p;
-  if (plan_drawing(scale, sheet, &p) != nullptr) return kRefused;
+int write_dxf(std::FILE* out, const Plan& p) {
   header(out, p);
   tables(out);
   entities(out, p);

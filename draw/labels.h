@@ -1,18 +1,26 @@
-// labels: the numbers of a drawing, their texts and widths, and the step at
-// which they are drawn so that no two touch.
+// labels: the numbers of a drawing, their texts and widths, and the round
+// step at which they are drawn so that no two touch.
 //
-// A number is as wide as its characters (0.6 of the text height each) and
-// one text height tall; two keep half a sheet millimetre apart. The step is
-// the first of 1, 2, 5, 10, 20, ... at which every drawn number keeps clear
-// of the next (and, on a circle, the last of the zero round the turn).
+// A number is as wide as text_width says (draw/text.h) and one text height
+// tall; two keep half a sheet millimetre apart. The step is a round value
+// of what the numbers count: 1, 2, 5 x 10^k of the unit; for angles 1", 5",
+// 10", 30", 1', 5', 10', 30', 1, 5, 10, 30 and 90 degrees; for a count of
+// major divisions 1, 2, 5, 10, ... It is the first such value that is a
+// whole number of the scale's lines, at least the least the scale asks
+// (ten lines on the main scale), and at which every drawn number keeps
+// clear of the next (and, on a circle, the last of the zero round the
+// turn). A division that no round value is a whole number of (0.3 mm) is
+// numbered at 1, 2, 5, ... of its major divisions instead.
+//   caliper main scale, 1 mm lines: every 10 mm ("0", "10", ...), the
+//   middle tier every 5 mm; its vernier of 0.02 every 0.1 (5 lines)
+//   an inch scale of 0.025 in: every 0.5 in, the middle tier every 0.1 in
+//   a scale of 1' lines: every 10', the middle tier every 5'
 #ifndef DRAW_LABELS_H
 #define DRAW_LABELS_H
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <initializer_list>
 
 #include "design/angle.h"
 #include "draw/circle.h"
@@ -24,11 +32,6 @@
 
 namespace draw {
 
-// A text's width at a height, by its character count.
-inline std::int64_t text_width(std::size_t chars, std::int64_t height) {
-  return static_cast<std::int64_t>(chars) * height * kAdvancePerHeight / 10;
-}
-
 // k * f exactly, for the angles' texts.
 inline design::Rational rational_of(std::int64_t k, const Frac& f) {
   design::Rational r;
@@ -38,10 +41,10 @@ inline design::Rational rational_of(std::int64_t k, const Frac& f) {
   return design::product(design::whole(k), r);
 }
 
-// The number at k * f: on a circle an angle in degrees, minutes and
-// seconds ("1°40'", "20\""), else its decimal to millionths ("0.1").
-inline void label_text(std::int64_t k, const Frac& f, const Plan& p, char* out, std::size_t size) {
-  if (p.circular) {
+// The number at k * f: an angle in degrees, minutes and seconds ("1°40'",
+// "20\"") when angles, else its decimal to millionths ("0.1").
+inline void label_text(std::int64_t k, const Frac& f, bool angles, char* out, std::size_t size) {
+  if (angles) {
     if (design::dms(out, size, rational_of(k, f)) != design::Dms::kNone) return;
   }
   std::int64_t micro = 0;
@@ -49,105 +52,162 @@ inline void label_text(std::int64_t k, const Frac& f, const Plan& p, char* out, 
   micro_text(micro, true, out, size);
 }
 
-// The widest number of the multiples of f from 0 to count, in characters.
-inline std::size_t widest_label(long count, const Frac& f, const Plan& p) {
-  std::size_t widest = 0;
-  for (long k = 0; k <= count; ++k) {
+// The widest number of the multiples of f from 0 to count. The widest has
+// the most digits, which the largest multiples have; their fractions run
+// through every pattern within ten of them (a round step's multiples repeat
+// their last digits every 2, 5 or 10): a handful is formatted, not all.
+inline std::int64_t widest_label(long count, const Frac& f, bool angles, const Plan& p) {
+  constexpr long kHandful = 12;
+  std::int64_t widest = 0;
+  for (long k = count; k >= 0 && k > count - kHandful; --k) {
     char text[kLabelSize];
-    label_text(k, f, p, text, sizeof text);
-    const std::size_t len = text_chars(text);
-    if (len > widest) widest = len;
+    label_text(k, f, angles, text, sizeof text);
+    const std::int64_t w = text_width(text, p.text_height);
+    if (w > widest) widest = w;
   }
   return widest;
 }
 
-// Where a number's centre is, in millionths, and how many characters it has.
+// Where a number's centre is, in millionths, and how wide it is.
 struct Spot {
   double x, y;
-  std::size_t chars;
+  std::int64_t width;
 };
 
 // Whether two numbers' boxes (each its own width, the text's height, and
 // the gap about them) stay apart.
 inline bool clear(const Plan& p, const Spot& a, const Spot& b) {
   const auto gap = static_cast<double>(sized(p, kLabelGap));
-  const double across =
-      static_cast<double>(text_width(a.chars, p.text_height) + text_width(b.chars, p.text_height)) /
-          2 +
-      gap;
+  const double across = static_cast<double>(a.width + b.width) / 2 + gap;
   const double down = static_cast<double>(p.text_height) + gap;
   return std::fabs(a.x - b.x) >= across || std::fabs(a.y - b.y) >= down;
 }
 
-// Whether the numbers of the multiples 0, step, 2 step, ... up to count of
-// f keep apart where at(k) puts them: each from the next, and on a circle
-// the last from the zero, which may lie next to it round the turn.
+// What a scale's numbers are: k-th line's value k * value, as angles or
+// not, the k-th line at at(k, width).
 template <typename At>
-bool numbers_apart(long count, long step, const Frac& f, const Plan& p, At at) {
-  char text[kLabelSize];
-  label_text(0, f, p, text, sizeof text);
-  const Spot zero = at(0, text_chars(text));
+struct Numbers {
+  long count;  // lines 0 .. count
+  Frac value;
+  bool angles;
+  At at;
+  Spot spot(const Plan& p, long k) const {
+    char text[kLabelSize];
+    label_text(k, value, angles, text, sizeof text);
+    return at(k, text_width(text, p.text_height));
+  }
+};
+
+// Whether the numbers of lines 0, step, 2 step, ... up to count keep apart:
+// each from the next, and on a circle the last from the zero, which may lie
+// next to it round the turn.
+template <typename At>
+bool numbers_apart(const Numbers<At>& n, long step, const Plan& p) {
+  const Spot zero = n.spot(p, 0);
   Spot last = zero;
-  for (long k = step; k <= count; k += step) {
-    label_text(k, f, p, text, sizeof text);
-    const Spot next = at(k, text_chars(text));
+  for (long k = step; k <= n.count; k += step) {
+    const Spot next = n.spot(p, k);
     if (!clear(p, last, next)) return false;
     last = next;
   }
-  return !p.circular || count < step || clear(p, zero, last);
+  return !p.circular || n.count < step || clear(p, zero, last);
 }
 
-// The step from 1, 2, 5, 10, 20, ... at which the numbers of multiples of
-// f (from 0 to count) keep apart; when none up to count does, the first
-// step past it, which numbers the zero alone.
+// The i-th round value, from the finest; false past the last. Lengths run
+// from a millionth up to 5 x 10^18, angles (in degrees) from 1", counts
+// from 1.
+inline bool round_value(int i, bool angles, bool counts, design::Rational* r) {
+  static constexpr std::int64_t kSeconds[] = {1, 5, 10, 30, 60, 300, 600, 1800};
+  static constexpr std::int64_t kDegrees[] = {1, 5, 10, 30, 90};
+  static constexpr std::int64_t kMantissa[] = {1, 2, 5};
+  if (angles) {
+    if (i < 8) {
+      *r = design::quotient(design::whole(kSeconds[i]), design::whole(3600));
+      return true;
+    }
+    if (i >= 13) return false;
+    *r = design::whole(kDegrees[i - 8]);
+    return true;
+  }
+  const int decade = i / 3 - (counts ? 0 : 6);  // from 10^-6
+  if (decade > 18 || (decade == 18 && i % 3 > 1)) return false;
+  const design::Rational m = design::whole(kMantissa[i % 3]);
+  *r = decade < 0
+           ? design::product(m, design::decimal_unit(-decade))
+           : design::product(m, design::quotient(design::whole(1), design::decimal_unit(decade)));
+  return true;
+}
+
+// How many lines of value per_line a round value is: 0 when not whole.
+inline long lines_in(const design::Rational& r, const Frac& per_line, long bound) {
+  const design::Rational q = design::quotient(r, rational_of(1, per_line));
+  if (!q.known || q.den != 1 || q.num == 0) return 0;
+  return q.num > static_cast<std::uint64_t>(bound) ? bound + 1 : static_cast<long>(q.num);
+}
+
+// Ten times the decade of a line's value, the least a main scale's
+// numbered step is: a 1 mm or 5 mm scale numbered every 10 mm at the
+// finest, a 0.025 in one every 0.1 in.
+inline design::Rational ten_decades(const Frac& per_line) {
+  const design::Rational v = rational_of(1, per_line);
+  design::Rational decade = design::decimal_unit(7);
+  for (int d = -6; d <= 18; ++d) {
+    const design::Rational next = d < 0
+                                      ? design::decimal_unit(-d)
+                                      : design::quotient(design::whole(1), design::decimal_unit(d));
+    if (design::compare(next, v) > 0) break;
+    decade = next;
+  }
+  return design::product(decade, design::whole(10));
+}
+
+// The lines per step of the numbers: the first round value of at least
+// least at which they keep apart; when none up to count does, the first
+// past it (the zero alone). Zero when no round value is a whole number of
+// lines.
 template <typename At>
-long label_step(long count, const Frac& f, const Plan& p, At at) {
+long round_step(const Numbers<At>& n, const Frac& per_line, bool counts,
+                const design::Rational& least, const Plan& p) {
+  design::Rational r;
+  for (int i = 0; round_value(i, n.angles, counts, &r); ++i) {
+    const long lines = lines_in(r, per_line, n.count);
+    if (lines == 0 || design::compare(r, least) < 0) continue;
+    if (lines > n.count || numbers_apart(n, lines, p)) return lines;
+  }
+  return 0;
+}
+
+// The step from 1, 2, 5, 10, 20, ... times unit lines at which the numbers
+// keep apart; when none up to count does, the first step past it.
+template <typename At>
+long unit_step(const Numbers<At>& n, long unit, const Plan& p) {
   static constexpr long kMantissa[] = {1, 2, 5};
-  for (long decade = 1;; decade *= 10) {
+  for (long decade = unit;; decade *= 10) {
     for (long m : kMantissa) {
       const long step = m * decade;
-      if (step > count || numbers_apart(count, step, f, p, at)) return step;
+      if (step > n.count || numbers_apart(n, step, p)) return step;
     }
   }
 }
 
-// Numbers pitch apart per multiple, along a straight scale.
-inline long straight_step(long count, const Frac& f, const Frac& pitch, const Plan& p) {
-  return label_step(count, f, p, [&pitch](long k, std::size_t chars) {
-    std::int64_t x = 0;
-    if (!millionths(k, pitch, &x)) x = 0;  // within the plan's bounds
-    return Spot{static_cast<double>(x), 0, chars};
-  });
-}
-
-// Numbers on a circle of radius r, number k at line line(k) of pitch
-// degrees, where the drawing puts them.
-template <typename Line>
-long circular_step(long count, const Frac& f, const Frac& pitch, double r, const Plan& p,
-                   Line line) {
-  return label_step(count, f, p, [&](long k, std::size_t chars) {
-    const Direction d = direction(line(k), pitch);
-    return Spot{static_cast<double>(polar(r, d.cos)), static_cast<double>(polar(r, d.sin)), chars};
-  });
+// The middle tier under a numbered step of every lines of per_line: the
+// largest round value below it that divides it and is more than one line;
+// 0 when none is.
+inline long middle_tier(long every, const Frac& per_line, bool angles) {
+  long best = 0;
+  design::Rational r;
+  for (int i = 0; round_value(i, angles, false, &r); ++i) {
+    const long lines = lines_in(r, per_line, every);
+    if (lines > 1 && lines < every && every % lines == 0) best = lines;
+  }
+  return best;
 }
 
 // Half a number's box across, or half its height if that is more: how far
 // the number reaches from its centre, taken the same way at every angle.
-inline std::int64_t reach(const Plan& p, std::size_t chars) {
-  const std::int64_t half_width = text_width(chars, p.text_height) / 2;
+inline std::int64_t reach(const Plan& p, std::int64_t width) {
+  const std::int64_t half_width = width / 2;
   return half_width > p.text_height / 2 ? half_width : p.text_height / 2;
-}
-
-// The right edge at least as far as the title, the bar and its words go.
-inline std::int64_t widest_text(const Plan& p, std::int64_t right) {
-  const std::int64_t bar_end = p.left + sized(p, kBarLength);
-  const std::int64_t title_end = p.left + text_width(text_chars(p.title), p.title_height);
-  const std::int64_t words_end =
-      p.left + text_width(std::strlen(p.unit->calibration), p.text_height);
-  for (std::int64_t e : {bar_end, title_end, words_end}) {
-    if (e > right) right = e;
-  }
-  return right;
 }
 
 }  // namespace draw

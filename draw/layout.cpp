@@ -12,6 +12,7 @@
 #include "draw/sheet.h"
 #include "draw/text.h"
 #include "exact/muldiv.h"
+#include "typed/utf8.h"
 
 namespace draw {
 namespace {
@@ -78,14 +79,17 @@ const char* check_answers(const Scale& s, const Sheet& sheet, Plan* p) {
   if (s.nvern < 1 || s.nvern > kMaxCount)
     return "the number of vernier divisions must be from 1 to 32767";
   if (!positive(s.vspan)) return "the span of the vernier scale must be above zero";
-  Frac width;
+  Frac& width = p->width_exact;
   if (!to_frac(s.major, &p->major) || !to_frac(s.least, &p->least) ||
       !to_frac(s.vspan, &p->vspan) || !to_frac(sheet.line_width, &width) ||
       !to_frac(design::quotient(s.major, design::whole(s.nsub)), &p->mdiv) ||
       !to_frac(design::quotient(s.vspan, design::whole(s.nvern)), &p->vdiv))
     return kTooManyDigits;
-  if (!positive(sheet.line_width) || !millionths(1, width, &p->line_width) || p->line_width < 1 ||
-      p->line_width > sized(*p, kMaxLineWidth))
+  // The bounds hold the width as given: 0.0000005 would round up into them.
+  const Frac least{false, 1, kMicro};
+  const Frac most{false, static_cast<std::uint64_t>(sized(*p, kMaxLineWidth)), kMicro};
+  if (!positive(sheet.line_width) || compare_scaled(width, 1, least, 1) < 0 ||
+      compare_scaled(width, 1, most, 1) > 0 || !millionths(1, width, &p->line_width))
     return p->unit->width_range;
   // Two millionths at least, so that neighbouring lines never round to the
   // same coordinate (or the same angle in the table).
@@ -95,73 +99,239 @@ const char* check_answers(const Scale& s, const Sheet& sheet, Plan* p) {
   return nullptr;
 }
 
-// How many main-scale lines, from one major division before the zero to
-// one past the vernier's last line, within the bound on lines.
-const char* set_lines(const Scale& s, Plan* p) {
+// How many main-scale lines: from one major division before the zero to
+// one past the vernier's last line, or from 0 to the length; within the
+// bound on lines.
+const char* set_lines(const Scale& s, const Sheet& sheet, Plan* p) {
+  static constexpr char kTooMany[] = "the main scale would have more than 1048576 lines";
+  if (positive(sheet.length)) {
+    if (design::compare(sheet.length, s.vspan) < 0)
+      return "the main scale's length must reach the vernier's span";
+    const design::Rational lines = design::quotient(sheet.length, rational_of(1, p->mdiv));
+    std::int64_t last = 0;
+    if (!lines.known || !design::floor_of(lines, &last)) return kTooMany;
+    if (last >= kMaxMainLines) return kTooMany;
+    p->first_main = 0;
+    p->last_main = static_cast<long>(last);
+    return nullptr;
+  }
   long majors = 0;  // whole major divisions from the zero past the vernier's last line
-  if (!ceil_quotient(s.vspan, s.major, kMaxMainLines, &majors))
-    return "the main scale would have more than 1048576 lines";
+  if (!ceil_quotient(s.vspan, s.major, kMaxMainLines, &majors)) return kTooMany;
   ++majors;
   // In 64 bits: a long of 32 would overflow before the comparison.
-  if ((std::int64_t{majors} + 1) * p->nsub + 1 > kMaxMainLines)
-    return "the main scale would have more than 1048576 lines";
+  if ((std::int64_t{majors} + 1) * p->nsub + 1 > kMaxMainLines) return kTooMany;
   p->first_main = -p->nsub;
   p->last_main = majors * p->nsub;
   return nullptr;
 }
 
-// How wide a straight scale's sheet is, within the bound on coordinates.
+void set_rows(Plan* p) {
+  const std::int64_t drop = p->parts && !p->circular ? kPartsDrop : 0;
+  p->title_height = sized(*p, kTitleHeight);
+  p->text_height = sized(*p, kTextHeight);
+  p->title_y = sized(*p, kTitleY);
+  p->main_label_y = sized(*p, kMainLabelY + drop);
+  p->edge = sized(*p, kEdge + drop);
+  p->vedge = p->edge + (p->parts ? sized(*p, kPartsGap) : 0);
+  p->vernier_label_y = p->vedge + sized(*p, kVernierLabelY - kEdge);
+  p->left = sized(*p, kMargin);
+  p->content_left = p->left + sized(*p, kInset);
+}
+
+// How wide a straight scale's sheet is, within the bound on coordinates,
+// and with parts where their outlines go.
 const char* set_extent(Plan* p) {
   std::int64_t end = 0;
-  std::int64_t major = 0;
-  if (!millionths(p->last_main, p->mdiv, &end) || !millionths(1, p->major, &major) ||
-      end > kMaxSheet || major > kMaxSheet)
+  std::int64_t before = 0;
+  std::int64_t span = 0;
+  if (!millionths(p->last_main, p->mdiv, &end) || !millionths(-p->first_main, p->mdiv, &before) ||
+      !millionths(1, p->vspan, &span) || end > kMaxSheet || before > kMaxSheet)
     return p->unit->too_wide;
-  p->left = sized(*p, kMargin);
-  p->x0 = p->left + major;
-  p->width = widest_text(*p, p->x0 + end) + sized(*p, kMargin);
+  std::int64_t right = 0;
+  if (p->parts) {
+    const std::int64_t margin = sized(*p, kPartMargin);
+    std::int64_t half = widest_label(p->last_main, p->main_value, false, *p) / 2;
+    const std::int64_t vhalf = widest_label(p->nvern, p->least, false, *p) / 2;
+    if (vhalf > half) half = vhalf;
+    p->x0 = p->content_left + margin + (before > half ? before : half);
+    const std::int64_t main_right = p->x0 + end + half + margin;
+    const std::int64_t vernier_right = p->x0 + span + half + margin;
+    p->main_part =
+        Line{p->content_left, p->main_label_y - p->text_height - margin, main_right, p->edge};
+    p->vernier_part =
+        Line{p->x0 - half - margin, p->vedge, vernier_right, p->vernier_label_y + margin};
+    right = main_right > vernier_right ? main_right : vernier_right;
+    p->content_bottom = p->vernier_part.y2;
+  } else {
+    p->x0 = p->content_left + before;
+    right = p->x0 + end;
+    p->content_bottom = p->vernier_label_y;
+  }
+  p->width = past_bar(*p, right) + sized(*p, kMargin);
   if (p->width > kMaxSheet) return p->unit->too_wide;
   return nullptr;
 }
 
-void set_rows(Plan* p) {
-  p->title_height = sized(*p, kTitleHeight);
-  p->text_height = sized(*p, kTextHeight);
-  p->title_y = sized(*p, kTitleY);
-  p->main_label_y = sized(*p, kMainLabelY);
-  p->edge = sized(*p, kEdge);
-  p->vernier_label_y = sized(*p, kVernierLabelY);
-  p->bar_text_y = sized(*p, kBarTextY);
-  p->height = sized(*p, kHeight);
+// Where number k of a straight scale stands: k lines of pitch from the zero.
+struct StraightAt {
+  Frac pitch;
+  Spot operator()(long k, std::int64_t width) const {
+    std::int64_t x = 0;
+    if (!millionths(k, pitch, &x)) x = 0;  // within the plan's bounds
+    return Spot{static_cast<double>(x), 0, width};
+  }
+};
+
+// Where number k of a circular scale stands: at line k (or n - k, read
+// backwards) of pitch degrees, on the circle of radius r.
+struct CircleAt {
+  Frac pitch;
+  double r;
+  long backwards;  // 0, or n: k is line n - k
+  Spot operator()(long k, std::int64_t width) const {
+    const Direction d = direction(backwards != 0 ? backwards - k : k, pitch);
+    return Spot{static_cast<double>(polar(r, d.cos)), static_cast<double>(polar(r, d.sin)), width};
+  }
+};
+
+// The main scale's numbered step and middle tier.
+template <typename At>
+void set_main_numbers(const Numbers<At>& n, Plan* p) {
+  const design::Rational least = p->count_numbers ? design::whole(1) : ten_decades(p->mdiv);
+  p->main_every = round_step(n, p->main_value, p->count_numbers, least, *p);
+  if (p->main_every > p->last_main) {
+    // A scale too short for its usual step: a finer one, if any numbers more than the zero.
+    const long finer = round_step(n, p->main_value, p->count_numbers, design::whole(0), *p);
+    if (finer != 0 && finer < p->main_every) p->main_every = finer;
+  }
+  if (p->main_every != 0) {
+    // The tier under the numbers follows the lengths (or angles), counted or not.
+    p->main_mid = middle_tier(p->main_every, p->mdiv, p->circular);
+    return;
+  }
+  p->main_every = unit_step(n, p->nsub, *p);
+  p->main_mid = p->main_every > p->nsub ? p->nsub : (p->nsub % 2 == 0 ? p->nsub / 2 : 0);
 }
 
-// The bar, its words' baseline already set.
-void set_bar(Plan* p) {
-  const std::int64_t y = p->bar_text_y - sized(*p, kBarTextY - kBarY);
-  const std::int64_t tick = sized(*p, kBarTick);
-  const std::int64_t x2 = p->left + sized(*p, kBarLength);
-  p->bar = Line{p->left, y, x2, y};
-  p->bar_start = Line{p->left, y - tick, p->left, y + tick};
-  p->bar_end = Line{x2, y - tick, x2, y + tick};
+// The vernier's step, and its last line numbered when that keeps clear.
+template <typename At>
+void set_vernier_numbers(const Numbers<At>& n, Plan* p) {
+  const long step = round_step(n, p->least, false, design::whole(0), *p);
+  p->vernier_step = step != 0 ? step : unit_step(n, 1, *p);
+  p->vernier_skip = -1;
+  const long last = p->nvern;
+  p->vernier_last = last % p->vernier_step == 0;
+  if (p->vernier_last || p->vernier_step > last) return;
+  const Spot end = n.spot(*p, last);
+  if (p->circular && !clear(*p, n.spot(*p, 0), end)) return;
+  const long before = (last - 1) / p->vernier_step * p->vernier_step;
+  if (clear(*p, n.spot(*p, before), end)) {
+    p->vernier_last = true;
+  } else if (before > 0 && clear(*p, n.spot(*p, before - p->vernier_step), end)) {
+    p->vernier_last = true;
+    p->vernier_skip = before;
+  }
 }
 
 // Which numbers are drawn, every so many so that they keep apart.
-void set_steps(Plan* p) {
-  const long majors = p->last_main / p->nsub;
+void set_numbers(Plan* p) {
+  const bool angles = p->circular && !p->count_numbers;
+  const long backwards = p->retrograde ? p->nvern : 0;
   if (!p->circular) {
-    p->main_step = straight_step(majors, p->major, p->major, *p);
-    p->vernier_step = straight_step(p->nvern, p->least, p->vdiv, *p);
+    set_main_numbers(Numbers<StraightAt>{p->last_main, p->main_value, false, {p->mdiv}}, p);
+    set_vernier_numbers(Numbers<StraightAt>{p->nvern, p->least, false, {p->vdiv}}, p);
     return;
   }
-  p->main_step =
-      circular_step(majors, p->major, p->major, p->main_label_r, *p, [](long k) { return k; });
-  const long n = p->nvern;
-  const bool retrograde = p->retrograde;
-  p->vernier_step = circular_step(n, p->least, p->vdiv, p->vernier_label_r, *p,
-                                  [=](long k) { return retrograde ? n - k : k; });
+  set_main_numbers(
+      Numbers<CircleAt>{p->last_main, p->main_value, angles, {p->mdiv, p->main_label_r, 0}}, p);
+  set_vernier_numbers(
+      Numbers<CircleAt>{p->nvern, p->least, true, {p->vdiv, p->vernier_label_r, backwards}}, p);
+}
+
+// Where a wrapped line may end: before a space, or anywhere in a word
+// longer than a line.
+std::size_t line_end(const char* text, std::size_t len, std::int64_t room, std::int64_t height) {
+  std::size_t fits = 0;
+  std::size_t space = 0;
+  for (std::size_t at = 0; at < len;) {
+    const int step = quorvel::utf8_length(reinterpret_cast<const unsigned char*>(text + at));
+    const std::size_t next = at + (step > 0 ? static_cast<std::size_t>(step) : 1);
+    if (text_width(text, next, height) > room) break;
+    if (text[at] == ' ') space = at;
+    fits = next;
+    at = next;
+  }
+  if (fits == len) return len;
+  if (space > 0) return space;
+  return fits > 0 ? fits : 1;
+}
+
+// One piece of the title onto as many lines as the sheet's width takes,
+// each ended by a zero byte.
+void wrap(const char* text, std::size_t len, std::size_t* used, Plan* p) {
+  const std::int64_t room = p->width - p->content_left - sized(*p, kMargin);
+  std::size_t at = 0;
+  while (at < len && p->title_lines < kMaxTitleLines && *used < sizeof p->title_text) {
+    std::size_t end = p->title_lines + 1 == kMaxTitleLines
+                          ? len - at
+                          : line_end(text + at, len - at, room, p->title_height);
+    const std::size_t space = sizeof p->title_text - *used - 1;
+    if (end > space) end = space;
+    std::memcpy(p->title_text + *used, text + at, end);
+    p->title_at[p->title_lines++] = static_cast<int>(*used);
+    *used += end;
+    p->title_text[(*used)++] = '\0';
+    at += end;
+    while (at < len && text[at] == ' ') ++at;
+  }
+}
+
+// The title on lines of its own within the sheet's width, the warning
+// after the design on lines of its own; what is below moves down.
+void set_title_lines(Plan* p) {
+  std::size_t used = 0;
+  const char* warning = std::strstr(p->title, "; ");
+  const std::size_t design =
+      warning ? static_cast<std::size_t>(warning - p->title) + 1 : std::strlen(p->title);
+  wrap(p->title, design, &used, p);
+  if (warning != nullptr) wrap(warning + 2, std::strlen(warning + 2), &used, p);
+  const std::int64_t down = sized(*p, kTitleStep) * (p->title_lines - 1);
+  for (std::int64_t* y :
+       {&p->main_label_y, &p->edge, &p->vedge, &p->vernier_label_y, &p->cy, &p->main_part.y1,
+        &p->main_part.y2, &p->vernier_part.y1, &p->vernier_part.y2, &p->content_bottom})
+    *y += down;
+  set_bar(p);
 }
 
 }  // namespace
+
+void set_bar(Plan* p) {
+  std::int64_t corner = sized(*p, kMargin + kBarDown);
+  if (p->content_bottom + sized(*p, kWordsRoom) > corner)
+    corner = p->content_bottom + sized(*p, kWordsRoom);
+  const std::int64_t top = corner - sized(*p, kBarDown);
+  const std::int64_t tick = sized(*p, kBarTick);
+  const std::int64_t end = p->left + sized(*p, kBarLength);
+  p->bar_across = Line{p->left, corner, end, corner};
+  p->bar_down = Line{p->left, corner, p->left, top};
+  p->tick_across = Line{end, corner - tick, end, corner + tick};
+  p->tick_down = Line{p->left - tick, top, p->left + tick, top};
+  p->words_x = p->left + sized(*p, kWordsIn);
+  p->words_y = corner - sized(*p, kWordsAbove);
+  p->words_step = sized(*p, kWordsStep);
+  p->height = corner + tick + sized(*p, kMargin);
+}
+
+std::int64_t past_bar(const Plan& p, std::int64_t right) {
+  const std::int64_t bar_end = p.left + sized(p, kBarLength + kBarTick);
+  std::int64_t words_end = p.words_x + text_width(p.unit->calibration, p.text_height);
+  const std::int64_t print_end = p.words_x + text_width(kPrintWords, p.text_height);
+  if (print_end > words_end) words_end = print_end;
+  for (std::int64_t e : {bar_end, words_end}) {
+    if (e > right) right = e;
+  }
+  return right;
+}
 
 const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   *p = Plan{};
@@ -169,19 +339,27 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   p->sheet_mm = p->unit->sheet_mm;
   p->nsub = s.nsub;
   p->nvern = s.nvern;
-  set_rows(p);
+  p->parts = sheet.parts;
+  p->count_numbers = sheet.count_numbers;
   if (const char* why = check_answers(s, sheet, p)) return why;
   Frac radius{false, 0, 1};
   if (!to_frac(sheet.radius, &radius)) return kTooManyDigits;
   if (radius.negative) return "the radius must be above zero";
   p->circular = radius.num != 0;
+  set_rows(p);
   set_title(s, radius, p);
-  if (const char* why = set_lines(s, p)) return why;
+  if (const char* why = set_lines(s, sheet, p)) return why;
+  p->retrograde = s.retrograde;
+  if (p->count_numbers) {  // 1 / nsub always has its terms
+    to_frac(design::quotient(design::whole(1), design::whole(p->nsub)), &p->main_value);
+  } else {
+    p->main_value = p->mdiv;
+  }
   const char* why = p->circular ? set_circle(sheet, p) : set_extent(p);
   if (why != nullptr) return why;
-  set_bar(p);
-  p->retrograde = s.retrograde;
-  set_steps(p);
+  set_numbers(p);
+  set_title_lines(p);
+  if (p->height > kMaxSheet) return p->unit->too_wide;
   return nullptr;
 }
 
@@ -189,24 +367,23 @@ Mark main_mark(const Plan& p, long j) {
   Mark m{};
   m.index = j;
   if (!millionths(j, p.mdiv, &m.position)) m.position = 0;  // within the plan's bounds
-  const long r = ((j % p.nsub) + p.nsub) % p.nsub;
   std::int64_t length = kShortLine;
-  if (r == 0) {
+  if (j % p.main_every == 0) {
     length = kMajorLine;
-  } else if (p.nsub % 2 == 0 && r == p.nsub / 2) {
+  } else if (p.main_mid != 0 && j % p.main_mid == 0) {
     length = kHalfLine;
   }
   if (p.circular) {
     const double outer = p.radius + static_cast<double>(sized(p, length));
-    place(p, direction(j, p.mdiv), outer, p.radius, p.main_label_r, &m);
+    place(p, p.cx, direction(j, p.mdiv), outer, p.radius, p.main_label_r, &m);
   } else {
     const std::int64_t x = p.x0 + m.position;
     m.line = Line{x, p.edge - sized(p, length), x, p.edge};
     m.label_x = x;
     m.label_y = p.main_label_y;
   }
-  if (r == 0 && j >= 0 && (j / p.nsub) % p.main_step == 0) {
-    label_text(j / p.nsub, p.major, p, m.label, sizeof m.label);
+  if (j >= 0 && j % p.main_every == 0) {
+    label_text(j, p.main_value, p.circular && !p.count_numbers, m.label, sizeof m.label);
   }
   return m;
 }
@@ -215,42 +392,34 @@ Mark vernier_mark(const Plan& p, long i) {
   Mark m{};
   m.index = i;
   if (!millionths(i, p.vdiv, &m.position)) m.position = 0;  // within the plan's bounds
-  const std::int64_t length = i == 0 || i == p.nvern ? kVernierEnd : kVernierLine;
+  const long reading = p.retrograde ? p.nvern - i : i;
+  const bool numbered = (reading % p.vernier_step == 0 && reading != p.vernier_skip) ||
+                        (reading == p.nvern && p.vernier_last);
+  const std::int64_t length = numbered || i == 0 || i == p.nvern ? kVernierEnd : kVernierLine;
   if (p.circular) {
     const double inner = p.radius - static_cast<double>(sized(p, length));
-    place(p, direction(i, p.vdiv), inner, p.radius, p.vernier_label_r, &m);
+    place(p, p.parts ? p.dx : p.cx, direction(i, p.vdiv), inner, p.radius, p.vernier_label_r, &m);
   } else {
     const std::int64_t x = p.x0 + m.position;
-    m.line = Line{x, p.edge, x, p.edge + sized(p, length)};
+    m.line = Line{x, p.vedge, x, p.vedge + sized(p, length)};
     m.label_x = x;
     m.label_y = p.vernier_label_y;
   }
-  const long reading = p.retrograde ? p.nvern - i : i;
-  if (reading % p.vernier_step == 0) label_text(reading, p.least, p, m.label, sizeof m.label);
+  if (numbered) label_text(reading, p.least, p.circular, m.label, sizeof m.label);
   return m;
 }
 
-const char* check(const Scale& scale, const Sheet& sheet) {
-  Plan plan;
-  return plan_drawing(scale, sheet, &plan);
-}
-
-double arc_pitch(const Scale& scale, const Sheet& sheet) {
-  Plan p;
-  if (plan_drawing(scale, sheet, &p) != nullptr || !p.circular) return 0;
+double arc_pitch(const Plan& p) {
+  if (!p.circular) return 0;
   const Frac& finer = compare_scaled(p.mdiv, 1, p.vdiv, 1) <= 0 ? p.mdiv : p.vdiv;
   const double degrees = static_cast<double>(finer.num) / static_cast<double>(finer.den);
   return degrees * kRadian * p.radius / kMicro;
 }
 
-bool illegible(const Scale& scale, const Sheet& sheet) {
-  Plan p;
-  if (plan_drawing(scale, sheet, &p) != nullptr) return false;
-  Frac width;
-  if (!to_frac(sheet.line_width, &width)) return false;
-  if (p.circular) return 2 * static_cast<double>(p.line_width) >= arc_pitch(scale, sheet) * kMicro;
+bool illegible(const Plan& p) {
+  if (p.circular) return 2 * static_cast<double>(p.line_width) >= arc_pitch(p) * kMicro;
   const Frac& finer = compare_scaled(p.mdiv, 1, p.vdiv, 1) <= 0 ? p.mdiv : p.vdiv;
-  return compare_scaled(width, 2, finer, 1) >= 0;
+  return compare_scaled(p.width_exact, 2, finer, 1) >= 0;
 }
 
 }  // namespace draw

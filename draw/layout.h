@@ -7,44 +7,47 @@
 // number of lines in a fixed amount of memory.
 //
 // The sheet, in sheet millimetres (draw/unit.h) from the top:
-//   10 margin; the title's baseline at 13 (text 3 high);
-//   the main scale's numbers on a baseline at 18 (text 2 high);
-//   the shared edge at 25: main lines hang from it up to 6 (majors), 4.5
-//   (the half, for an even nsub) or 3 (the others) above it, vernier lines
-//   stand on it down to 6 (its first and last) or 4 below it;
+//   10 margin; the title's baseline at 13 (cap height 2.1), each further
+//   line of a wrapped title 4.5 lower, and all below it moved down as much;
+//   the main scale's numbers on a baseline at 18 (cap height 1.4);
+//   the shared edge at 25: main lines hang from it up to 6 (the numbered
+//   tier), 4.5 (the tier under it) or 3 (the others) above it, vernier
+//   lines stand on it down to 6 (its numbered lines and its ends) or 4;
 //   the vernier's numbers on a baseline at 34;
-//   the calibration bar at 40 (end ticks 38 to 42), its words at 45;
-//   10 margin below: 55 high.
-// Across: 10 margin, the main scale from one major division before the zero
-// to (ceil(vspan / major) + 1) major divisions after it, 10 margin; wider
-// when the title or the calibration bar needs it.
+//   the calibration L: its upright leg on the left margin, 50 up from its
+//   corner at 60 (or 12 under the drawing, when that is lower), its bar 100
+//   across from there, end ticks 2 each way, its two lines of words inside
+//   it; 10 margin below the corner's tick.
+// With parts everything from the main numbers moves 4 down, and the
+// vernier's edge is 5 under the main scale's: each part's rectangle runs 3
+// beyond its lines and numbers, but for its graduated edge.
+// Across: 10 margin, the L's leg, 5 clear of it the title and the main
+// scale, from one major division before the zero
+// (or from 0 with a length) to (ceil(vspan / major) + 1) major divisions
+// after it (or the length), 10 margin; wider when the L or its words need
+// it. The title never widens it: it wraps.
 //
 // For the 0.02 mm caliper (10 / 10 / 0.02, span 49, mm): main lines -10 to
-// 60 at x = 10 to 80 mm, the zero at x = 20, vernier line i at
-// x = 20 + 0.98 i; numbers at main lines 0, 10, ..., 60 ("0" to "60") and at
-// every fifth vernier line ("0", "0.1", ..., "1"); a sheet 146 x 55 mm
-// (the title sets the width).
+// 60 at x = 15 to 85 mm, the zero at x = 25, vernier line i at
+// x = 25 + 0.98 i; numbers at main lines 0, 10, ..., 60 ("0" to "60") and at
+// every fifth vernier line ("0", "0.1", ..., "1"); a sheet 120 mm wide (the
+// L sets the width), its title on two lines.
 //
-// Numbers are every step-th multiple, the step the first of 1, 2, 5, 10,
-// 20, ... at which no two drawn numbers' boxes (0.6 of the text height per
-// character, the text height high, half a sheet millimetre about them)
-// overlap: each from the next, and on a circle the last from the zero round
-// the turn. When even the step of all of them, the zero and the last, would
-// overlap, only the zero is numbered: 1 / 10 / 0.01 over 0.9 draws "0"
-// alone on the vernier ("0.1" would stand 0.9 mm from it). A circular
-// scale's numbers are angles in degrees, minutes and seconds ("5°",
-// "16'40\"").
+// The numbers' steps are draw/labels.h's. A circular scale's numbers are
+// angles in degrees, minutes and seconds ("5°", "16'40\"").
 //
 // A circular scale, in sheet millimetres from its radius R (the shared
-// edge): main lines from R + 6 (majors), R + 4.5 or R + 3 in to R, vernier
-// lines from R - 6 (first and last) or R - 4 out to R; the main numbers
-// centred on a circle 1 beyond the major lines and clear of them by half
-// the widest number, the vernier's 1 inside its long lines, likewise. The
-// title as above; the arcs' box from 16 down; the calibration bar 5 under
-// the box. The sheet fits the arcs' box (the whole circle or just the
-// drawn sector), the title and the bar. The bevel protractor 1 / 1 / 1/12,
-// span 23, at R = 30 mm: main lines -1 to 25 degrees, vernier line i at
-// i * 23/12 degrees, on a sheet 111 mm wide.
+// edge): main lines from R + 6, R + 4.5 or R + 3 in to R, vernier lines
+// from R - 6 or R - 4 out to R; the main numbers centred on a circle 1
+// beyond the longest lines and clear of them by half the widest number, the
+// vernier's 1 inside its long lines, likewise. The title as above; the
+// arcs' box from 16 down; the L under the box. The sheet fits the arcs'
+// box (the whole circle or just the drawn sector), the L and its words.
+// With parts the main scale's ring reaches 3 past its numbers, its ends
+// (a sector's) turned 3 past its end lines and numbers, and the vernier's
+// disc of radius R stands 5 to the right of it, its hole 3 across. The
+// bevel protractor 1 / 1 / 1/12, span 23, at R = 30 mm: main lines -1 to 25
+// degrees, vernier line i at i * 23/12 degrees.
 #ifndef DRAW_LAYOUT_H
 #define DRAW_LAYOUT_H
 
@@ -67,27 +70,56 @@ struct Line {
 
 // One graduation line of either scale.
 struct Mark {
-  long index;                     // main: -nsub ..; vernier: 0 .. n
+  long index;                     // main: first_main ..; vernier: 0 .. n
   std::int64_t position;          // from the zero, in millionths
   Line line;                      // on the sheet
   char label[kLabelSize];         // as drawn: "0.1", "1'40\""; empty where the line has none
   std::int64_t label_x, label_y;  // where the label's baseline is centred
 };
 
+// A wrapped title: each line its own text, ended by a zero byte.
+constexpr int kMaxTitleLines = 16;
+
 struct Plan {
   const UnitRow* unit;
   Frac major, mdiv, least, vdiv, vspan;
   int nsub, nvern;
-  long first_main, last_main;  // main-scale line indices: -nsub .. last_main
-  long main_step;              // every main_step-th major division is numbered
-  long vernier_step;           // every vernier_step-th reading is numbered
-  bool retrograde;             // Scale::retrograde: numbered from the vernier's other end
-  std::int64_t sheet_mm, x0, edge, width, height, line_width;
+  long first_main, last_main;  // main-scale line indices
+  // The main numbers: every main_every-th line from the zero is numbered
+  // with main_value times its index (a distance, an angle, or with
+  // count_numbers a count of major divisions); its lines are the longest,
+  // every main_mid-th (0: none) the middle tier, the rest short.
+  long main_every, main_mid;
+  Frac main_value;
+  bool count_numbers;
+  // The vernier's numbers: every vernier_step-th reading, and its last
+  // unless it would touch one (vernier_last), vernier_skip (-1: none) left
+  // off to make room for it.
+  long vernier_step, vernier_skip;
+  bool vernier_last;
+  bool retrograde;   // Scale::retrograde: numbered from the vernier's other end
+  Frac width_exact;  // the line width
+  std::int64_t sheet_mm, x0, edge, vedge, width, height, line_width;
   std::int64_t text_height, title_height, title_y, main_label_y, vernier_label_y;
-  std::int64_t left;             // the left margin's edge: the title and bar start there
-  Line bar, bar_start, bar_end;  // the calibration bar and its end ticks
-  std::int64_t bar_text_y;
-  char title[400];  // the title line, UTF-8, unescaped
+  std::int64_t left;            // the left margin's edge: the L's upright leg
+  std::int64_t content_left;    // where the title and the scales start, right of the leg
+  std::int64_t content_bottom;  // the lowest the scales and their parts reach
+  // The calibration L: across from its corner, and up from it.
+  Line bar_across, bar_down, tick_across, tick_down;
+  std::int64_t words_x, words_y, words_step;
+  char title[400];  // the title, UTF-8, unescaped
+  char title_text[400 + kMaxTitleLines];
+  int title_lines;
+  int title_at[kMaxTitleLines];  // where each line starts in title_text
+  // Parts to cut (--parts): a straight scale's two rectangles, corner to
+  // corner; a circle's ring (a sector from ring_from to ring_to degrees
+  // unless full_ring) between radius and ring_outer, and its disc of the
+  // radius about (dx, cy) with its hole.
+  bool parts;
+  Line main_part, vernier_part;
+  bool full_ring;
+  double ring_outer, ring_from, ring_to;
+  std::int64_t dx, hole;
   // A circular scale: its centre, and radii in millionths of the unit.
   bool circular;
   bool full_circle;  // the main scale closes on itself: lines 0 .. last_main < 360 degrees
@@ -97,18 +129,18 @@ struct Plan {
 };
 
 // Null and *plan filled in when the design can be drawn, else why not (the
-// texts of check() in draw/draw.h).
+// texts of plan_drawing in draw/draw.h).
 const char* plan_drawing(const Scale& scale, const Sheet& sheet, Plan* plan);
 
 // Main-scale line j, plan.first_main <= j <= plan.last_main.
-//   caliper: main_mark(p, 49) -> position 49000000, line x 69000000,
-//            y 22000000 to 25000000, label ""
-//   main_mark(p, 10) -> label "10", a major line 6 mm long
+//   caliper: main_mark(p, 49) -> position 49000000, line x 74000000,
+//            y 26500000 to 29500000 (the title on two lines), label ""
+//   main_mark(p, 10) -> label "10", a numbered line 6 mm long
 Mark main_mark(const Plan& plan, long j);
 
 // Vernier line i, 0 <= i <= plan.nvern.
-//   caliper: vernier_mark(p, 50) -> position 49000000, x 69000000,
-//            y 25000000 to 31000000, label "1"
+//   caliper: vernier_mark(p, 50) -> position 49000000, x 74000000,
+//            y 29500000 to 35500000, label "1"
 Mark vernier_mark(const Plan& plan, long i);
 
 // The number of lines drawn on either scale.

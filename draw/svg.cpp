@@ -1,10 +1,14 @@
 // The drawing as SVG: one user unit is one unit of the answers, and the
 // sheet's width and height carry that unit, so a viewer or printer at 100%
 // gives the scale its true size.
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "draw/draw.h"
+#include "draw/items.h"
 #include "draw/layout.h"
+#include "draw/sheet.h"
 #include "draw/stream.h"
 #include "draw/text.h"
 #include "typed/utf8.h"
@@ -57,26 +61,136 @@ void put_line(std::FILE* out, const Line& l) {
   put(out, "\"/>\n");
 }
 
-void put_text(std::FILE* out, std::int64_t x, std::int64_t y, const char* text) {
-  put(out, "<text x=\"");
+void put_point(std::FILE* out, std::int64_t x, std::int64_t y) {
   put_coord(out, x);
-  put(out, "\" y=\"");
+  put(out, " ");
   put_coord(out, y);
+}
+
+// A closed outline as a path: straight edges as L, arcs as A (an arc's
+// radius from its chord and bulge; SVG's sweep flag 1 is clockwise on the
+// sheet, a bulge above zero counter-clockwise).
+void put_outline(std::FILE* out, const Item& it) {
+  put(out, "<path d=\"M ");
+  put_point(out, it.vertex[0].x, it.vertex[0].y);
+  for (std::size_t k = 0; k < it.count; ++k) {
+    const Vertex& a = it.vertex[k];
+    const Vertex& b = it.vertex[(k + 1) % it.count];
+    if (a.bulge == 0) {
+      if (k + 1 < it.count) {
+        put(out, " L ");
+        put_point(out, b.x, b.y);
+      }
+      continue;
+    }
+    const double chord = std::hypot(static_cast<double>(b.x - a.x), static_cast<double>(b.y - a.y));
+    const double bulge = std::fabs(a.bulge);
+    const auto r =
+        static_cast<std::int64_t>(std::llround(chord * (1 + bulge * bulge) / (4 * bulge)));
+    put(out, " A ");
+    put_point(out, r, r);
+    std::fprintf(out, " 0 %d %d ", bulge > 1 ? 1 : 0, a.bulge > 0 ? 0 : 1);
+    put_point(out, b.x, b.y);
+  }
+  put(out, " Z\"/>\n");
+}
+
+void put_circle(std::FILE* out, const Item& it) {
+  put(out, "<circle cx=\"");
+  put_coord(out, it.cx);
+  put(out, "\" cy=\"");
+  put_coord(out, it.cy);
+  put(out, "\" r=\"");
+  put_coord(out, it.r);
+  put(out, "\"/>\n");
+}
+
+// Text is set in sheet millimetres, scaled to the unit by its group: a
+// font of 0.08 user units (2 sheet millimetres in inches) is below what
+// FreeType sizes reliably, and renderers garble or refuse it.
+std::int64_t in_sheet_mm(const Plan& p, std::int64_t micro) {
+  return micro * (kMicro / 1000) / (p.sheet_mm / 1000);
+}
+
+void put_text(std::FILE* out, const Plan& p, const Item& it) {
+  put(out, "<text x=\"");
+  put_coord(out, in_sheet_mm(p, it.x));
+  put(out, "\" y=\"");
+  put_coord(out, in_sheet_mm(p, it.y));
+  if (it.height != p.text_height) {
+    put(out, "\" font-size=\"");
+    put_coord(out, in_sheet_mm(p, it.height * kEmPerCapNum / kEmPerCapDen));
+  }
   put(out, "\">");
-  put_escaped(out, text);
+  put_escaped(out, it.text);
   put(out, "</text>\n");
 }
 
-void open_group(std::FILE* out, const char* id, const Plan& p) {
-  std::fprintf(out, "<g id=\"%s\" stroke=\"#000000\" stroke-width=\"", id);
-  put_coord(out, p.line_width);
+void open_group(std::FILE* out, const Plan& p, Group g) {
+  const GroupRow& row = group_row(g);
+  if (row.text) {
+    std::fprintf(out, "<g id=\"%s\" font-family=\"sans-serif\" font-size=\"", row.id);
+    put_coord(out, in_sheet_mm(p, p.text_height * kEmPerCapNum / kEmPerCapDen));
+    std::fprintf(out, "\" text-anchor=\"%s\" fill=\"%s\" stroke=\"none\"",
+                 row.anchor == Anchor::kMiddle ? "middle" : "start", row.colour);
+    if (p.sheet_mm != kMicro) {
+      char scale[32];
+      micro_text(p.sheet_mm, true, scale, sizeof scale);
+      std::fprintf(out, " transform=\"scale(%s)\"", scale);
+    }
+    put(out, ">\n");
+    return;
+  }
+  std::fprintf(out, "<g id=\"%s\" stroke=\"%s\" stroke-width=\"", row.id, row.colour);
+  // Cut lines are hairlines, a hundredth of a sheet millimetre.
+  put_coord(out, g == Group::kCut ? p.sheet_mm / 100 : p.line_width);
   put(out, "\" stroke-linecap=\"butt\" fill=\"none\">\n");
 }
 
-void open_text_group(std::FILE* out, const char* id, std::int64_t height, const char* anchor) {
-  std::fprintf(out, "<g id=\"%s\" font-family=\"sans-serif\" font-size=\"", id);
-  put_coord(out, height);
-  std::fprintf(out, "\" text-anchor=\"%s\" fill=\"#000000\" stroke=\"none\">\n", anchor);
+// The sink: each group opened at its first item and closed at the next
+// group's, with the group that holds it around them.
+struct Svg {
+  std::FILE* out;
+  const Plan* plan;
+  bool open;
+  Group group;
+};
+
+void close_group(Svg* s, const char* next_parent) {
+  if (!s->open) return;
+  put(s->out, "</g>\n");
+  const char* parent = group_row(s->group).parent;
+  if (parent != nullptr && (next_parent == nullptr || std::strcmp(parent, next_parent) != 0))
+    put(s->out, "</g>\n");
+  s->open = false;
+}
+
+void take(void* context, const Item& it) {
+  auto* s = static_cast<Svg*>(context);
+  if (!s->open || s->group != it.group) {
+    const GroupRow& row = group_row(it.group);
+    const char* before = s->open ? group_row(s->group).parent : nullptr;
+    close_group(s, row.parent);
+    if (row.parent != nullptr && (before == nullptr || std::strcmp(before, row.parent) != 0))
+      std::fprintf(s->out, "<g id=\"%s\">\n", row.parent);
+    open_group(s->out, *s->plan, it.group);
+    s->open = true;
+    s->group = it.group;
+  }
+  switch (it.kind) {
+    case Kind::kLine:
+      put_line(s->out, it.line);
+      break;
+    case Kind::kOutline:
+      put_outline(s->out, it);
+      break;
+    case Kind::kCircle:
+      put_circle(s->out, it);
+      break;
+    case Kind::kText:
+      put_text(s->out, *s->plan, it);
+      break;
+  }
 }
 
 void put_header(std::FILE* out, const Plan& p) {
@@ -97,52 +211,13 @@ void put_header(std::FILE* out, const Plan& p) {
   put(out, "</title>\n");
 }
 
-void put_scales(std::FILE* out, const Plan& p) {
-  open_group(out, "main", p);
-  for (long j = p.first_main; j <= p.last_main; ++j) put_line(out, main_mark(p, j).line);
-  put(out, "</g>\n");
-  open_group(out, "vernier", p);
-  for (long i = 0; i <= p.nvern; ++i) put_line(out, vernier_mark(p, i).line);
-  put(out, "</g>\n");
-}
-
-void put_labels(std::FILE* out, const Plan& p) {
-  open_text_group(out, "labels", p.text_height, "middle");
-  for (long j = 0; j <= p.last_main; j += p.nsub) {
-    const Mark m = main_mark(p, j);
-    if (m.label[0] != '\0') put_text(out, m.label_x, m.label_y, m.label);
-  }
-  for (long i = 0; i <= p.nvern; ++i) {
-    const Mark m = vernier_mark(p, i);
-    if (m.label[0] != '\0') put_text(out, m.label_x, m.label_y, m.label);
-  }
-  put(out, "</g>\n");
-  open_text_group(out, "title", p.title_height, "start");
-  put_text(out, p.left, p.title_y, p.title);
-  put(out, "</g>\n");
-}
-
-void put_calibration(std::FILE* out, const Plan& p) {
-  put(out, "<g id=\"calibration\">\n");
-  open_group(out, "calibration-bar", p);
-  put_line(out, p.bar);
-  put_line(out, p.bar_start);
-  put_line(out, p.bar_end);
-  put(out, "</g>\n");
-  open_text_group(out, "calibration-words", p.text_height, "start");
-  put_text(out, p.left, p.bar_text_y, p.unit->calibration);
-  put(out, "</g>\n</g>\n");
-}
-
 }  // namespace
 
-int write_svg(std::FILE* out, const Scale& scale, const Sheet& sheet) {
-  Plan p;
-  if (plan_drawing(scale, sheet, &p) != nullptr) return kRefused;
+int write_svg(std::FILE* out, const Plan& p) {
   put_header(out, p);
-  put_scales(out, p);
-  put_labels(out, p);
-  put_calibration(out, p);
+  Svg s{out, &p, false, Group::kCut};
+  for_each_item(p, take, &s);
+  close_group(&s, nullptr);
   put(out, "</svg>\n");
   return finished(out);
 }

@@ -6,18 +6,18 @@ namespace draw {
 namespace {
 
 constexpr UnitRow kUnits[] = {
-    {"mm", 1000000, "must measure 100 mm when printed at 100%",
+    {"mm", 1000000, "must measure 100 mm across and 50 mm down",
      "the line width must be from 0.000001 mm to 10 mm",
      "the drawing would be more than 1000000 mm wide",
-     "the finer pitch is below 0.000002 mm, finer than a file's 6 decimals can tell apart", 4},
-    {"cm", 100000, "must measure 10 cm when printed at 100%",
+     "the finer pitch is below 0.000002 mm, finer than a file's 6 decimals can tell apart", 4, 1},
+    {"cm", 100000, "must measure 10 cm across and 5 cm down",
      "the line width must be from 0.000001 cm to 1 cm",
      "the drawing would be more than 1000000 cm wide",
-     "the finer pitch is below 0.000002 cm, finer than a file's 6 decimals can tell apart", 5},
-    {"in", 40000, "must measure 4 in when printed at 100%",
+     "the finer pitch is below 0.000002 cm, finer than a file's 6 decimals can tell apart", 5, 1},
+    {"in", 40000, "must measure 4 in across and 2 in down",
      "the line width must be from 0.000001 in to 0.4 in",
      "the drawing would be more than 1000000 in wide",
-     "the finer pitch is below 0.000002 in, finer than a file's 6 decimals can tell apart", 1},
+     "the finer pitch is below 0.000002 in, finer than a file's 6 decimals can tell apart", 1, 0},
 };
 
 }  // namespace

@@ -13,17 +13,23 @@
 
 namespace draw {
 
+// How to print the drawing at its size, under the calibration L; in DXF,
+// whose readers show a percent sign's escape as it is, without one.
+constexpr char kPrintWords[] = "print at 100% / actual size, not fit to page";
+constexpr char kPlainPrintWords[] = "print at actual size, not fit to page";
+
 struct UnitRow {
   const char* name;         // "mm"
   std::int64_t sheet_mm;    // one sheet millimetre in millionths of the unit
-  const char* calibration;  // "must measure 100 mm when printed at 100%"
+  const char* calibration;  // "must measure 100 mm across and 50 mm down"
   const char* width_range;  // the refusal of a line width out of range
   const char* too_wide;     // the refusal of a drawing beyond the coordinate bound
   const char* too_fine;     // the refusal of a pitch the coordinates cannot tell apart
   int insunits;             // DXF $INSUNITS: 4 mm, 5 cm, 1 in
+  int measurement;          // DXF $MEASUREMENT: 1 metric, 0 inch
 };
 
-//   unit_row(Unit::kIn).sheet_mm -> 40000 (0.04 in)    .insunits -> 1
+//   unit_row(Unit::kIn).sheet_mm -> 40000 (0.04 in)    .insunits -> 1    .measurement -> 0
 const UnitRow& unit_row(Unit unit);
 
 }  // namespace draw

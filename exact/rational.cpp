@@ -186,23 +186,31 @@ bool floor_of(const Rational& r, std::int64_t* floor) {
   return true;
 }
 
-double real(const Rational& r) {
+namespace {
+
+int bit_length(U128 v) {
+  return v.hi != 0 ? 64 + quorvel::bit_length(v.hi) : quorvel::bit_length(v.lo);
+}
+
+// The 64-bit real nearest num / den, num of up to 128 bits and above zero,
+// den of 64: within the normal range, as 2^-64 < num / den < 2^128.
+double nearest(bool negative, U128 num, std::uint64_t den) {
   constexpr std::uint64_t kHidden = std::uint64_t{1} << 52;
-  if (!r.known) return std::numeric_limits<double>::quiet_NaN();
-  if (r.num == 0) return 0.0;
-  // r lies in [2^(span-1), 2^(span+1)), span from -63 to 64: well inside
-  // the normal range. q = floor(r 2^s) has 55 or 56 bits, two or three
-  // below the 53 kept, and whatever is left over only breaks ties.
-  const int span = quorvel::bit_length(r.num) - quorvel::bit_length(r.den);
+  // r lies in [2^(span-1), 2^(span+1)), span from -63 to 128. q = floor(r
+  // 2^s) has 55 or 56 bits, two or three below the 53 kept, and whatever is
+  // left over only breaks ties.
+  const int span = bit_length(num) - quorvel::bit_length(den);
   const int s = 55 - span;
   std::uint64_t q = 0;
   std::uint64_t rem = 0;
   if (s >= 0) {
-    q = quorvel::divide(quorvel::shifted_left(U128{0, r.num}, s), r.den, &rem).lo;
+    q = quorvel::divide(quorvel::shifted_left(num, s), den, &rem).lo;
   } else {
-    const std::uint64_t whole_part = r.num / r.den;
-    q = whole_part >> -s;
-    rem = (r.num % r.den) | (whole_part & ((std::uint64_t{1} << -s) - 1));
+    const U128 whole_part = quorvel::divide(num, den, &rem);
+    const U128 top = quorvel::shifted_right(whole_part, -s);
+    const U128 below = quorvel::minus(whole_part, quorvel::shifted_left(top, -s));
+    q = top.lo;
+    rem |= below.hi | below.lo;
   }
   const int drop = quorvel::bit_length(q) - 53;  // 2 or 3
   const std::uint64_t low = q & ((std::uint64_t{1} << drop) - 1);
@@ -215,10 +223,28 @@ double real(const Rational& r) {
     ++unit;
   }
   std::uint64_t bits = (static_cast<std::uint64_t>(unit + 52 + 1023) << 52) | (m - kHidden);
-  if (r.negative) bits |= std::uint64_t{1} << 63;
+  if (negative) bits |= std::uint64_t{1} << 63;
   double x = 0.0;
   std::memcpy(&x, &bits, sizeof x);
   return x;
+}
+
+}  // namespace
+
+double real(const Rational& r) {
+  if (!r.known) return std::numeric_limits<double>::quiet_NaN();
+  if (r.num == 0) return 0.0;
+  return nearest(r.negative, U128{0, r.num}, r.den);
+}
+
+double real_multiple(std::int64_t k, const Rational& r) {
+  if (!r.known) return std::numeric_limits<double>::quiet_NaN();
+  const std::uint64_t uk =
+      k < 0 ? 0 - static_cast<std::uint64_t>(k) : static_cast<std::uint64_t>(k);
+  if (uk == 0 || r.num == 0) return 0.0;
+  // k and r.den share g: cancelled, the product is in lowest terms.
+  const std::uint64_t g = quorvel::gcd(uk, r.den);
+  return nearest(r.negative != (k < 0), quorvel::product(uk / g, r.num), r.den / g);
 }
 
 bool int64_terms(const Rational& r, std::int64_t* num, std::uint64_t* den) {

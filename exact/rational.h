@@ -85,6 +85,13 @@ bool floor_of(const Rational& r, std::int64_t* floor);
 //   1/10^19 -> 1e-19   10^340 -> NaN (not known)
 double real(const Rational& r);
 
+// The 64-bit real nearest k r, rounded once from the exact product even
+// where its terms pass 64 bits (k r is held in 128 bits). NaN when r is not
+// known.
+//   101 * (10^18 + 1) / 10^18 -> 101.0 (its numerator about 1.01e20)
+//   3 * 1/3 -> 1.0     -2 * 5/6 -> -1.6666666666666667
+double real_multiple(std::int64_t k, const Rational& r);
+
 // -a, exact.
 //   -(3/8) -> -3/8     -(0) -> 0
 Rational negated(const Rational& a);

@@ -117,8 +117,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   draw::Plan p;
   const char* why = draw::plan_drawing(s, sheet, &p);
-  fuzz::require((why == nullptr) == (draw::check(s, sheet) == nullptr),
-                "check agrees with the plan");
   if (why != nullptr) return 0;
   fuzz::require(main_lines(p) <= (1L << 20) && p.nvern <= 32767, "the line count bounded");
   fuzz::require(p.width > 0 && p.width <= 1000000 * draw::kMicro, "the sheet within bounds");
@@ -148,12 +146,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     last = m.line.x1;
     last_position = m.position;
   }
-  fuzz::require(within(p.bar, p) && within(p.bar_end, p), "the calibration bar within the sheet");
+  fuzz::require(within(p.bar_across, p) && within(p.bar_down, p) && within(p.tick_across, p),
+                "the calibration L within the sheet");
   if (main_lines(p) + p.nvern > 20000) return 0;  // the file's text is too long to keep here
 
   std::FILE* f = temp_file();
   fuzz::require(f != nullptr, "a scratch file");
-  fuzz::require(draw::write_svg(f, s, sheet) == draw::kWritten, "the SVG written");
+  fuzz::require(draw::write_svg(f, p) == draw::kWritten, "the SVG written");
   std::rewind(f);
   const std::size_t n = std::fread(svg_text, 1, sizeof svg_text - 1, f);
   std::fclose(f);

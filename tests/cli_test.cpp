@@ -11,6 +11,7 @@
 #include "cli/quote.h"
 #include "design/run.h"
 #include "tests/tempfile.h"
+#include "typed/escape.h"
 #include "typed/utf8.h"
 
 namespace {
@@ -33,7 +34,58 @@ constexpr Quoted kQuoted[] = {
     {"overlong NUL", "\xc0\x80", "'\\300\\200'"},
     {"surrogate", "\xed\xa0\x80", "'\\355\\240\\200'"},
     {"delete", "\x7f", "'\\177'"},
+    {"C1 control as UTF-8",
+     "a\xc2\x9b"
+     "2J",
+     "'a\\302\\2332J'"},
+    {"C1 control as a raw byte",
+     "\x9b"
+     "2J",
+     "'\\2332J'"},
+    {"next line, U+0085",
+     "1\xc2\x85"
+     "2",
+     "'1\\302\\2052'"},
+    {"no-break space past C1 kept", "\xc2\xa0", "'\xc2\xa0'"},
 };
+
+// The transcript's echo of an answer, as a terminal shows keys.
+constexpr Quoted kEchoed[] = {
+    {"escape sequence", "\033]0;t\a", "^[]0;t^G"},
+    {"delete", "8\x7f", "8^?"},
+    {"tab kept", "1\t2", "1\t2"},
+    {"carriage return", "\r5", "^M5"},
+    {"quote and backslash as they are", "it's \\", "it's \\"},
+    {"C1 control as UTF-8",
+     "1\xc2\x9b"
+     "2J",
+     "1\\302\\2332J"},
+    {"C1 control as a raw byte", "\x9b", "\\233"},
+    {"byte that is not UTF-8", "\xff", "\\377"},
+    {"degree sign kept", "19\xc2\xb0", "19\xc2\xb0"},
+};
+
+TEST(Echo, ShowsAnswersAsATerminalWould) {
+  for (const Quoted& q : kEchoed) {
+    std::string got;
+    for (const auto* p = reinterpret_cast<const unsigned char*>(q.text); *p != '\0';) {
+      char piece[8];
+      int used = 0;
+      got.append(piece, static_cast<std::size_t>(
+                            quorvel::shown_piece(p, quorvel::Shown::kEcho, piece, &used)));
+      p += used;
+    }
+    EXPECT_EQ(got, q.want) << q.scenario;
+  }
+}
+
+TEST(Quote, ShowsAValueUnquotedByTheSameRule) {
+  char out[64];
+  cli::unquoted("\n2000", out, sizeof out);
+  EXPECT_STREQ(out, "\\n2000");
+  cli::unquoted("\r5\xc2\x9b", out, sizeof out);
+  EXPECT_STREQ(out, "\\r5\\302\\233");
+}
 
 TEST(Quote, EscapesWhatIsNotPlainText) {
   for (const Quoted& q : kQuoted) {
@@ -77,6 +129,7 @@ constexpr JsonText kStrings[] = {
     {"control bytes", "\n\t\x01\x7f", "\"\\n\\t\\u0001\\u007f\""},
     {"UTF-8 kept", "19\xc2\xb0", "\"19\xc2\xb0\""},
     {"byte that is not UTF-8", "\xff", "\"\\u00ff\""},
+    {"C1 control", "a\xc2\x9b", "\"a\\u009b\""},
 };
 
 TEST(JsonString, EscapesEverythingJsonForbids) {

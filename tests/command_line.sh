@@ -80,6 +80,10 @@ refused=(
   "--json|--table|-|quorvel: --json and a file '-' would both be standard output: give one"
   "--svg|-|--table|-|quorvel: one file for two outputs: '-' (give each its own)"
   "--svg|s|--dxf|s|quorvel: one file for two outputs: 's' (give each its own)"
+  "--length|0|quorvel: --length needs a positive length, not '0'"
+  "--hole|-3|quorvel: --hole needs a positive length, not '-3'"
+  "--main-numbers|tens|quorvel: --main-numbers is distance or count, not 'tens'"
+  "--parts|--hole|3|quorvel: --hole is the circular vernier's: give --parts and --radius too"
 )
 # Bytes that are not text reach a program's argv as they are on Linux; a
 # Windows command line is text in the code page, and wine turns such bytes
@@ -96,6 +100,23 @@ for row in "${refused[@]}"; do
   [ "$code" = 2 ] || fail "${fields[*]}: status $code, not 2"
   [ "$err" = "$want" ] || fail "${fields[*]}: said: $err"
   [ -z "$out" ] || fail "${fields[*]}: wrote on standard output: $out"
+done
+
+# Options may follow the answers, POSIXLY_CORRECT set or not (it would stop
+# getopt_long at the first answer): answers are taken in their places,
+# never permuted, and what follows "--" is answers only.
+for env in "" "POSIXLY_CORRECT=1"; do
+  for args in "10 10 0.02 --json" "10 --json 10 0.02" "--json 10 10 0.02" "10 10 -- 0.02 --json"; do
+    read -r -a argv <<<"$args"
+    env $env "${bin[@]}" "${argv[@]}" </dev/null 2>"$tmp/err" | tr -d '\r' >"$tmp/got"
+    case $args in
+      *"-- 0.02 --json") grep -qx 'distance spanned by vernier scale \[49\] ? --json' "$tmp/got" ;;
+      *) [ "$(grep '"count"' "$tmp/got")" = '  "count": 50,' ] ;;
+    esac || fail "$env $args: $(head -3 "$tmp/got") $(cat "$tmp/err")"
+  done
+  env $env "${bin[@]}" 10 10 --json 2>"$tmp/err" >/dev/null </dev/null
+  [ "$(tr -d '\r' <"$tmp/err")" = "quorvel: 2 answers given: give MAJOR SUBDIVISIONS READING [SPAN] (try --help)" ] \
+    || fail "$env 10 10 --json: said: $(cat "$tmp/err")"
 done
 
 run $'1\n2' 8 1/32
@@ -182,6 +203,19 @@ json_check 'd["works"] is False and d["warning"] ==
 if [ -z "$bytes" ]; then
   json_check 'd["answers"]["major"]["typed"] == "a\"\\\u00ff\u00e9\n"[:-1]' $'a"\\\377\xc3\xa9' 8 1/32
 fi
+# Every proposal, whichever rule makes it, is the 64-bit real nearest its
+# exact span (python's float of a Fraction rounds correctly), so one span
+# has one value: 24 fortieths is 0.6 by the default rule and by --modulus 1.
+nearest='d["proposed_span"] is not None and d["proposed_span"]["value"] ==
+  float(__import__("fractions").Fraction(d["proposed_span"]["exact"]))'
+for args in "0.025 1 0.001" "--modulus 1 0.025 1 0.001" "1 40 0.001" "0.7 7 0.01" "1 6 1/24" \
+  "--modulus 2 1.6875 10 0.00075" "1.6875 10 0.00075" "--retrograde 0.35 7 0.001" "-- -0.35 7 0.001" \
+  "--min-pitch 0.9 0.1 3 1/300" "0.1 3 1/300" "46.8644 29 117161/28420000" "12.7 46 127/166520"; do
+  read -r -a argv <<<"$args"
+  json_check "$nearest" "${argv[@]}"
+done
+# Nothing proposed, nothing said: a count of zero stops before any span.
+json_check 'd["count"] == 0 and d["proposed_span"] is None and d["span"] is None' abc 8 0.03
 printf '1\n6\n1/24\n\n' | "${bin[@]}" --json | tr -d '\r' >"$tmp/json"
 /usr/bin/env python3 -c '
 import json, sys
@@ -201,6 +235,10 @@ drawn=(
   "--table|$tmp/d.csv|--|10|10|0.02|-49|1|quorvel: no table or drawing: the span of the vernier scale must be above zero"
   "--table|$tmp/d.csv|--svg|$tmp/d.svg|1|8|0.03|1|quorvel: no table or drawing: number of vernier subdivisions not an integer"
   "--table|$tmp/d.csv|--line-width|0.5|10|10|0.02|0|"
+  "--svg|$tmp/d.svg|--|-1|8|0.03125|1|quorvel: no drawing: the major division must be above zero"
+  "--dxf|$tmp/d.dxf|--|1|-8|0.03125|1|quorvel: no drawing: the number of subdivisions must be from 1 to 32767"
+  "--svg|$tmp/d.svg|--|1|8|-0.03125|1|quorvel: no drawing: the reading must be above zero"
+  "--table|$tmp/d.csv|--modulus|4|--unit|in|--|2.5e-2|32|1/2410240|2.9429687499999986|1|quorvel: no table or drawing: the design's exact values have too many digits to draw"
   "--unit|deg|--svg|$tmp/d.svg|1|3|1/180|1|quorvel: no drawing: a scale of angles is drawn as a circle: give --radius"
   "--unit|deg|--table|$tmp/d.csv|--dxf|$tmp/d.dxf|1|3|1/180|1|quorvel: no table or drawing: a scale of angles is drawn as a circle: give --radius"
   "--unit|deg|--table|$tmp/d.csv|1|3|1/180|0|"
@@ -208,6 +246,8 @@ drawn=(
   "--table|$tmp/d.csv|--unit|in|0.00001|10|0.000001|1|quorvel: no table or drawing: the finer pitch is below 0.000002 in, finer than a file's 6 decimals can tell apart"
   "--svg|$tmp/d.svg|--line-width|0.5|10|10|0.02|0|quorvel: the lines would run together: a line width of 0.5 mm is half the finer pitch (0.9800 mm) or more"
   "--svg|$tmp/no/such/folder/d.svg|10|10|0.02|1|quorvel: cannot write '$tmp/no/such/folder/d.svg': No such file or directory"
+  "--length|48.9|--svg|$tmp/d.svg|10|10|0.02|2|quorvel: --length 48.9 is shorter than the vernier's span of 49 mm"
+  "--unit|deg|--radius|30|--parts|--hole|40|--svg|$tmp/d.svg|1|1|1/12|23|1|quorvel: no drawing: the radius is too small for the vernier's lines and numbers"
 )
 for row in "${drawn[@]}"; do
   IFS="|" read -r -a fields <<<"$row|"
@@ -227,11 +267,14 @@ for row in "${drawn[@]}"; do
     ! ls "$tmp"/d.* >/dev/null 2>&1 || fail "${fields[*]}: wrote a file"
   fi
 done
-# The table on standard output follows the report.
-"${bin[@]}" --table - 10 10 0.02 </dev/null | tr -d '\r' >"$tmp/out"
-grep -n '^scale,index,position,exact,label$' "$tmp/out" | grep -q "^$(( $(grep -n '^Nearest Rational Fraction = 49/50$' "$tmp/out" | cut -d: -f1) + 1 )):" \
-  || fail "--table -: the header does not follow the report"
+# The table on standard output holds the table alone: the transcript, the
+# same as without it, goes to standard error.
+"${bin[@]}" --table - 10 10 0.02 </dev/null 2>"$tmp/err" | tr -d '\r' >"$tmp/out"
+[ "$(head -n 1 "$tmp/out")" = "scale,index,position,exact,label" ] \
+  || fail "--table -: standard output starts: $(head -n 1 "$tmp/out")"
 grep -qx 'vernier,50,49.000000,49,1' "$tmp/out" || fail "--table -: vernier line 50"
+"${bin[@]}" 10 10 0.02 </dev/null | tr -d '\r' >"$tmp/plain"
+tr -d '\r' <"$tmp/err" | cmp -s - "$tmp/plain" || fail "--table -: the transcript on standard error differs"
 # A circular scale: the report's arc pitch in the radius's unit, right
 # after the last report line; in the JSON; the legibility warning on it.
 "${bin[@]}" --unit deg --radius 60 --svg "$tmp/arc.svg" 1 3 1/180 </dev/null 2>"$tmp/err" \

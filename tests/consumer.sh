@@ -74,7 +74,20 @@ consume() {
   # shellcheck disable=SC2086 # the flags are lists of words
   $CC $CFLAGS -std=c99 -Wall -Wextra -Wpedantic -Werror -o "$tmp/c-$kind" "$consumer/main.c" \
     "${flags[@]}" $LDFLAGS || fail "$kind: the C consumer does not build"
-  LD_LIBRARY_PATH="$libdir" dialogue "the C consumer ($kind)" "$tmp/c-$kind"
+  if [ "$kind" = shared ]; then
+    # The README's trap: the prefix's lib/ is on no run path of its own...
+    ! env -u LD_LIBRARY_PATH "$tmp/c-$kind" </dev/null >/dev/null 2>"$tmp/err" \
+      && grep -q 'libquorvel-typed' "$tmp/err" \
+      || fail "shared: the C consumer started without the prefix's lib/: $(cat "$tmp/err")"
+    LD_LIBRARY_PATH="$libdir" dialogue "the C consumer ($kind, LD_LIBRARY_PATH)" "$tmp/c-$kind"
+  else
+    dialogue "the C consumer ($kind)" "$tmp/c-$kind"
+  fi
+  # ...and the README's way out: the prefix's lib/ linked in as the run path.
+  # shellcheck disable=SC2086
+  $CC $CFLAGS -std=c99 -o "$tmp/c-$kind-rpath" "$consumer/main.c" "${flags[@]}" \
+    "-Wl,-rpath,$libdir" $LDFLAGS || fail "$kind: the C consumer does not build with a run path"
+  dialogue "the C consumer ($kind, -Wl,-rpath)" env -u LD_LIBRARY_PATH "$tmp/c-$kind-rpath"
   # The kit links into a shared object of the user's too: the static
   # library is position-independent.
   # shellcheck disable=SC2086
@@ -84,7 +97,7 @@ consume() {
   # C++, through CMake.
   cmake -S "$consumer" -B "$tmp/cmake-$kind" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
   cmake --build "$tmp/cmake-$kind" >/dev/null || fail "$kind: the CMake consumer does not build"
-  dialogue "the CMake consumer ($kind)" "$tmp/cmake-$kind/consumer"
+  dialogue "the CMake consumer ($kind)" env -u LD_LIBRARY_PATH "$tmp/cmake-$kind/consumer"
   echo "consumer ($kind): ok"
 }
 

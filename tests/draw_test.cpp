@@ -14,7 +14,9 @@
 #include "draw/circle.h"
 #include "draw/draw.h"
 #include "draw/exact.h"
+#include "draw/items.h"
 #include "draw/layout.h"
+#include "draw/text.h"
 #include "exact/muldiv.h"
 #include "exact/rational.h"
 #include "tests/tempfile.h"
@@ -51,6 +53,24 @@ draw::Scale retrograde(draw::Scale s) {
   return s;
 }
 const draw::Scale kRetrograde = retrograde(scale("10", 10, "1", "50", 50, "51"));
+
+// The plan's refusal, or null: every question of a drawing goes to its plan.
+const char* check(const draw::Scale& s, const draw::Sheet& sh) {
+  draw::Plan p;
+  return draw::plan_drawing(s, sh, &p);
+}
+
+bool illegible(const draw::Scale& s, const draw::Sheet& sh) {
+  draw::Plan p;
+  return draw::plan_drawing(s, sh, &p) == nullptr && draw::illegible(p);
+}
+
+double arc_pitch(const draw::Scale& s, const draw::Sheet& sh) {
+  draw::Plan p;
+  return draw::plan_drawing(s, sh, &p) == nullptr ? draw::arc_pitch(p) : 0;
+}
+
+constexpr int kRefused = 1;  // written() of a design the plan refuses
 
 draw::Frac frac(const char* text) {
   draw::Frac f{};
@@ -207,6 +227,11 @@ TEST(Check, RefusesWhatCannotBeDrawn) {
       {"line width 10.000001", ok, "10.000001", "the line width must be from 0.000001 mm to 10 mm"},
       {"line width below a millionth", ok, "0.0000004",
        "the line width must be from 0.000001 mm to 10 mm"},
+      {"line width rounding up to a millionth", ok, "0.0000005",
+       "the line width must be from 0.000001 mm to 10 mm"},
+      {"line width rounding down to 10", ok, "10.0000004",
+       "the line width must be from 0.000001 mm to 10 mm"},
+      {"line width a millionth", ok, "0.000001", nullptr},
       {"line width 10", ok, "10", nullptr},
       {"a long span",
        [&] {
@@ -243,7 +268,7 @@ TEST(Check, RefusesWhatCannotBeDrawn) {
   };
   for (const auto& c : cases) {
     const draw::Sheet mm{draw::Unit::kMm, exact(c.line_width)};
-    const char* why = draw::check(c.scale, mm);
+    const char* why = check(c.scale, mm);
     if (c.why == nullptr) {
       EXPECT_EQ(why, nullptr) << c.name << ": " << why;
     } else {
@@ -255,8 +280,8 @@ TEST(Check, RefusesWhatCannotBeDrawn) {
 
 TEST(Check, UnitsSayTheirOwnWords) {
   const draw::Sheet in{draw::Unit::kIn, exact("1")};
-  EXPECT_STREQ(draw::check(kCaliper, in), "the line width must be from 0.000001 in to 0.4 in");
-  EXPECT_EQ(draw::check(kCaliper, sheet(draw::Unit::kIn)), nullptr);
+  EXPECT_STREQ(check(kCaliper, in), "the line width must be from 0.000001 in to 0.4 in");
+  EXPECT_EQ(check(kCaliper, sheet(draw::Unit::kIn)), nullptr);
   char text[32];
   draw::Frac w{};
   ASSERT_TRUE(draw::to_frac(draw::default_line_width(draw::Unit::kIn), &w));
@@ -278,7 +303,7 @@ TEST(Illegible, WhenTheLineIsHalfTheFinerPitch) {
       {"degrees at 0.17", kDegrees, "0.17", true},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(draw::illegible(c.scale, draw::Sheet{draw::Unit::kMm, exact(c.width)}), c.illegible)
+    EXPECT_EQ(illegible(c.scale, draw::Sheet{draw::Unit::kMm, exact(c.width)}), c.illegible)
         << c.name;
   }
 }
@@ -288,9 +313,9 @@ TEST(Layout, CaliperLinesAndNumbers) {
   ASSERT_EQ(draw::plan_drawing(kCaliper, sheet(), &p), nullptr);
   EXPECT_EQ(p.first_main, -10);
   EXPECT_EQ(p.last_main, 60);  // one major past 49, whole majors
-  EXPECT_EQ(p.x0, 20000000);
+  EXPECT_EQ(p.x0, 25000000);   // 10 margin, 5 clear of the L, one major
   EXPECT_EQ(p.vernier_step, 5);
-  EXPECT_EQ(p.main_step, 1);
+  EXPECT_EQ(p.main_every, 10);
   EXPECT_FALSE(p.retrograde);
   const draw::Mark v50 = draw::vernier_mark(p, 50);
   const draw::Mark m49 = draw::main_mark(p, 49);
@@ -301,8 +326,9 @@ TEST(Layout, CaliperLinesAndNumbers) {
   EXPECT_STREQ(draw::vernier_mark(p, 4).label, "");
   EXPECT_STREQ(draw::main_mark(p, 20).label, "20");
   EXPECT_STREQ(draw::main_mark(p, -10).label, "");  // before the zero: no distance to show
-  // Lengths: majors longest, the half middle-sized, the rest short; the
-  // vernier's ends longer; main lines end on the edge, vernier lines start there.
+  // Lengths: the numbered lines longest, the 5 mm tier middle-sized, the
+  // rest short; the vernier's numbered lines longer; main lines end on the
+  // edge, vernier lines start there.
   const std::int64_t major = p.edge - draw::main_mark(p, 10).line.y1;
   const std::int64_t half = p.edge - draw::main_mark(p, 15).line.y1;
   const std::int64_t minor = p.edge - draw::main_mark(p, 13).line.y1;
@@ -310,7 +336,8 @@ TEST(Layout, CaliperLinesAndNumbers) {
   EXPECT_GT(half, minor);
   EXPECT_EQ(draw::main_mark(p, 13).line.y2, p.edge);
   EXPECT_EQ(v50.line.y1, p.edge);
-  EXPECT_GT(v50.line.y2 - p.edge, draw::vernier_mark(p, 25).line.y2 - p.edge);
+  EXPECT_GT(v50.line.y2 - p.edge, draw::vernier_mark(p, 24).line.y2 - p.edge);
+  EXPECT_EQ(v50.line.y2, draw::vernier_mark(p, 25).line.y2);  // "0.5"
   for (long i = 0; i < p.nvern; ++i) {
     EXPECT_LT(draw::vernier_mark(p, i).line.x1, draw::vernier_mark(p, i + 1).line.x1) << i;
   }
@@ -340,29 +367,88 @@ TEST(Layout, LabelStepKeepsNumbersApart) {
   const struct {
     const char* name;
     draw::Scale scale;
-    long main_step;
+    long main_every;  // lines
     long vernier_step;
   } cases[] = {
-      {"caliper", kCaliper, 1, 5},
-      // "20" needs 2.9 mm, "0.027778" 10.1 mm: 50 vernier divisions are 16.4 mm.
-      {"degrees: 1 mm majors, 0.33 mm vernier divisions", kDegrees, 5, 50},
-      // Only the zeros: the next step is past the last line.
+      {"caliper: every 10 mm, every 0.1", kCaliper, 10, 5},
+      // 1/3 mm lines: "0", "1" at 1 mm and "10", "12" at 2 mm would touch.
+      // On the vernier 0.1 mm is 18 readings of 1/180, 5.9 mm apart.
+      {"degrees: 1 mm majors, 0.33 mm vernier divisions", kDegrees, 15, 18},
+      // Only the zeros: the next round step is past the last line.
       {"inch caliper drawn in mm: 1 / 40 / 0.001, 25 over 0.6",
-       scale("1", 40, "1", "1000", 25, "0.6"), 2, 50},
-      {"a coarse scale", scale("100", 10, "1", "1", 10, "99"), 1, 1},
+       scale("1", 40, "1", "1000", 25, "0.6"), 80, 26},
+      {"a coarse scale: every 100 of 10 mm lines", scale("100", 10, "1", "1", 10, "99"), 10, 1},
       // Even the largest step leaves two numbers touching: the zero alone.
-      {"1 / 10 / 0.01: \"0.1\" 0.9 mm from \"0\"", scale("1", 10, "1", "100", 10, "0.9"), 2, 20},
-      {"retrograde: \"0\" 1.1 mm from \"0.1\"", scale("1", 10, "1", "100", 10, "1.1"), 2, 20},
-      {"0.1 / 1 / 0.01: \"1\" 1 mm from \"0\"", scale("0.1", 1, "1", "100", 10, "0.9"), 20, 20},
+      {"1 / 10 / 0.01: \"0.1\" 0.9 mm from \"0\"", scale("1", 10, "1", "100", 10, "0.9"), 20, 11},
+      {"retrograde: \"0\" 1.1 mm from \"0.1\"", scale("1", 10, "1", "100", 10, "1.1"), 20, 11},
+      {"0.1 / 1 / 0.01: \"1\" 1 mm from \"0\"", scale("0.1", 1, "1", "100", 10, "0.9"), 11, 11},
+      // Too short for 10 mm: numbered at the finer step that keeps apart.
       {"1 / 1 / 1 over 1", scale("1", 1, "1", "1", 1, "1"), 2, 2},
-      {"1 / 2 / 1/4 over 1.5", scale("1", 2, "1", "4", 2, "1.5"), 2, 5},
+      {"1 / 2 / 1/4 over 1.5", scale("1", 2, "1", "4", 2, "1.5"), 4, 3},
   };
   for (const auto& c : cases) {
     draw::Plan p;
     ASSERT_EQ(draw::plan_drawing(c.scale, sheet(), &p), nullptr) << c.name;
-    EXPECT_EQ(p.main_step, c.main_step) << c.name;
+    EXPECT_EQ(p.main_every, c.main_every) << c.name;
     EXPECT_EQ(p.vernier_step, c.vernier_step) << c.name;
   }
+}
+
+TEST(Layout, TheSameScaleDrawsTheSameHoweverTyped) {
+  // 1 mm lines typed as 1 / 1 and as 10 / 10: the tiers and numbers follow
+  // the lengths, not the major division.
+  draw::Sheet to_50 = sheet();
+  to_50.length = exact("50");
+  draw::Plan a;
+  draw::Plan b;
+  ASSERT_EQ(draw::plan_drawing(scale("1", 1, "1", "20", 20, "39"), to_50, &a), nullptr);
+  ASSERT_EQ(draw::plan_drawing(scale("10", 10, "1", "20", 20, "39"), to_50, &b), nullptr);
+  for (long j = 0; j <= 50; ++j) {
+    const draw::Mark m = draw::main_mark(a, j);
+    const draw::Mark n = draw::main_mark(b, j);
+    EXPECT_EQ(m.line.y1, n.line.y1) << j;
+    EXPECT_STREQ(m.label, n.label) << j;
+  }
+  const std::int64_t ten = a.edge - draw::main_mark(a, 10).line.y1;
+  const std::int64_t five = a.edge - draw::main_mark(a, 5).line.y1;
+  const std::int64_t one = a.edge - draw::main_mark(a, 1).line.y1;
+  EXPECT_GT(ten, five);
+  EXPECT_GT(five, one);
+}
+
+TEST(Layout, LengthAndCountNumbers) {
+  const struct {
+    const char* name;
+    bool count;
+    const char* label_at_150;
+    const char* label_at_10;
+  } cases[] = {{"distance", false, "150", "10"}, {"count", true, "15", "1"}};
+  for (const auto& c : cases) {
+    draw::Sheet sh = sheet();
+    sh.length = exact("150");
+    sh.count_numbers = c.count;
+    draw::Plan p;
+    ASSERT_EQ(draw::plan_drawing(kCaliper, sh, &p), nullptr) << c.name;
+    EXPECT_EQ(p.first_main, 0) << c.name;
+    EXPECT_EQ(p.last_main, 150) << c.name;
+    EXPECT_STREQ(draw::main_mark(p, 150).label, c.label_at_150) << c.name;
+    EXPECT_STREQ(draw::main_mark(p, 10).label, c.label_at_10) << c.name;
+    EXPECT_STREQ(draw::main_mark(p, 5).label, "") << c.name;
+  }
+  draw::Sheet short_of = sheet();
+  short_of.length = exact("48.99");
+  EXPECT_STREQ(check(kCaliper, short_of), "the main scale's length must reach the vernier's span");
+}
+
+TEST(Layout, TheVerniersLastLineIsNumbered) {
+  // The 0.001 in vernier: 25 readings, numbered every 5 and at 25.
+  const draw::Scale inch = scale("0.1", 4, "1", "1000", 25, "0.6");
+  draw::Plan p;
+  ASSERT_EQ(draw::plan_drawing(inch, sheet(draw::Unit::kIn), &p), nullptr);
+  EXPECT_STREQ(draw::vernier_mark(p, 25).label, "0.025");
+  EXPECT_STREQ(draw::vernier_mark(p, 0).label, "0");
+  // Numbered lines stand longer than the rest.
+  EXPECT_GT(draw::vernier_mark(p, 25).line.y2, draw::vernier_mark(p, 24).line.y2);
 }
 
 // 1 / 3 / 1/180 (20 seconds) over 59/3 degrees, exactly 19 degrees 40.
@@ -372,16 +458,14 @@ draw::Scale twenty_seconds() {
   return s;
 }
 
-// The box of a number as the layout takes it: 0.6 of the text height a
-// character (UTF-8 characters, not bytes), the text height high.
+// The box of a number as the layout takes it: as wide as the drawing's
+// text width, the text (cap) height high.
 struct Box {
   double x0, y0, x1, y1;
 };
 
 Box box_of(const draw::Mark& m, const draw::Plan& p) {
-  std::size_t chars = 0;
-  for (const char* c = m.label; *c != '\0'; ++c) chars += (*c & 0xC0) != 0x80;
-  const double half = static_cast<double>(chars) * static_cast<double>(p.text_height) * 0.3;
+  const double half = static_cast<double>(draw::text_width(m.label, p.text_height)) / 2;
   const auto x = static_cast<double>(m.label_x);
   const auto y = static_cast<double>(m.label_y);
   return Box{x - half, y - static_cast<double>(p.text_height), x + half, y};
@@ -403,11 +487,16 @@ void expect_apart(const std::vector<draw::Mark>& marks, const draw::Plan& p,
 
 draw::Sheet at_radius(const char* radius, draw::Unit unit = draw::Unit::kMm);
 
-std::string written(int (*writer)(std::FILE*, const draw::Scale&, const draw::Sheet&),
-                    const draw::Scale& s, const draw::Sheet& sh, int* status) {
+std::string written(int (*writer)(std::FILE*, const draw::Plan&), const draw::Scale& s,
+                    const draw::Sheet& sh, int* status) {
+  draw::Plan p;
+  if (draw::plan_drawing(s, sh, &p) != nullptr) {
+    *status = kRefused;
+    return "";
+  }
   std::FILE* f = temp_file();
   EXPECT_NE(f, nullptr);
-  *status = writer(f, s, sh);
+  *status = writer(f, p);
   std::string text;
   std::rewind(f);
   char buf[4096];
@@ -433,6 +522,9 @@ TEST(Layout, NoTwoNumbersTouch) {
       {"30 / 30 / 1/12 over 359 at 40", scale("30", 30, "1", "12", 12, "359"), "40", "0\u00b0"},
       {"protractor at 30", scale("1", 1, "1", "12", 12, "23"), "30", "0\u00b0"},
       {"20 seconds at 30", twenty_seconds(), "30", "0\u00b0"},
+      // The last reading numbered, the one before it left off.
+      {"the 0.001 in vernier", scale("0.1", 4, "1", "1000", 25, "0.6"), nullptr, "0"},
+      {"1 / 40 / 0.001 in mm", scale("1", 40, "1", "1000", 25, "0.6"), nullptr, "0"},
   };
   for (const auto& c : cases) {
     draw::Plan p;
@@ -460,14 +552,15 @@ TEST(Layout, AnglesAreNumberedInDegreesMinutesAndSeconds) {
   draw::Plan p;
   ASSERT_EQ(draw::plan_drawing(twenty_seconds(), at_radius("30"), &p), nullptr);
   EXPECT_STREQ(draw::main_mark(p, 15).label, "5\u00b0");
-  EXPECT_STREQ(draw::vernier_mark(p, 50).label, "16'40\"");
+  EXPECT_STREQ(draw::vernier_mark(p, 30).label, "10'");
+  EXPECT_STREQ(draw::vernier_mark(p, 60).label, "20'");
   EXPECT_STREQ(p.title,
                "vernier reading 20\": 60 divisions over 19\u00b040', one division 19'40\", at a "
                "radius of 30 mm");
   int status = -1;
   const std::string svg = written(draw::write_svg, twenty_seconds(), at_radius("30"), &status);
   EXPECT_NE(svg.find(">5\u00b0</text>"), std::string::npos);
-  EXPECT_NE(svg.find(">16&apos;40&quot;</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">10&apos;</text>"), std::string::npos);
   const std::string dxf = written(draw::write_dxf, twenty_seconds(), at_radius("30"), &status);
   EXPECT_NE(dxf.find("\n5%%d\n"), std::string::npos);
   EXPECT_NE(dxf.find("over 19%%d40'"), std::string::npos);
@@ -501,7 +594,7 @@ TEST(Writers, RefusedDesignsWriteNothing) {
   for (auto writer : {draw::write_csv, draw::write_svg, draw::write_dxf}) {
     int status = -1;
     EXPECT_EQ(written(writer, s, sheet(), &status), "");
-    EXPECT_EQ(status, draw::kRefused);
+    EXPECT_EQ(status, kRefused);
   }
 }
 
@@ -511,21 +604,84 @@ TEST(Writers, TitleAndWordsAreEscaped) {
   int status = -1;
   const std::string svg = written(draw::write_svg, s, sheet(), &status);
   EXPECT_EQ(status, draw::kWritten);
-  EXPECT_NE(svg.find("; a &lt;b&gt; &amp; &quot;c&quot; ? ? 5%</text>"), std::string::npos);
+  // The warning on a line of its own, the title whole in <title>.
+  EXPECT_NE(svg.find(">a &lt;b&gt; &amp; &quot;c&quot; ? ? 5%</text>"), std::string::npos);
+  EXPECT_NE(svg.find("; a &lt;b&gt; &amp; &quot;c&quot; ? ? 5%</title>"), std::string::npos);
+  EXPECT_NE(svg.find(">print at 100% / actual size, not fit to page</text>"), std::string::npos);
   const std::string dxf = written(draw::write_dxf, s, sheet(), &status);
-  EXPECT_NE(dxf.find("; a <b> & \"c\" ? ? 5%%%\n"), std::string::npos);
-  EXPECT_NE(dxf.find("must measure 100 mm when printed at 100%%%\n"), std::string::npos);
+  EXPECT_NE(dxf.find("\na <b> & \"c\" ? ? 5%%%\n"), std::string::npos);
+  // The notes without a percent sign, whose escape readers show as it is.
+  EXPECT_NE(dxf.find("\nprint at actual size, not fit to page\n"), std::string::npos);
+  EXPECT_EQ(dxf.find("100%"), std::string::npos);
 }
 
 TEST(Writers, AFailingStreamIsReported) {
 #ifndef _WIN32
   std::FILE* full = std::fopen("/dev/full", "w");
   if (full == nullptr) GTEST_SKIP() << "no /dev/full";
-  EXPECT_EQ(draw::write_svg(full, kCaliper, sheet()), draw::kNotWritten);
+  draw::Plan p;
+  ASSERT_EQ(draw::plan_drawing(kCaliper, sheet(), &p), nullptr);
+  EXPECT_EQ(draw::write_svg(full, p), draw::kNotWritten);
   std::fclose(full);
 #else
   GTEST_SKIP() << "no /dev/full";
 #endif
+}
+
+// What a sink of the drawing's items sees: each group once, in the groups'
+// order, so that a writer opens and closes each in one place.
+struct Seen {
+  std::vector<draw::Group> groups;
+  std::vector<draw::Item> items;
+};
+
+void seen(void* context, const draw::Item& it) {
+  auto* s = static_cast<Seen*>(context);
+  if (s->groups.empty() || s->groups.back() != it.group) s->groups.push_back(it.group);
+  s->items.push_back(it);
+}
+
+TEST(Items, EachGroupOnceInOrder) {
+  const struct {
+    const char* name;
+    draw::Scale scale;
+    const char* radius;  // null: straight
+    bool parts;
+    std::size_t cut;  // items on the cut group
+  } cases[] = {
+      {"caliper", kCaliper, nullptr, false, 0},
+      {"caliper in parts", kCaliper, nullptr, true, 2},
+      {"protractor", scale("1", 1, "1", "12", 12, "23"), "30", false, 0},
+      {"protractor in parts: a sector, the disc and its hole", scale("1", 1, "1", "12", 12, "23"),
+       "30", true, 3},
+  };
+  for (const auto& c : cases) {
+    draw::Sheet sh = c.radius ? at_radius(c.radius) : sheet();
+    sh.parts = c.parts;
+    draw::Plan p;
+    ASSERT_EQ(draw::plan_drawing(c.scale, sh, &p), nullptr) << c.name;
+    Seen s;
+    draw::for_each_item(p, seen, &s);
+    EXPECT_TRUE(std::is_sorted(s.groups.begin(), s.groups.end())) << c.name;
+    EXPECT_EQ(std::adjacent_find(s.groups.begin(), s.groups.end()), s.groups.end()) << c.name;
+    std::size_t cut = 0;
+    for (const draw::Item& it : s.items) {
+      cut += it.group == draw::Group::kCut;
+      const draw::GroupRow& row = draw::group_row(it.group);
+      EXPECT_EQ(row.text, it.kind == draw::Kind::kText) << c.name << " " << row.id;
+      // Everything on the sheet.
+      if (it.kind == draw::Kind::kText) {
+        EXPECT_TRUE(it.x >= 0 && it.x <= p.width && it.y >= 0 && it.y <= p.height) << c.name;
+        EXPECT_GT(std::strlen(it.text), 0u) << c.name;
+      }
+      if (it.kind == draw::Kind::kCircle) {
+        EXPECT_TRUE(it.cx - it.r >= 0 && it.cx + it.r <= p.width && it.cy - it.r >= 0 &&
+                    it.cy + it.r <= p.height)
+            << c.name;
+      }
+    }
+    EXPECT_EQ(cut, c.cut) << c.name;
+  }
 }
 
 // Circular scales: the direction of an exact angle, and the arcs' layout.
@@ -597,7 +753,8 @@ TEST(Circle, ProtractorVernierLinesAtTheirExactAngles) {
     const double r1 =
         std::hypot(static_cast<double>(m.line.x1 - p.cx), static_cast<double>(m.line.y1 - p.cy));
     EXPECT_NEAR(r2, 30e6, 1.0) << i;
-    EXPECT_NEAR(r1, i == 0 || i == 12 ? 24e6 : 26e6, 1.0) << i;
+    const bool is_long = i == 0 || i == 12 || m.label[0] != '\0';
+    EXPECT_NEAR(r1, is_long ? 24e6 : 26e6, 1.0) << i;
   }
   // The main lines point in to the same circle from outside it; the zeros
   // meet at the angle 0, to the right of the centre.
@@ -658,21 +815,20 @@ TEST(Circle, RefusesWhatCannotGoRound) {
       {"a negative radius", kProtractor, "-30", "the radius must be above zero"},
   };
   for (const auto& c : cases) {
-    const char* why = draw::check(c.scale, at_radius(c.radius));
+    const char* why = check(c.scale, at_radius(c.radius));
     ASSERT_NE(why, nullptr) << c.name;
     EXPECT_STREQ(why, c.why) << c.name;
   }
-  EXPECT_EQ(draw::check(kProtractor, at_radius("30")), nullptr);
+  EXPECT_EQ(check(kProtractor, at_radius("30")), nullptr);
 }
 
 TEST(Circle, ArcPitchAndLegibility) {
   // 1 / 3 / 1/180 over 19.666666667: pitches 1/3 and 0.32777777778 degrees.
   const draw::Scale& theodolite = kDegrees;
-  EXPECT_NEAR(draw::arc_pitch(theodolite, at_radius("30")),
-              30 * 19.666666667 / 60 * 0.017453292519943295, 1e-12);
-  EXPECT_NEAR(draw::arc_pitch(kProtractor, at_radius("3", draw::Unit::kCm)), 0.0523598775598299,
+  EXPECT_NEAR(arc_pitch(theodolite, at_radius("30")), 30 * 19.666666667 / 60 * 0.017453292519943295,
               1e-12);
-  EXPECT_EQ(draw::arc_pitch(kProtractor, sheet()), 0.0);  // a straight scale has none
+  EXPECT_NEAR(arc_pitch(kProtractor, at_radius("3", draw::Unit::kCm)), 0.0523598775598299, 1e-12);
+  EXPECT_EQ(arc_pitch(kProtractor, sheet()), 0.0);  // a straight scale has none
   const struct {
     const char* width;
     bool illegible;
@@ -680,7 +836,7 @@ TEST(Circle, ArcPitchAndLegibility) {
   for (const auto& c : cases) {
     draw::Sheet s = at_radius("30");
     s.line_width = exact(c.width);  // half of 0.171624 is 0.085812
-    EXPECT_EQ(draw::illegible(theodolite, s), c.illegible) << c.width;
+    EXPECT_EQ(illegible(theodolite, s), c.illegible) << c.width;
   }
 }
 

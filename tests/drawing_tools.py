@@ -23,6 +23,11 @@ import ezdxf
 from ezdxf import recover
 
 SVG = "{http://www.w3.org/2000/svg}"
+# The laser's colours: cut red, engrave black, leave the notes (blue) alone.
+LAYERS = {"CUT": 1, "MAIN": 7, "VERNIER": 7, "NOTES": 5}
+COLOURS = {"cut": "#FF0000", "main": "#000000", "vernier": "#000000", "main-numbers": "#000000",
+           "vernier-numbers": "#000000", "title": "#0000FF", "calibration-bar": "#0000FF",
+           "calibration-words": "#0000FF"}
 PROGRAM = sys.argv[1]
 failures = []
 
@@ -56,6 +61,11 @@ def svg_lines(path, group):
     g = root.find(f".//{SVG}g[@id='{group}']")
     return [(Decimal(l.get("x1")), Decimal(l.get("y1")), Decimal(l.get("x2")), Decimal(l.get("y2")))
             for l in g.iter(SVG + "line")]
+
+
+def svg_texts(path, group):
+    g = ET.parse(path).getroot().find(f".//{SVG}g[@id='{group}']")
+    return [t.text for t in g.iter(SVG + "text")]
 
 
 def table(path):
@@ -154,6 +164,16 @@ def band(svg, folder, name, top_mm, width_mm):
     return rows[len(rows) // 2]
 
 
+def column_of(svg, folder, left_mm, height_mm):
+    """One column of pixels at 100 per mm, left_mm from the sheet's left."""
+    png = os.path.join(folder, "column.png")
+    subprocess.run(["rsvg-convert", "-d", "2540", "-p", "2540", "-b", "white",
+                    f"--left=-{left_mm}mm", f"--page-height={height_mm}mm", "--page-width=0.1mm",
+                    "-o", png, svg], check=True)
+    _, _, rows = png_rows(png)
+    return [r[len(r) // 2] for r in rows]
+
+
 def caliper(folder):
     name = "caliper 10 / 10 / 0.02"
     paths = draw(folder, "caliper", ["10", "10", "0.02"])
@@ -162,7 +182,7 @@ def caliper(folder):
     main = svg_lines(paths["svg"], "main")
     expect(len(main) == 71, f"{name}: {len(main)} main lines, not -10..60")
     expect(main[10 + 49][0] == vernier[50][0], f"{name}: main line 49 at vernier line 50")
-    labels = [t.text for t in ET.parse(paths["svg"]).getroot().find(f".//{SVG}g[@id='labels']")]
+    labels = svg_texts(paths["svg"], "labels")
     expect(labels == ["0", "10", "20", "30", "40", "50", "60", "0", "0.1", "0.2", "0.3", "0.4",
                       "0.5", "0.6", "0.7", "0.8", "0.9", "1"], f"{name}: labels {labels}")
     run = subprocess.run(["xmllint", "--noout", paths["svg"]], capture_output=True, text=True)
@@ -176,14 +196,27 @@ def caliper(folder):
     head = open(png, "rb").read(24)
     size = (int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big"))
     expect(size == (int(width_mm * 100), int(height_mm * 100)), f"{name}: PNG size {size}")
-    # The calibration bar's end ticks, a little above the bar (at 40 mm).
-    ticks = dark_columns(band(paths["svg"], folder, "bar", Decimal("39.5"), width_mm))
+    # The calibration L: 100 mm across (its upright leg and the end tick, a
+    # little above the bar), 50 mm down (the top tick and the bar, a little
+    # right of the upright leg).
+    bar = svg_lines(paths["svg"], "calibration-bar")
+    across = next(l for l in bar if l[1] == l[3] and l[2] - l[0] == 100)
+    down = next(l for l in bar if l[0] == l[2] and l[1] - l[3] == 50)
+    ticks = dark_columns(band(paths["svg"], folder, "bar", across[1] - Decimal("0.5"), width_mm))
     expect(len(ticks) == 2 and abs(ticks[1] - ticks[0] - 10000) <= 2,
-           f"{name}: calibration ticks at {ticks}")
+           f"{name}: calibration ticks across at {ticks}")
+    column = column_of(paths["svg"], folder, down[0] + Decimal("0.5"), height_mm)
+    rows = [r for r in dark_columns(column) if down[3] * 100 - 100 <= r <= down[1] * 100 + 100]
+    expect(len(rows) == 2 and abs(rows[1] - rows[0] - 5000) <= 2,
+           f"{name}: calibration ticks down at {rows}")
     # Vernier line 50 in the column of main line 49: rows just above and
-    # below the shared edge (at 25 mm).
-    above = dark_columns(band(paths["svg"], folder, "main", Decimal("24.5"), width_mm))
-    below = dark_columns(band(paths["svg"], folder, "vernier", Decimal("25.5"), width_mm))
+    # below the shared edge (the L's upright leg, left of the scales, aside).
+    edge = main[0][3]
+    leg = float(down[0] * 100)
+    above = [c for c in dark_columns(band(paths["svg"], folder, "main", edge - Decimal("0.5"),
+                                          width_mm)) if abs(c - leg) > 50]
+    below = [c for c in dark_columns(band(paths["svg"], folder, "vernier", edge + Decimal("0.5"),
+                                          width_mm)) if abs(c - leg) > 50]
     expect(len(above) == 71 and len(below) == 51, f"{name}: {len(above)} and {len(below)} columns")
     if len(above) == 71 and len(below) == 51:
         expect(above[59] == below[50], f"{name}: main 49 at {above[59]}, vernier 50 at {below[50]}")
@@ -215,19 +248,36 @@ def degrees(folder):
 
 def units(folder):
     """The sheet's unit: its physical size, its words and $INSUNITS."""
-    for unit, insunits, words in (("cm", 5, "must measure 10 cm when printed at 100%"),
-                                  ("in", 1, "must measure 4 in when printed at 100%")):
+    for unit, insunits, words in (("cm", 5, "must measure 10 cm across and 5 cm down"),
+                                  ("in", 1, "must measure 4 in across and 2 in down")):
         name = f"1 / 10 / 0.02 in {unit}"
         paths = draw(folder, "unit-" + unit, ["1", "10", "0.02"], ["--unit", unit])
         root = ET.parse(paths["svg"]).getroot()
         expect(root.get("width").endswith(unit), f"{name}: width {root.get('width')}")
         texts = [t.text for t in root.iter(SVG + "text")]
-        expect(words in texts, f"{name}: the calibration words")
+        expect(words in texts and "print at 100% / actual size, not fit to page" in texts,
+               f"{name}: the calibration words")
         doc, auditor = recover.readfile(paths["dxf"])
         expect(not auditor.has_errors, f"{name}: ezdxf audit")
         expect(doc.header.get("$INSUNITS") == insunits, f"{name}: $INSUNITS")
-        layers = {l.dxf.name for l in doc.layers}
-        expect({"MAIN", "VERNIER", "LABELS", "CALIBRATION"} <= layers, f"{name}: layers {layers}")
+        expect(doc.header.get("$MEASUREMENT") == (0 if unit == "in" else 1), f"{name}: $MEASUREMENT")
+        layers = {l.dxf.name: l.dxf.color for l in doc.layers}
+        expect(all(layers.get(k) == v for k, v in LAYERS.items())
+               and not {"LABELS", "CALIBRATION"} & set(layers), f"{name}: layers {layers}")
+        notes = [e.dxf.text for e in doc.modelspace().query('TEXT[layer=="NOTES"]')]
+        expect(words in notes and not any("%" in t for t in notes), f"{name}: DXF notes {notes}")
+        # The same text on paper in both files: DXF heights are cap heights,
+        # SVG sizes are ems of 10/7 of them.
+        heights = {round(e.dxf.height, 6) for e in doc.modelspace().query('TEXT[layer=="MAIN"]')}
+        size = Decimal(root.find(f".//{SVG}g[@id='main-numbers']").get("font-size"))
+        scale = {"cm": Decimal("0.1"), "in": Decimal("0.04")}[unit]
+        expect(heights == {float(size * scale * 7 / 10)}, f"{name}: text {heights} and {size}")
+        # Text in inches or centimetres renders at any resolution.
+        for dpi in ("300", "900"):
+            png = os.path.join(folder, f"unit-{unit}-{dpi}.png")
+            run = subprocess.run(["rsvg-convert", "-d", dpi, "-p", dpi, "-o", png, paths["svg"]],
+                                 capture_output=True, text=True)
+            expect(run.returncode == 0 and run.stderr == "", f"{name}: rsvg at {dpi}: {run.stderr}")
 
 
 def refused(folder):
@@ -269,6 +319,8 @@ def protractor(folder):
     expect(len(vernier) == 13, f"{name}: {len(vernier)} vernier lines")
     expect(len(main) == 26, f"{name}: {len(main)} main lines, not -1..24")
     cx, cy = svg_centre(vernier, radius)
+    rows = table(paths["csv"])
+    numbered = {int(r["index"]) for r in rows if r["scale"] == "vernier" and r["label"]}
     # Coordinates to 6 decimals: an end is within half a millionth each way,
     # so an angle at 24 mm or more within that over the radius.
     tolerance = math.degrees(0.5e-6 * math.sqrt(2) / 24) + 1e-12
@@ -281,7 +333,8 @@ def protractor(folder):
     for i, l in enumerate(vernier):  # pointing out to the circle, 6 or 4 mm long
         r1 = math.hypot(float(l[0]) - cx, float(l[1]) - cy)
         r2 = math.hypot(float(l[2]) - cx, float(l[3]) - cy)
-        expect(abs(r2 - radius) < 7.1e-7 and abs(r2 - r1 - (6 if i in (0, 12) else 4)) < 1.5e-6,
+        long = i in (0, 12) or i in numbered
+        expect(abs(r2 - radius) < 7.1e-7 and abs(r2 - r1 - (6 if long else 4)) < 1.5e-6,
                f"{name}: vernier line {i} from {r1} to {r2}")
     expect(main[1 + 23][2:] == vernier[12][2:], f"{name}: main line 23 meets vernier line 12")
     rows = table(paths["csv"])
@@ -322,7 +375,7 @@ def full_circle(folder):
     tolerance = math.degrees(0.5e-6 * math.sqrt(2) / 3) + 1e-12
     for j, a in enumerate(svg_angles(main, cx, cy)):
         expect(abs((a - j + 180) % 360 - 180) <= tolerance, f"{name}: main line {j} at {a}")
-    labels = [t.text for t in root.find(f".//{SVG}g[@id='labels']")]
+    labels = svg_texts(paths["svg"], "labels")
     expect(labels.count("0°") == 2 and "360°" not in labels, f"{name}: labels {labels}")
     rows = [r for r in table(paths["csv"]) if r["scale"] == "main"]
     expect([int(r["index"]) for r in rows] == list(range(360)), f"{name}: table rows")
@@ -331,7 +384,175 @@ def full_circle(folder):
     expect(len(doc.modelspace().query('LINE[layer=="MAIN"]')) == 360, f"{name}: DXF lines")
 
 
+def beam(folder):
+    """A 150 mm caliper beam: main lines 0..150, numbered every 10 mm, or
+    0..15 counting centimetres; the same scale typed 1 / 1 draws the same."""
+    for numbers, want in (("distance", [str(k) for k in range(0, 151, 10)]),
+                          ("count", [str(k) for k in range(16)])):
+        name = f"10 / 10 / 0.02 --length 150 --main-numbers {numbers}"
+        paths = draw(folder, "beam-" + numbers, ["10", "10", "0.02"],
+                     ["--length", "150", "--main-numbers", numbers])
+        rows = [r for r in table(paths["csv"]) if r["scale"] == "main"]
+        expect([int(r["index"]) for r in rows] == list(range(151)), f"{name}: main lines")
+        main = svg_lines(paths["svg"], "main")
+        expect(len(main) == 151 and main[150][0] - main[0][0] == 150, f"{name}: 0 to 150 mm")
+        labels = svg_texts(paths["svg"], "main-numbers")
+        expect(labels == want, f"{name}: numbers {labels}")
+        tiers = {main[k][3] - main[k][1] for k in (10, 5, 1)}
+        expect(len(tiers) == 3, f"{name}: three tiers of line {tiers}")
+    one = draw(folder, "beam-1-1", ["1", "1", "0.02", "49"], ["--length", "150"])
+    ten = draw(folder, "beam-10-10", ["10", "10", "0.02", "49"], ["--length", "150"])
+    expect(svg_lines(one["svg"], "main") == svg_lines(ten["svg"], "main")
+           and svg_texts(one["svg"], "labels") == svg_texts(ten["svg"], "labels"),
+           "1 / 1 / 0.02 and 10 / 10 / 0.02 draw the same main scale")
+    run = subprocess.run([PROGRAM, "--length", "48", "--svg", os.path.join(folder, "short.svg"),
+                          "10", "10", "0.02"], capture_output=True, text=True,
+                         stdin=subprocess.DEVNULL)
+    expect(run.returncode == 2 and run.stderr.count("\n") == 1
+           and not os.path.exists(os.path.join(folder, "short.svg")),
+           f"--length short of the span: {run.returncode} {run.stderr}")
+
+
+def groups_and_colours(name, path):
+    """Each group where it belongs, in its colour."""
+    root = ET.parse(path).getroot()
+    for gid, colour in COLOURS.items():
+        g = root.find(f".//{SVG}g[@id='{gid}']")
+        expect(g is not None, f"{name}: group {gid}")
+        if g is None:
+            continue
+        paint = g.get("fill") if gid.endswith(("numbers", "words")) or gid == "title" \
+            else g.get("stroke")
+        expect(paint == colour, f"{name}: {gid} in {paint}")
+    for parent, child in (("labels", "main-numbers"), ("labels", "vernier-numbers"),
+                          ("calibration", "calibration-bar"), ("calibration", "calibration-words")):
+        expect(root.find(f".//{SVG}g[@id='{parent}']/{SVG}g[@id='{child}']") is not None,
+               f"{name}: {child} in {parent}")
+
+
+def inside(box, x, y, eps=1e-9):
+    return box[0] - eps <= x <= box[2] + eps and box[1] - eps <= y <= box[3] + eps
+
+
+def straight_parts(folder):
+    """Two closed outlines on CUT, each scale's lines inside its own and
+    meeting its graduated edge, 5 mm apart, the notes outside both."""
+    name = "10 / 10 / 0.02 --parts --length 150"
+    paths = draw(folder, "parts", ["10", "10", "0.02"], ["--parts", "--length", "150"])
+    groups_and_colours(name, paths["svg"])
+    doc, auditor = recover.readfile(paths["dxf"])
+    expect(not auditor.has_errors, f"{name}: ezdxf audit: {[str(e) for e in auditor.errors]}")
+    msp = doc.modelspace()
+    outlines = [e for e in msp.query('POLYLINE[layer=="CUT"]') if e.is_closed]
+    expect(len(outlines) == 2, f"{name}: {len(outlines)} closed outlines")
+    if len(outlines) != 2:
+        return
+    boxes = []
+    for o in outlines:
+        xs = [v.dxf.location.x for v in o.vertices]
+        ys = [v.dxf.location.y for v in o.vertices]
+        boxes.append((min(xs), min(ys), max(xs), max(ys)))
+    main_box, vernier_box = sorted(boxes, key=lambda b: -b[1])  # the main part above
+    expect(main_box[1] - vernier_box[3] >= 5 - 1e-9, f"{name}: parts {boxes} apart")
+    for layer, box, edge in (("MAIN", main_box, main_box[1]), ("VERNIER", vernier_box,
+                                                                vernier_box[3])):
+        lines = list(msp.query(f'LINE[layer=="{layer}"]'))
+        expect(lines and all(inside(box, e.dxf.start.x, e.dxf.start.y)
+                             and inside(box, e.dxf.end.x, e.dxf.end.y) for e in lines),
+               f"{name}: {layer} lines inside {box}")
+        expect(all(abs(edge - e.dxf.start.y) < 1e-9 or abs(edge - e.dxf.end.y) < 1e-9
+                   for e in lines), f"{name}: every {layer} line meets its edge at {edge}")
+        texts = list(msp.query(f'TEXT[layer=="{layer}"]'))
+        expect(texts and all(inside(box, e.dxf.insert.x, e.dxf.insert.y) for e in texts),
+               f"{name}: {layer} numbers inside")
+        margin = min(e.dxf.start.x for e in lines) - box[0]
+        expect(margin >= 3 - 1e-9, f"{name}: {layer} margin {margin}")
+    for e in msp.query('*[layer=="NOTES"]'):
+        points = [e.dxf.insert] if e.dxftype() == "TEXT" else [e.dxf.start, e.dxf.end]
+        expect(not any(inside(b, p.x, p.y) for b in boxes for p in points),
+               f"{name}: a note inside a part")
+
+
+def circle_parts(folder):
+    """The ring and the disc with its hole, each centred to a millionth; the
+    main lines hanging from the ring's inner edge, the vernier's on the
+    disc's rim."""
+    name = "1 / 1 / 1/12 over 23 --parts --length 360 at 40 mm"
+    radius = 40.0
+    paths = draw(folder, "dial", ["1", "1", "1/12", "23"],
+                 ["--unit", "deg", "--radius", "40", "--parts", "--length", "360"])
+    groups_and_colours(name, paths["svg"])
+    doc, auditor = recover.readfile(paths["dxf"])
+    expect(not auditor.has_errors, f"{name}: ezdxf audit: {[str(e) for e in auditor.errors]}")
+    msp = doc.modelspace()
+    circles = sorted(msp.query('CIRCLE[layer=="CUT"]'), key=lambda c: c.dxf.center.x)
+    expect(len(circles) == 4, f"{name}: {len(circles)} circles")
+    if len(circles) != 4:
+        return
+    ring = [c for c in circles if abs(c.dxf.center.x - circles[0].dxf.center.x) < 1e-6]
+    disc = [c for c in circles if c not in ring]
+    expect(len(ring) == 2 and len(disc) == 2, f"{name}: ring and disc")
+    for part in (ring, disc):
+        a, b = part[0].dxf.center, part[1].dxf.center
+        expect(abs(a.x - b.x) < 1e-6 and abs(a.y - b.y) < 1e-6, f"{name}: {a} and {b}")
+    inner = min(ring, key=lambda c: c.dxf.radius)
+    rim = max(disc, key=lambda c: c.dxf.radius)
+    hole = min(disc, key=lambda c: c.dxf.radius)
+    expect(abs(inner.dxf.radius - radius) < 1e-6 and abs(rim.dxf.radius - radius) < 1e-6
+           and abs(hole.dxf.radius - 1.5) < 1e-6, f"{name}: radii")
+    outer = max(ring, key=lambda c: c.dxf.radius)
+    expect(hole.dxf.center.x - hole.dxf.radius - (outer.dxf.center.x + outer.dxf.radius) >= 5,
+           f"{name}: the disc 5 mm clear of the ring")
+    for layer, centre, far in (("MAIN", inner.dxf.center, lambda r: r > radius),
+                               ("VERNIER", rim.dxf.center, lambda r: r < radius)):
+        lines = [e for e in msp.query(f'LINE[layer=="{layer}"]')
+                 if math.hypot(e.dxf.start.x - centre.x, e.dxf.start.y - centre.y) > 5]
+        radii = [(math.hypot(e.dxf.start.x - centre.x, e.dxf.start.y - centre.y),
+                  math.hypot(e.dxf.end.x - centre.x, e.dxf.end.y - centre.y)) for e in lines]
+        expect(lines and all(abs(r2 - radius) < 1e-6 and far(r1) for r1, r2 in radii),
+               f"{name}: every {layer} line meets the shared circle")
+    main = svg_lines(paths["svg"], "main")
+    expect(len(main) == 360, f"{name}: {len(main)} main lines all round")
+
+
+def sector_parts(folder):
+    """A ring short of the whole circle: one closed outline of two arcs."""
+    name = "1 / 1 / 1/12 over 23 --parts at 30 mm"
+    paths = draw(folder, "sector", ["1", "1", "1/12", "23"],
+                 ["--unit", "deg", "--radius", "30", "--parts"])
+    doc, auditor = recover.readfile(paths["dxf"])
+    expect(not auditor.has_errors, f"{name}: ezdxf audit")
+    outlines = [e for e in doc.modelspace().query('POLYLINE[layer=="CUT"]') if e.is_closed]
+    expect(len(outlines) == 1, f"{name}: {len(outlines)} sector outlines")
+    if outlines:
+        bulges = [v.dxf.bulge for v in outlines[0].vertices]
+        expect(sum(1 for b in bulges if b != 0) == 2, f"{name}: bulges {bulges}")
+        # The arcs' centre, from the first vertex (inner) and the sector's ends.
+        v = [p.dxf.location for p in outlines[0].vertices]
+        inner_chord = math.hypot(v[3].x - v[0].x, v[3].y - v[0].y)
+        b = abs(bulges[3])
+        r = inner_chord * (1 + b * b) / (4 * b)
+        expect(abs(r - 30) < 1e-5, f"{name}: inner arc radius {r}")
+    run = subprocess.run(["xmllint", "--noout", paths["svg"]], capture_output=True, text=True)
+    expect(run.returncode == 0, f"{name}: xmllint: {run.stderr}")
+
+
+def long_title(folder):
+    """A warned design: the title wraps, the sheet keeps the scale's width."""
+    plain = draw(folder, "title-plain", ["10", "10", "0.02"])
+    warned = draw(folder, "title-warned", ["10", "10", "0.02", "49.1"])
+    widths = [ET.parse(p["svg"]).getroot().get("width") for p in (plain, warned)]
+    expect(widths[0] == widths[1], f"a warned title widens the sheet: {widths}")
+    title = svg_texts(warned["svg"], "title")
+    expect(len(title) >= 3 and title[-1].endswith("0.02"), f"the warning wrapped: {title}")
+
+
 with tempfile.TemporaryDirectory() as folder:
+    beam(folder)
+    straight_parts(folder)
+    circle_parts(folder)
+    sector_parts(folder)
+    long_title(folder)
     protractor(folder)
     full_circle(folder)
     caliper(folder)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The instruments: golden transcripts of the program run with options.
 # Each NAME.args holds the command line, one argument to a line; NAME.in,
-# when there is one, is its standard input (answers typed with the degree
-# sign, which a Windows command line would not pass as UTF-8); NAME.out is
+# when there is one, is its standard input (answers typed, the degree sign
+# among them; the same as arguments come through a Windows command line's
+# UTF-16 too: angle-marks-as-arguments); NAME.out is
 # what it writes on standard output, byte for byte; NAME.err, when there is
 # one, its standard error (else none), and NAME.status its exit status
 # (else 0).

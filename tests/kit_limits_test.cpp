@@ -92,12 +92,12 @@ TEST(KitLimits, PrintsAText4095CharactersLongAndRefusesOneMore) {
     std::size_t before, value, after;  // characters before, of and after the value
     bool printed;
   } cases[] = {
-      {"a string of 4095", 0, 4095, 0, true},
-      {"a string of 4096", 0, 4096, 0, false},
-      {"words after a string, 4095 in all", 0, 4000, 95, true},
-      {"words after a string, 4096 in all", 0, 4000, 96, false},
-      {"words before a string, 4095 in all", 95, 4000, 0, true},
-      {"words before a string, 4096 in all", 96, 4000, 0, false},
+      // A string value is 40 characters at most (its char[40], NUL or not).
+      {"words after a string, 4095 in all", 0, 40, 4055, true},
+      {"words after a string, 4096 in all", 0, 40, 4056, false},
+      {"words before a string, 4095 in all", 4055, 40, 0, true},
+      {"words before a string, 4096 in all", 4056, 40, 0, false},
+      {"words both sides, 4095 in all", 2000, 40, 2055, true},
   };
   for (const auto& c : cases) {
     const std::string value(c.value, 'x');

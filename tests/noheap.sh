@@ -44,8 +44,13 @@ done
 files=$(mktemp -d)
 small=$(allocs --table "$files/t" --svg "$files/s" --dxf "$files/d" 1 10 0.01)
 large=$(allocs --table "$files/t" --svg "$files/s" --dxf "$files/d" 1 1 1/32767)
+# Parts to cut, straight and round, the same.
+parts=$(allocs --parts --length 150 --table "$files/t" --svg "$files/s" --dxf "$files/d" 10 10 0.02)
+dial=$(allocs --unit deg --radius 40 --parts --table "$files/t" --svg "$files/s" --dxf "$files/d" \
+  1 1 1/12 23)
 rm -rf "$files"
-if [ -n "$small" ] && [ "$small" = "$large" ] && [ "$small" -le 6 ]; then
+if [ -n "$small" ] && [ "$small" = "$large" ] && [ "$small" = "$parts" ] && [ "$small" = "$dial" ] \
+  && [ "$small" -le 6 ]; then
   echo "drawings: $small allocs for 10 vernier lines and for 32,767"
 else
   echo "FAIL drawings: ${small:-no} allocs for 10 vernier lines, ${large:-no} for 32,767"

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "design/frin.h"
@@ -254,6 +255,31 @@ TEST(Real, IsTheNearestDouble) {
   EXPECT_TRUE(std::isnan(
       design::real(exact("106111661199647248543687855752712667991103904330482569981872649"
                          "e-380"))));
+}
+
+// k r rounded once from its exact value, which strtod (correctly rounded)
+// reads from the product's decimal digits.
+TEST(RealMultiple, RoundsTheExactProductOnceEvenBeyond64Bits) {
+  const struct {
+    const char* what;
+    std::int64_t k;
+    const char* r;
+    const char* product;
+  } cases[] = {
+      {"numerator about 1.01e20", 101, "1.000000000000000001", "101.000000000000000101"},
+      {"negative k", -3, "1.000000000000000003", "-3.000000000000000009"},
+      {"k near 2^62", 4611686018427387904, "0.999999999999999999",
+       "4611686018427387899.388313981572612096"},
+      {"digits of both", 7, "0.1234567890123456789", "0.8641975230864197523"},
+      {"k cancels the denominator", 5, "0.3", "1.5"},
+      {"64-bit terms", 49, "0.02", "0.98"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(design::real_multiple(c.k, exact(c.r)), std::strtod(c.product, nullptr)) << c.what;
+  }
+  EXPECT_EQ(design::real_multiple(5, design::quotient(exact("1"), exact("6"))), 0.8333333333333334);
+  EXPECT_EQ(design::real_multiple(0, exact("0.5")), 0.0);
+  EXPECT_TRUE(std::isnan(design::real_multiple(3, exact("1e999"))));
 }
 
 TEST(EntryExact, GivesTheValueOfTheEntryAsTyped) {

@@ -108,4 +108,15 @@ for env in "${coloured_envs[@]}"; do
   in_pane enter "$env"
   case "$title" in *42*QUORVEL*) ;; *) fail "$env: the title is not on green: $(printf '%s' "$title" | cat -v)" ;; esac
 done
+# The colours are not put back at the end, as the README says: the shell's
+# next line is still on green, until `tput sgr0` puts the terminal's own back.
+if [ -z "$windows" ]; then
+  t new-session -d -s kept -x 80 -y 25 \
+    "env -u NO_COLOR '$bin' </dev/null; echo kept; tput sgr0; echo reset; sleep 30"
+  wait_for "reset" kept
+  codes=$(printf '%s' "${screen%%kept*}" | grep -o "${esc}\[[0-9;]*m" | tail -n 2 | tr -d '\n')
+  case "$codes" in *42*) ;; *) fail "the line after the run is not on green: $(printf '%s' "$codes" | cat -v)" ;; esac
+  line=$(printf '%s\n' "$screen" | grep -m 1 'reset$')
+  case "$line" in *49*reset) ;; *) fail "tput sgr0 did not put the colours back: $(printf '%s' "$line" | cat -v)" ;; esac
+fi
 echo "terminal: ok"

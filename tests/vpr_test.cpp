@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "tests/screen.h"
@@ -102,13 +103,23 @@ TEST(Vpr, PrintsLongNumbersWhole) {
   EXPECT_EQ(printed<double>(INFINITY, "%lf"), "inf");
 }
 
-TEST(Vpr, RefusesAStringTooLongToHold) {
-  const std::string s(5000, 'x');
-  EXPECT_EQ(printed_text(s.c_str(), "s"), "vpr ERROR\n");
-  const std::string t(4000, 'x');
-  EXPECT_EQ(printed_text(t.c_str(), "s"), t);
-  // Any other kind whose text does not fit: words (no letter that names a
-  // kind) around a character in a wide field.
+TEST(Vpr, ReadsAStringToItsFortyBytes) {
+  // A char[40] filled to the end, no NUL: exactly the 40 are read (the heap
+  // holds nothing after them, so ASan sees a read one byte too far).
+  std::unique_ptr<char[]> full(new char[40]);
+  std::memset(full.get(), 'x', 40);
+  EXPECT_EQ(printed_text(full.get(), "s"), std::string(40, 'x'));
+  EXPECT_EQ(printed_text(full.get(), "%42s"), "  " + std::string(40, 'x'));
+  const std::string longer(4000, 'y');
+  EXPECT_EQ(printed_text(longer.c_str(), "s"), std::string(40, 'y'));
+  EXPECT_EQ(printed_text("caliper", "s"), "caliper");
+}
+
+TEST(Vpr, RefusesATextTooLongToHold) {
+  // A string in a text too long for the printer; and any other kind: words
+  // (no letter that names a kind) around a character in a wide field.
+  const std::string words = std::string(4090, 'w') + "%s";
+  EXPECT_EQ(printed_text("xxxxxx", words.c_str()), "vpr ERROR\n");
   for (const std::size_t before : {3500u, 3097u, 3096u}) {
     const std::string words = std::string(before, 'w') + "%999c";
     const std::string shown = std::string(before, 'w') + std::string(998, ' ') + "x";

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "terminal/interactive.h"
+#include "typed/escape.h"
 #include "typed/typed.h"
 
 namespace quorvel {
@@ -26,20 +27,18 @@ bool heard() {
   return true;
 }
 
-// An answer echoed as a terminal echoes what is typed: a control byte as a
-// caret and a letter (ESC as ^[, DEL as ^?), so that an argument can never
-// move the cursor or retitle the window; a tab as it is.
-void echo(const char* text, std::size_t n) {
-  std::size_t from = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if ((c >= 0x20 && c != 0x7f) || c == '\t') continue;
-    put(text + from, i - from);
-    const char caret[3] = {'^', static_cast<char>(c == 0x7f ? '?' : c + 0x40), '\0'};
-    put(caret);
-    from = i + 1;
+// An answer echoed as a terminal echoes what is typed, by the rule every
+// echo of outside text keeps (typed/escape.h): a control byte as a caret and
+// a letter (ESC as ^[, DEL as ^?), a C1 control or a stray byte in octal, so
+// that an argument can never move the cursor or retitle the window.
+void echo(const char* text) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text);
+  while (*p != '\0') {
+    char piece[8];
+    int used = 0;
+    put(piece, static_cast<std::size_t>(shown_piece(p, Shown::kEcho, piece, &used)));
+    p += used;
   }
-  put(text + from, n - from);
   put("\n");
 }
 
@@ -48,7 +47,7 @@ int scripted(char* line, std::size_t size) {
   const char* text = script_next_ < script_count_ ? script_[script_next_++] : "";
   if (text == nullptr) text = "";
   const std::size_t n = std::strlen(text);
-  echo(text, n);
+  echo(text);
   if (heard()) {
     for (std::size_t i = 0; i < n; ++i) listener_->byte(listener_->context, text[i]);
   }

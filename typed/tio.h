@@ -20,7 +20,8 @@ std::FILE* out_stream();
 // Answers given beforehand, as the command line gives them: answer() takes
 // them in order, each as if typed at a terminal, so it echoes the line and
 // its line feed after the question (a control byte as a terminal shows it:
-// ESC as ^[, DEL as ^?); once they are used up, every answer is
+// ESC as ^[, DEL as ^?; a C1 control or a byte of no UTF-8 character in
+// octal: "\302\233"); once they are used up, every answer is
 // Enter, echoed as a line feed. Nothing is read from the input meanwhile.
 // The lines are the caller's and must outlive the run; script(nullptr, 0)
 // goes back to reading.

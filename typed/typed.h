@@ -125,11 +125,14 @@ cf_kind cf(const char* conv);
 //   vpr("", &n16 /* 1234 */, "%d mm2 1000")     prints "1,234 mm2 1000"
 //   vpr("", &x /* 1234.5 */, "%.1lf degree")    prints "1,234.5 degree"
 //
+// A string value (CF_STRING) is read to its NUL or to its 40 bytes,
+// whichever comes first: 40 characters with no NUL print as those 40.
+//
 // A text that does not hold exactly one conversion fitting the kind's value
 // (a bad kind, "%ln", "%*d", "%s%s", "%lx", "%.2f cm", "%d units", a width
 // or precision above 999) prints "vpr ERROR" and a line feed, and nothing
 // else; so does a printed text that would not fit in 4095 characters
-// (strings only, in practice: every number fits whole).
+// (a long text around the conversion, in practice: every value fits whole).
 void vpr(const char* label, const void* value, const char* conv);
 
 // The fewest decimal places, 0 to 9, with which the real at `value` prints
@@ -165,7 +168,8 @@ int ndp(const void* value, const char* conv);
 //   "70,800" -> 70800     "1,234,567.5" -> 1234567.5    "-2,024" -> -2024
 //   "00,001,234" -> 1234  "70,80" -> 70     "0,02" -> 0  "1,000" as "hd" -> 1
 // CF_CHAR stores the first character of the line, a blank included.
-// CF_STRING shows the current text at dest and replaces it with a non-empty
+// CF_STRING shows the current text at dest (to its NUL or its 40 bytes, as
+// vpr reads it) and replaces it with a non-empty
 // answer: dest must hold 40 characters (39 and the terminator). An answer
 // line longer than 39 characters is read to its end and counts as unreadable.
 // End of input is an empty answer: the default is stored, a text is kept.

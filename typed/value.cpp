@@ -89,4 +89,14 @@ char real_letter(const char* text) {
   return p ? *p : '\0';
 }
 
+void string_text(const void* value, char* text) {
+  const auto* bytes = static_cast<const char*>(value);
+  const void* nul = std::memchr(bytes, '\0', kStringSize - 1);
+  const std::size_t n = nul != nullptr
+                            ? static_cast<std::size_t>(static_cast<const char*>(nul) - bytes)
+                            : kStringSize - 1;
+  std::memcpy(text, bytes, n);
+  text[n] = '\0';
+}
+
 }  // namespace quorvel

@@ -33,6 +33,13 @@ Value from_bits(Kind kind, std::uint64_t bits);
 // out of range: beyond the largest float it is an infinity, as IEEE rounds.
 float to_float(double v);
 
+// A CF_STRING value as a C string in text[kStringSize]: its bytes to its
+// NUL or to the 40 its type holds, whichever comes first, so a value that
+// fills all 40 is never read past.
+//   "caliper" -> "caliper"     40 'x' and no NUL -> 40 'x'
+constexpr std::size_t kStringSize = 41;
+void string_text(const void* value, char* text);
+
 // The first of "eEfFgG" in text, or '\0'.
 char real_letter(const char* text);
 

@@ -69,7 +69,9 @@ bool vin_answered(const char* label, void* dest, const char* conv, double def, c
   }
   char line[kAnswer];
   if (kind == CF_STRING) {
-    put(static_cast<const char*>(dest));
+    char current_text[kStringSize];
+    string_text(dest, current_text);
+    put(current_text);
     put("] ? ");
     const int got = answer(line, sizeof line);
     if (got > 0) std::memcpy(dest, line, static_cast<std::size_t>(got) + 1);

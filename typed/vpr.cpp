@@ -108,7 +108,9 @@ int format(Kind kind, const void* value, const char* fmt, char* out, std::size_t
     m = std::snprintf(out + n, size - n, conv_text, static_cast<int>(load<signed char>(value)));
   } else if (kind == CF_STRING) {
     conversion_text(c, "", conv_text, sizeof conv_text);
-    m = std::snprintf(out + n, size - n, conv_text, static_cast<const char*>(value));
+    char text[kStringSize];
+    string_text(value, text);
+    m = std::snprintf(out + n, size - n, conv_text, text);
   } else {
     long s = 0;
     unsigned long u = 0;

@@ -1,0 +1,173 @@
+#include "draw/items.h"
+
+#include <cmath>
+#include <iterator>
+
+#include "draw/circle.h"
+#include "draw/sheet.h"
+#include "draw/unit.h"
+
+namespace draw {
+namespace {
+
+constexpr char kBlack[] = "#000000";
+constexpr char kRed[] = "#FF0000";
+constexpr char kBlue[] = "#0000FF";
+
+// Laser programs cut red hairlines, engrave black, and leave blue alone:
+// the outlines are cut, each scale's lines and numbers engraved with its
+// part, the notes only printed.
+constexpr GroupRow kGroups[] = {
+    {"cut", nullptr, "CUT", kRed, 1, false, Anchor::kStart},
+    {"main", nullptr, "MAIN", kBlack, 7, false, Anchor::kStart},
+    {"vernier", nullptr, "VERNIER", kBlack, 7, false, Anchor::kStart},
+    {"main-numbers", "labels", "MAIN", kBlack, 7, true, Anchor::kMiddle},
+    {"vernier-numbers", "labels", "VERNIER", kBlack, 7, true, Anchor::kMiddle},
+    {"title", nullptr, "NOTES", kBlue, 5, true, Anchor::kStart},
+    {"calibration-bar", "calibration", "NOTES", kBlue, 5, false, Anchor::kStart},
+    {"calibration-words", "calibration", "NOTES", kBlue, 5, true, Anchor::kStart},
+};
+
+// One stream's sink and where it is.
+struct Out {
+  ItemSink sink;
+  void* context;
+  void line(Group g, const Line& l) const {
+    Item it{};
+    it.kind = Kind::kLine;
+    it.group = g;
+    it.line = l;
+    sink(context, it);
+  }
+  void text(Group g, std::int64_t x, std::int64_t y, std::int64_t height, const char* words,
+            const char* plain = nullptr) const {
+    Item it{};
+    it.kind = Kind::kText;
+    it.group = g;
+    it.x = x;
+    it.y = y;
+    it.height = height;
+    it.anchor = group_row(g).anchor;
+    it.text = words;
+    it.plain = plain;
+    sink(context, it);
+  }
+  void circle(Group g, std::int64_t cx, std::int64_t cy, std::int64_t r) const {
+    Item it{};
+    it.kind = Kind::kCircle;
+    it.group = g;
+    it.cx = cx;
+    it.cy = cy;
+    it.r = r;
+    sink(context, it);
+  }
+};
+
+std::int64_t round_micro(double v) { return static_cast<std::int64_t>(std::llround(v)); }
+
+// A point at radius r and angle a degrees about (cx, cy), y down.
+Vertex at(const Plan& p, double r, double a, double bulge) {
+  return Vertex{p.cx + round_micro(r * std::cos(a * kRadian)),
+                p.cy - round_micro(r * std::sin(a * kRadian)), bulge};
+}
+
+void cut_straight(const Plan& p, const Out& out) {
+  for (const Line& r : {p.main_part, p.vernier_part}) {
+    Item it{};
+    it.kind = Kind::kOutline;
+    it.group = Group::kCut;
+    it.count = 4;
+    it.vertex[0] = Vertex{r.x1, r.y1, 0};
+    it.vertex[1] = Vertex{r.x2, r.y1, 0};
+    it.vertex[2] = Vertex{r.x2, r.y2, 0};
+    it.vertex[3] = Vertex{r.x1, r.y2, 0};
+    out.sink(out.context, it);
+  }
+}
+
+// The ring (or its sector: out along one end, round the outer arc, in along
+// the other, back round the inner), the disc and its hole.
+void cut_circle(const Plan& p, const Out& out) {
+  const auto inner = round_micro(p.radius);
+  if (p.full_ring) {
+    out.circle(Group::kCut, p.cx, p.cy, round_micro(p.ring_outer));
+    out.circle(Group::kCut, p.cx, p.cy, inner);
+  } else {
+    const double bulge = std::tan((p.ring_to - p.ring_from) * kRadian / 4);
+    Item it{};
+    it.kind = Kind::kOutline;
+    it.group = Group::kCut;
+    it.count = 4;
+    it.vertex[0] = at(p, p.radius, p.ring_from, 0);
+    it.vertex[1] = at(p, p.ring_outer, p.ring_from, bulge);
+    it.vertex[2] = at(p, p.ring_outer, p.ring_to, 0);
+    it.vertex[3] = at(p, p.radius, p.ring_to, -bulge);
+    out.sink(out.context, it);
+  }
+  out.circle(Group::kCut, p.dx, p.cy, inner);
+  out.circle(Group::kCut, p.dx, p.cy, p.hole / 2);
+}
+
+// The disc's centre cross, engraved with its part, reaching past the hole.
+void centre_cross(const Plan& p, const Out& out) {
+  const std::int64_t arm = p.hole / 2 + sized(p, kCrossReach);
+  out.line(Group::kVernier, Line{p.dx - arm, p.cy, p.dx + arm, p.cy});
+  out.line(Group::kVernier, Line{p.dx, p.cy - arm, p.dx, p.cy + arm});
+}
+
+void scales(const Plan& p, const Out& out) {
+  for (long j = p.first_main; j <= p.last_main; ++j) out.line(Group::kMain, main_mark(p, j).line);
+  for (long i = 0; i <= p.nvern; ++i) out.line(Group::kVernier, vernier_mark(p, i).line);
+  if (p.parts && p.circular) centre_cross(p, out);
+}
+
+void numbers(const Plan& p, const Out& out) {
+  for (long j = 0; j <= p.last_main; j += p.main_every) {
+    const Mark m = main_mark(p, j);
+    if (m.label[0] != '\0')
+      out.text(Group::kMainNumbers, m.label_x, m.label_y, p.text_height, m.label);
+  }
+  for (long i = 0; i <= p.nvern; ++i) {
+    const Mark m = vernier_mark(p, i);
+    if (m.label[0] != '\0')
+      out.text(Group::kVernierNumbers, m.label_x, m.label_y, p.text_height, m.label);
+  }
+}
+
+void notes(const Plan& p, const Out& out) {
+  for (int k = 0; k < p.title_lines; ++k) {
+    out.text(Group::kTitle, p.content_left, p.title_y + k * sized(p, kTitleStep), p.title_height,
+             p.title_text + p.title_at[k]);
+  }
+  for (const Line& l : {p.bar_across, p.bar_down, p.tick_across, p.tick_down})
+    out.line(Group::kCalibrationBar, l);
+  out.text(Group::kCalibrationWords, p.words_x, p.words_y - p.words_step, p.text_height,
+           p.unit->calibration);
+  out.text(Group::kCalibrationWords, p.words_x, p.words_y, p.text_height, kPrintWords,
+           kPlainPrintWords);
+}
+
+}  // namespace
+
+const Layer kLayers[4] = {{"CUT", 1}, {"MAIN", 7}, {"VERNIER", 7}, {"NOTES", 5}};
+
+const GroupRow& group_row(Group g) {
+  const auto i = static_cast<std::size_t>(g);
+  return kGroups[i < std::size(kGroups) ? i : 0];
+}
+
+void for_each_item(const Plan& p, ItemSink sink, void* context) {
+  const Out out{sink, context};
+  if (p.parts) {
+    if (p.circular) {
+      cut_circle(p, out);
+    } else {
+      cut_straight(p, out);
+    }
+  }
+  scales(p, out);
+  numbers(p, out);
+  notes(p, out);
+}
+
+}  // namespace draw
