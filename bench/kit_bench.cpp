@@ -243,6 +243,35 @@ void BM_row_third_e_printf(benchmark::State& state) {
 }
 BENCHMARK(BM_row_third_e_printf);
 
+void BM_row_pct_le_vpr(benchmark::State& state) {
+  Sink sink;
+  each(state, row_exponents(), [](const double& x) { vpr("", &x, "%le"); });
+}
+BENCHMARK(BM_row_pct_le_vpr);
+
+const std::vector<std::int16_t>& row_ints() {
+  static const std::vector<std::int16_t> values = [] {
+    std::vector<std::int16_t> v;
+    std::mt19937_64 rng(16);
+    for (int i = 0; i < 400; ++i) v.push_back(static_cast<std::int16_t>(rng()));
+    return v;
+  }();
+  return values;
+}
+
+void BM_row_d_vpr(benchmark::State& state) {
+  Sink sink;
+  each(state, row_ints(), [](const std::int16_t& n) { vpr("", &n, "d"); });
+}
+BENCHMARK(BM_row_d_vpr);
+
+void BM_row_d_printf(benchmark::State& state) {
+  Sink sink;
+  std::FILE* out = sink.stream();
+  each(state, row_ints(), [out](std::int16_t n) { std::fprintf(out, "%d", static_cast<int>(n)); });
+}
+BENCHMARK(BM_row_d_printf);
+
 void BM_row_ld_vpr(benchmark::State& state) {
   Sink sink;
   each(state, row_longs(), [](const std::int32_t& n) { vpr("", &n, "ld"); });

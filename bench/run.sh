@@ -31,7 +31,9 @@ rows = [
     ("vpr \"le\" / printf \"%e\"", "BM_row_le_vpr", "BM_row_e_printf", "<= 2.0"),
     ("  to_chars scientific 6 / printf \"%e\"", "BM_row_e_to_chars", "BM_row_e_printf", ""),
     ("vpr \"le\" / printf \"%e\", 1/3", "BM_row_third_le_vpr", "BM_row_third_e_printf", "<= 2.0"),
-    ("vpr \"ld\" (grouped) / printf \"%ld\"", "BM_row_ld_vpr", "BM_row_ld_printf", "<= 1.5"),
+    ("vpr \"%le\" / printf \"%e\"", "BM_row_pct_le_vpr", "BM_row_e_printf", "<= 1.0"),
+    ("vpr \"d\" (grouped) / printf \"%d\"", "BM_row_d_vpr", "BM_row_d_printf", "<= 1.0"),
+    ("vpr \"ld\" (grouped) / printf \"%ld\"", "BM_row_ld_vpr", "BM_row_ld_printf", "<= 1.0"),
     ("  to_chars / printf \"%ld\"", "BM_row_ld_to_chars", "BM_row_ld_printf", ""),
 ]
 print(f"{'figure':48} {'ns':>7} {'base ns':>8} {'ratio':>6} {'spread':>13}  target")

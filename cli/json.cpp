@@ -1,10 +1,13 @@
 #include "cli/json.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 #include "exact/rational.h"
+#include "exact/shortest.h"
+#include "typed/digits.h"
 #include "typed/number.h"
 #include "typed/realfmt.h"
 #include "typed/tio.h"
@@ -21,6 +24,42 @@ constexpr std::size_t kNumberSize = 32;
 // two quotes are added.
 constexpr std::size_t kFractionString = design::kFractionSize + 2;
 
+// The plain form with as many significant digits as "%.<decimals>e" has,
+// whose exponent it is given.
+void fixed_number(double x, int decimals, long exponent, char* out, std::size_t size) {
+  quorvel::Conversion f;
+  f.letter = 'f';
+  f.prec = decimals > exponent ? static_cast<int>(decimals - exponent) : 0;
+  quorvel::realfmt(out, size, f, x);
+}
+
+// x by its shortest digits s, as the trials below would write it:
+// "%.<count - 1>e" as printf lays it out, or the plain form for exponents
+// from -5 to 16.   1/3.0 -> 0.3333333333333333    1e19 -> 1e+19
+void number_text(double x, const design::ShortestDigits& s, char* out, std::size_t size) {
+  char k[24];
+  const int n = quorvel::whole_digits(s.k, 1, k, sizeof k);
+  const int exponent = n - 1 - s.places;
+  if (exponent >= -5 && exponent < 17) {
+    fixed_number(x, s.count - 1, exponent, out, size);
+    return;
+  }
+  char text[48];
+  std::size_t t = 0;
+  if (x < 0) text[t++] = '-';
+  text[t++] = k[0];
+  if (s.count > 1) text[t++] = '.';
+  for (int i = 1; i < s.count; ++i) text[t++] = k[i];  // a carry's k ends in 0 past count
+  text[t++] = 'e';
+  text[t++] = exponent < 0 ? '-' : '+';
+  const int e = exponent < 0 ? -exponent : exponent;
+  if (e < 10) text[t++] = '0';
+  t += static_cast<std::size_t>(
+      quorvel::whole_digits(static_cast<std::uint64_t>(e), 1, text + t, sizeof text - t));
+  text[t] = '\0';
+  std::snprintf(out, size, "%s", text);
+}
+
 // The shortest text of x that reads back as x, or "null" when x is not
 // finite.   0.98 -> "0.98"   49 -> "49"   1e-300 -> "1e-300"
 void json_number(double x, char* out, std::size_t size) {
@@ -28,8 +67,13 @@ void json_number(double x, char* out, std::size_t size) {
     std::snprintf(out, size, "null");
     return;
   }
-  // The fewest significant digits that read back as x, in exponent form;
-  // then the plain form with as many digits where it is not much longer.
+  design::ShortestDigits s;
+  if (design::shortest_digits(x, &s)) {
+    number_text(x, s, out, size);
+    return;
+  }
+  // Zero and the reals beyond the digits' reach: the fewest significant
+  // digits that read back as x, in exponent form, by trials.
   quorvel::Conversion e;
   e.letter = 'e';
   for (e.prec = 0; e.prec < 16; ++e.prec) {
@@ -41,10 +85,7 @@ void json_number(double x, char* out, std::size_t size) {
   const char* mark = std::strchr(out, 'e');
   const long exponent = mark ? std::strtol(mark + 1, nullptr, 10) : 0;
   if (exponent < -5 || exponent >= 17) return;
-  quorvel::Conversion f;
-  f.letter = 'f';
-  f.prec = e.prec > exponent ? static_cast<int>(e.prec - exponent) : 0;
-  quorvel::realfmt(out, size, f, x);
+  fixed_number(x, e.prec, exponent, out, size);
 }
 
 // A quantity: {"value": ..., "exact": "..."}, or null when not reached.

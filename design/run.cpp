@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "design/angle.h"
 #include "design/frin.h"
@@ -289,15 +290,15 @@ void keep_begin(void* context) {
   k->current = o.answer_count < kAnswersKept ? &o.answers[o.answer_count++] : nullptr;
 }
 
-void keep_byte(void* context, char c) {
+void keep_bytes(void* context, const char* run, std::size_t count) {
   Typed* t = static_cast<Keeper*>(context)->current;
   if (t == nullptr) return;
-  if (t->length + 1 < sizeof t->text) {
-    t->text[t->length++] = c;
-    t->text[t->length] = '\0';
-  } else {
-    t->cut = true;
-  }
+  const std::size_t room = sizeof t->text - 1 - t->length;
+  const std::size_t take = count < room ? count : room;
+  std::memcpy(t->text + t->length, run, take);
+  t->length += take;
+  t->text[t->length] = '\0';
+  if (take < count) t->cut = true;
 }
 
 }  // namespace
@@ -306,7 +307,7 @@ Outcome run(const Setup& setup) {
   Outcome o{};
   State s{setup, o, o.values, 0.0};
   Keeper keeper{&o, nullptr};
-  const quorvel::Listener listener{&keeper, keep_begin, keep_byte};
+  const quorvel::Listener listener{&keeper, keep_begin, keep_bytes};
   quorvel::listen(&listener);
   Direction proposed = Direction::kDirect;
   if (ask(s) && propose_span(s, &proposed)) judge(s, proposed);

@@ -97,13 +97,15 @@ Trial tens(const Binary& b, int j) {
   return Trial{U128{0, k}, within(diff, quorvel::shifted_left(U128{0, 1}, gap), b)};
 }
 
+// k = round(|x| 10^p), and whether it reads back as x.
+Trial trial(const Binary& b, int p) { return p >= 0 ? places(b, p) : tens(b, -p); }
+
 }  // namespace
 
-Rational shortest(double x) {
-  if (!std::isfinite(x)) return unknown_value();
-  if (x == 0.0) return Rational{};
+bool shortest_digits(double x, ShortestDigits* out) {
+  if (!std::isfinite(x) || x == 0.0) return false;
   const double a = std::fabs(x);
-  if (!(a >= 0x1p-66) || !(a < 0x1p64)) return unknown_value();
+  if (!(a >= 0x1p-66) || !(a < 0x1p64)) return false;
   const quorvel::Unpacked u = quorvel::unpack(a);  // normal: a is 2^-66 or more
   const int be = u.biased - 1023;                  // |x| in [2^be, 2^(be+1))
   const Binary b{u.significand, u.exponent};
@@ -111,13 +113,36 @@ Rational shortest(double x) {
   const long scaled = static_cast<long>(be) * 78913;  // log10 2 is about 78913 / 2^18
   int e10 = static_cast<int>(scaled >= 0 ? scaled / 262144 : -((-scaled + 262143) / 262144));
   if (at_least_ten_to(b, e10 + 1)) ++e10;
-  for (int d = 1; d <= 17; ++d) {
-    const int p = d - 1 - e10;
-    if (p >= kFivesHeld) return unknown_value();  // 10^p has 5^28: beyond 64 bits
-    const Trial t = p >= 0 ? places(b, p) : tens(b, -p);
-    if (t.reads_back || d == 17) return decimal_value(x < 0, t.k, -p);
+  // More digits never read back worse (the nearer rounding is at least as
+  // near; at a power of two, whose gap below is the narrower, a test checks
+  // every one in reach), so the fewest that do are found by halving
+  // [1, 17]: five trials where counting up took sixteen for a third.
+  // Places from 28 on would need 5^28, beyond 64 bits: at most 27 + e10 + 1 digits.
+  const int most = e10 + kFivesHeld < 17 ? e10 + kFivesHeld : 17;
+  if (most < 1) return false;
+  int lo = 1;
+  int hi = most;
+  Trial found = trial(b, hi - 1 - e10);
+  if (!found.reads_back && most < 17) return false;  // the seventeenth always reads back
+  while (lo < hi) {
+    const int d = lo + (hi - lo) / 2;
+    const Trial t = trial(b, d - 1 - e10);
+    if (t.reads_back) {
+      hi = d;
+      found = t;
+    } else {
+      lo = d + 1;
+    }
   }
-  return unknown_value();  // never: the seventeenth digit always reads back
+  *out = ShortestDigits{found.k.lo, hi - 1 - e10, hi};  // k below 10^18: one half holds it
+  return true;
+}
+
+Rational shortest(double x) {
+  if (x == 0.0) return Rational{};
+  ShortestDigits s;
+  if (!shortest_digits(x, &s)) return unknown_value();
+  return decimal_value(x < 0, U128{0, s.k}, -s.places);
 }
 
 }  // namespace design

@@ -3,6 +3,8 @@
 #ifndef EXACT_SHORTEST_H
 #define EXACT_SHORTEST_H
 
+#include <cstdint>
+
 #include "exact/rational.h"
 
 namespace design {
@@ -15,6 +17,19 @@ namespace design {
 // decimal places (10^28 has 5^28, beyond 64 bits).
 //   1e-300, 5e-324, 1e300 -> not known
 Rational shortest(double x);
+
+// The same decimal as its digits: |x| reads back from k 10^-places, and
+// count is the fewest significant digits that do it (k has count digits,
+// or count + 1 when the rounding carried into a new place, ending in 0).
+// False where shortest() is not known, and for zero.
+//   0.1 -> 1, 1, 1     1.0 / 3 -> 3333333333333333, 16, 16     1e19 -> 1, -19, 1
+//   1e-7 (just below 10^-7) -> 10, 8, 1
+struct ShortestDigits {
+  std::uint64_t k;
+  int places;
+  int count;
+};
+bool shortest_digits(double x, ShortestDigits* out);
 
 }  // namespace design
 

@@ -630,15 +630,18 @@ TEST(Writers, AFailingStreamIsReported) {
 
 // What a sink of the drawing's items sees: each group once, in the groups'
 // order, so that a writer opens and closes each in one place.
+// An item's text lives only as long as the sink's call: it is copied here.
 struct Seen {
   std::vector<draw::Group> groups;
   std::vector<draw::Item> items;
+  std::vector<std::string> texts;  // each item's text, "" for one without
 };
 
 void seen(void* context, const draw::Item& it) {
   auto* s = static_cast<Seen*>(context);
   if (s->groups.empty() || s->groups.back() != it.group) s->groups.push_back(it.group);
   s->items.push_back(it);
+  s->texts.emplace_back(it.kind == draw::Kind::kText && it.text != nullptr ? it.text : "");
 }
 
 TEST(Items, EachGroupOnceInOrder) {
@@ -665,14 +668,15 @@ TEST(Items, EachGroupOnceInOrder) {
     EXPECT_TRUE(std::is_sorted(s.groups.begin(), s.groups.end())) << c.name;
     EXPECT_EQ(std::adjacent_find(s.groups.begin(), s.groups.end()), s.groups.end()) << c.name;
     std::size_t cut = 0;
-    for (const draw::Item& it : s.items) {
+    for (std::size_t i = 0; i < s.items.size(); ++i) {
+      const draw::Item& it = s.items[i];
       cut += it.group == draw::Group::kCut;
       const draw::GroupRow& row = draw::group_row(it.group);
       EXPECT_EQ(row.text, it.kind == draw::Kind::kText) << c.name << " " << row.id;
       // Everything on the sheet.
       if (it.kind == draw::Kind::kText) {
         EXPECT_TRUE(it.x >= 0 && it.x <= p.width && it.y >= 0 && it.y <= p.height) << c.name;
-        EXPECT_GT(std::strlen(it.text), 0u) << c.name;
+        EXPECT_FALSE(s.texts[i].empty()) << c.name;
       }
       if (it.kind == draw::Kind::kCircle) {
         EXPECT_TRUE(it.cx - it.r >= 0 && it.cx + it.r <= p.width && it.cy - it.r >= 0 &&

@@ -15,6 +15,7 @@
 #include "tests/screen.h"
 #include "tests/shorthand.h"
 #include "typed/number.h"
+#include "typed/realfmt.h"
 
 namespace {
 
@@ -123,6 +124,65 @@ TEST(Shortest, ReadsARealAsTheDigitsThatShowIt) {
   }
   EXPECT_FALSE(design::shortest(std::numeric_limits<double>::infinity()).known);
   EXPECT_FALSE(design::shortest(std::numeric_limits<double>::quiet_NaN()).known);
+}
+
+// The same decimals as digits, found by halving the count of digits: the
+// fewest that read back, a carry into a new place kept as k's last 0.
+TEST(Shortest, GivesTheFewestDigitsThatReadBack) {
+  const struct {
+    double x;
+    bool found;
+    std::uint64_t k;
+    int places, count;
+  } cases[] = {
+      {0.1, true, 1, 1, 1},
+      {1.0 / 3, true, 3333333333333333, 16, 16},
+      {0.1 + 0.2, true, 30000000000000004, 17, 17},
+      {-0.975, true, 975, 3, 3},
+      {1e19, true, 1, -19, 1},
+      {1e-19, true, 10, 20, 1},  // also just below
+      {1e-7, true, 10, 8, 1},    // the real is just below 10^-7: rounding carried
+      {12345.678, true, 12345678, 3, 8},
+      {1.2345678901234567e-12, false, 0, 0, 0},  // 28 places and more
+      {1e300, false, 0, 0, 0},
+      {0.0, false, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    design::ShortestDigits s{};
+    ASSERT_EQ(design::shortest_digits(c.x, &s), c.found) << c.x;
+    if (!c.found) continue;
+    EXPECT_EQ(s.k, c.k) << c.x;
+    EXPECT_EQ(s.places, c.places) << c.x;
+    EXPECT_EQ(s.count, c.count) << c.x;
+  }
+}
+
+// The digits are found by halving, which holds only if more digits never
+// read back worse. Where the gaps either side differ, at a power of two, a
+// nearer rounding below could still fall outside the narrower gap: so every
+// power of two in reach, and its neighbours, is checked against the
+// definition, "%.<count - 1>e" reading back and one digit fewer not.
+TEST(Shortest, TheFewestDigitsAtEveryPowerOfTwo) {
+  auto reads_back = [](double x, int digits) {
+    char text[64];
+    quorvel::Conversion e;
+    e.letter = 'e';
+    e.prec = digits - 1;
+    quorvel::realfmt(text, sizeof text, e, x);
+    double back = 0;
+    return quorvel::decval(text, &back) != nullptr && back == x;
+  };
+  for (int power = -66; power < 64; ++power) {
+    const double two = std::ldexp(1.0, power);
+    for (double x : {two, std::nextafter(two, 0.0), std::nextafter(two, 1e300)}) {
+      design::ShortestDigits s{};
+      if (!design::shortest_digits(x, &s)) continue;  // past 27 places
+      EXPECT_TRUE(reads_back(x, s.count)) << x;
+      if (s.count > 1) {
+        EXPECT_FALSE(reads_back(x, s.count - 1)) << x;
+      }
+    }
+  }
 }
 
 TEST(Arithmetic, IsExactAndInLowestTerms) {

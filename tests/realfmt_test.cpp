@@ -377,3 +377,49 @@ TEST(Realfmt, GivesTheFixedDigitsAsAWholeNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fixed form past the 128-bit product: whole reals from 2^64 to
+// DBL_MAX (every binary exponent, written from the table of powers), and
+// reals below 2^64 whose places push the product past 2^64 (whole part and
+// fraction apart). printf is the reference digit for digit where the value
+// is not a tie (a whole real never is), and rounded up where it is.
+TEST(Realfmt, WideFixedFormsMatchPrintf) {
+  std::mt19937_64 rng(2525);
+  const char* convs[] = {"%.0f", "%.4f", "%f", "%+.2f", "%#.0f", "%40.3f", "%-330.1f", "%F"};
+  int checked = 0;
+  for (int e = 64; e <= 1023; ++e) {
+    for (int k = 0; k < 3; ++k) {
+      const double mantissa = k == 0 ? 1.0 : 1.0 + static_cast<double>(rng() >> 12) * 0x1p-52;
+      const double v = std::ldexp(mantissa, e);
+      const char* conv = convs[rng() % std::size(convs)];
+      char plain[4096];
+      std::snprintf(plain, sizeof plain, conv, v);
+      ASSERT_EQ(fmt(conv, v), plain) << conv << " of 2^" << e;
+      std::snprintf(plain, sizeof plain, conv, -v);
+      ASSERT_EQ(fmt(conv, -v), plain) << conv << " of -2^" << e;
+      ++checked;
+    }
+  }
+  for (int i = 0; i < 20000; ++i) {
+    const double whole = std::ldexp(static_cast<double>(rng() >> 11), static_cast<int>(rng() % 12));
+    const double v = whole + static_cast<double>(rng() >> 24) * 0x1p-40;  // below 2^64
+    char conv[16];
+    const int places = static_cast<int>(rng() % 38);
+    std::snprintf(conv, sizeof conv, "%%.%df", places);
+    char plain[4096];
+    std::snprintf(plain, sizeof plain, conv, v);
+    if (!is_tie(v, 'f', places)) {
+      ASSERT_EQ(fmt(conv, v), plain) << conv << " of " << v;
+    } else if (printf_follows_rounding()) {
+      ASSERT_EQ(fmt(conv, v), printf_up(conv, v)) << conv << " of " << v;
+    }
+    ++checked;
+  }
+  // The fraction's rounding carries into the whole part.
+  EXPECT_EQ(fmt("%.6f", 1234567890123.9999999), "1234567890124.000000");
+  EXPECT_GT(checked, 20000);
+}
+
+}  // namespace

@@ -33,6 +33,12 @@ int decimals(Kind kind, double v, char letter, char* out, std::size_t size, int*
   const bool negative = std::signbit(v);
   Conversion trial;
   trial.letter = letter;
+  if (fixed && std::isfinite(v) && std::fabs(v) >= static_cast<double>(kExactWhole)) {
+    // A whole number: its text with no places is exact, and reads back as v.
+    trial.prec = 0;
+    *len = realfmt(out, size, trial, v);
+    return 0;
+  }
   for (int n = 0; n <= kMostPlaces; ++n) {
     // The fixed text of a modest value is k / 10^n with k the rounded
     // scaled value; that quotient of two exact doubles is correctly rounded,

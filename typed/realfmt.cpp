@@ -10,6 +10,7 @@
 #include "exact/muldiv.h"
 #include "exact/powers.h"
 #include "typed/digits.h"
+#include "typed/wide.h"
 
 namespace quorvel {
 namespace {
@@ -118,8 +119,15 @@ struct Out {
 // or blanks up to the width.
 int fill_field(const Conversion& c, bool negative, const char* body, char* out, std::size_t size) {
   const char sign = negative ? '-' : c.plus ? '+' : c.space ? ' ' : '\0';
-  const int len = static_cast<int>(std::strlen(body)) + (sign ? 1 : 0);
+  const std::size_t digits = std::strlen(body);
+  const int len = static_cast<int>(digits) + (sign ? 1 : 0);
   const int pad = c.width > len ? c.width - len : 0;
+  if (pad == 0 && static_cast<std::size_t>(len) < size) {  // the usual case: moved whole
+    std::size_t n = 0;
+    if (sign) out[n++] = sign;
+    std::memcpy(out + n, body, digits + 1);
+    return len;
+  }
   Out o{out, size};
   if (!c.minus && !c.zero) o.fill(' ', pad);
   if (sign) o.add(sign);
@@ -291,6 +299,46 @@ bool fast_fixed(const Conversion& c, double v, char* out, std::size_t size, int*
   return true;
 }
 
+// The fixed form of a value that fast_fixed cannot scale, still exact and
+// without the platform's formatter: a whole value (every real from 2^53 up)
+// is its digits and zeros, and below 2^64 the whole part and the fraction
+// (itself a double) are written apart, the fraction's rounding carried into
+// the whole part. False for more than 19 places of a fraction.
+//   "%.4f" 1e300 -> "1000000000000000052504760255204420248704468581108159...0.0000"
+//   "%.6f" 123456789012.25 -> "123456789012.250000"
+bool wide_fixed(const Conversion& c, double v, char* out, std::size_t size, int* len) {
+  const double a = std::fabs(v);
+  if (!std::isfinite(a) || a == 0.0) return false;
+  const int places = c.prec < 0 ? 6 : c.prec;
+  std::uint64_t m;
+  int q;
+  decompose(a, &m, &q);
+  char body[kBody];  // 309 digits, a point and kMaxField places at most
+  int n = 0;
+  std::uint64_t k = 0;  // the fraction's digits, when it has any
+  if (a >= 0x1p64) {
+    n = wide_digits(m, q, body, sizeof body);
+  } else {
+    std::uint64_t whole = q >= 0 ? m << q : q > -64 ? m >> -q : 0;
+    const double fraction = a - static_cast<double>(whole);  // exact: fewer bits than a
+    if (!scaled_whole(fraction, places, &k)) return false;
+    if (digit_count(k) > places) {  // 10^places: 0.9999996 at 6 places is 1.000000
+      k = 0;
+      ++whole;  // a is below 2^64 by at least 2^11 here: no overflow
+    }
+    n = whole_digits(whole, 1, body, sizeof body);
+  }
+  if (places > 0 || c.hash) body[n++] = '.';
+  if (k != 0) {
+    n += whole_digits(k, places, body + n, sizeof body - static_cast<std::size_t>(n));
+  } else {
+    for (int i = 0; i < places; ++i) body[n++] = '0';
+  }
+  body[n] = '\0';
+  *len = fill_field(c, std::signbit(v), body, out, size);
+  return true;
+}
+
 }  // namespace
 
 int fixed_text(bool negative, std::uint64_t k, int places, char* out, std::size_t size) {
@@ -301,7 +349,9 @@ int fixed_text(bool negative, std::uint64_t k, int places, char* out, std::size_
 
 int realfmt(char* out, std::size_t size, const Conversion& c, double v) {
   int fast;
-  if ((c.letter == 'f' || c.letter == 'F') && fast_fixed(c, v, out, size, &fast)) return fast;
+  if ((c.letter == 'f' || c.letter == 'F') &&
+      (fast_fixed(c, v, out, size, &fast) || wide_fixed(c, v, out, size, &fast)))
+    return fast;
   char conv_text[32];
   conversion_text(c, "", conv_text, sizeof conv_text);
   const int plain = std::snprintf(out, size, conv_text, v);

@@ -48,9 +48,7 @@ int scripted(char* line, std::size_t size) {
   if (text == nullptr) text = "";
   const std::size_t n = std::strlen(text);
   echo(text);
-  if (heard()) {
-    for (std::size_t i = 0; i < n; ++i) listener_->byte(listener_->context, text[i]);
-  }
+  if (heard()) listener_->bytes(listener_->context, text, n);
   if (n + 1 > size) {
     if (size > 0) line[0] = '\0';
     return -1;
@@ -77,6 +75,96 @@ int cut(Cutoff why, int error, std::FILE* in, char* line, std::size_t size) {
   if (size > 0) line[0] = '\0';
   return at_end(in);
 }
+
+// An answer's line is read a buffer at a time, the C library's own scan
+// finding its end: a getc a byte cost a hundred times more on long lines.
+constexpr std::size_t kChunk = 4096;
+
+// fgets tells no length, and a line may hold NUL bytes; so the buffer is
+// all '\n' before every read, and whatever fgets wrote is put back after.
+// The first '\n' found is then either the line's own, with fgets' '\0'
+// after it, or the filling just after that '\0'. Kept between calls, so
+// that a short answer puts back a few bytes, not the whole buffer; one byte
+// more than fgets is given always stays filling.
+struct Chunk {
+  char text[kChunk + 1];
+  constexpr Chunk() : text() {
+    for (char& c : text) c = '\n';
+  }
+};
+Chunk chunk_;
+
+// Puts the filling back over the first `written` bytes. In stretches below
+// 2 KiB, where the C library's memset stores 32 bytes an instruction (above,
+// x86's string store counts as a store a byte).
+void refill(std::size_t written) {
+  constexpr std::size_t kStretch = 1024;
+  for (std::size_t at = 0; at < written; at += kStretch) {
+    std::memset(chunk_.text + at, '\n', written - at < kStretch ? written - at : kStretch);
+  }
+}
+
+// One read of the line into chunk_.text: got bytes, without the '\n' that
+// ends the line (newline then); full when fgets filled what it was given.
+struct Stretch {
+  std::size_t got = 0;
+  bool newline = false;
+  bool full = false;
+  std::size_t written = 0;  // the bytes fgets wrote, its '\0' too
+};
+
+// Reads at most `most` bytes (1 to kChunk - 1) of the line. False at the
+// input's end or on an error, with nothing read.
+bool read_chunk(std::FILE* in, std::size_t most, Stretch* s) {
+  char* t = chunk_.text;
+  if (std::fgets(t, static_cast<int>(most + 1), in) == nullptr) {
+    if (std::ferror(in)) refill(kChunk);  // after an error its contents are not known
+    return false;
+  }
+  s->full = t[most] == '\0';
+  if (s->full) {  // a '\n' can only be the last byte
+    s->newline = t[most - 1] == '\n';
+    s->got = most - (s->newline ? 1 : 0);
+  } else {
+    const auto* mark = static_cast<const char*>(std::memchr(t, '\n', most + 1));
+    const std::size_t at = static_cast<std::size_t>(mark - t);  // found: t[most] is filling
+    s->newline = t[at + 1] == '\0';
+    s->got = s->newline ? at : at - 1;
+  }
+  s->written = s->got + (s->newline ? 2 : 1);
+  return true;
+}
+
+// The answer being read: its text up to any NUL byte, into line[size] and
+// to the listener (said), and its length in bytes.
+struct Line {
+  char* line;
+  std::size_t size;
+  bool said;
+  std::size_t n = 0;       // bytes in line
+  std::size_t length = 0;  // the line's bytes so far
+  bool fits = size > 0;
+  bool ended = false;  // a NUL byte was read: the text stops there
+
+  void add(const char* bytes, std::size_t count) {
+    length += count;
+    // Once the text stopped, or neither the line nor a listener takes more,
+    // the rest is only counted.
+    if (ended || (!fits && !said)) return;
+    const void* nul = std::memchr(bytes, '\0', count);
+    if (nul != nullptr) {
+      count = static_cast<std::size_t>(static_cast<const char*>(nul) - bytes);
+      ended = true;
+    }
+    if (said && count > 0) listener_->bytes(listener_->context, bytes, count);
+    if (fits && n + count < size) {
+      std::memcpy(line + n, bytes, count);
+      n += count;
+    } else if (count > 0) {
+      fits = false;
+    }
+  }
+};
 
 }  // namespace
 
@@ -116,49 +204,44 @@ int answer(char* line, std::size_t size) {
   std::FILE* in = in_stream();
   if (size > 0) line[0] = '\0';
   if (cut_.why != Cutoff::kNone) return at_end(in);
-  std::size_t n = 0;
-  std::size_t length = 0;  // the line's bytes so far, a held '\r' not yet counted
-  bool fits = size > 0;
-  bool ended = false;  // a NUL byte was read: the text stops there
-  bool cr = false;     // a '\r' is held back: it may be half of a CR-LF end
-  const bool said = heard();
-  auto keep = [&](char c) {
-    if (said) listener_->byte(listener_->context, c);
-    if (fits && n + 1 < size) {
-      line[n++] = c;
-    } else {
-      fits = false;
-    }
-  };
+  Line l{line, size, heard()};
   errno = 0;
-  int ch = 0;
-  while ((ch = std::getc(in)) != EOF && ch != '\n') {
-    if (cr) {
-      ++length;
-      if (!ended) keep('\r');
+  Stretch s;
+  bool cr = false;       // a '\r' is held back: it may be half of a CR-LF end
+  int ch = EOF;          // how the line ended: '\n', or EOF for the input's end or an error
+  std::size_t read = 0;  // the line's bytes read, a held '\r' with them
+  // No answer is longer than kLongestLine: the input is not answers (a
+  // device that never ends a line, such as /dev/zero), and reading on would
+  // never end. Nothing past the byte that shows it is read: that one, or the
+  // one after a '\r' there.
+  for (;;) {
+    const std::size_t left = kLongestLine + (cr ? 2 : 1) - read;
+    if (!read_chunk(in, left < kChunk - 1 ? left : kChunk - 1, &s)) break;
+    read += s.got;
+    const char* chunk = chunk_.text;
+    if (cr && s.got > 0) l.add("\r", 1);  // the '\r' held was not the line's last byte
+    cr = s.got > 0 && chunk[s.got - 1] == '\r';
+    l.add(chunk, cr ? s.got - 1 : s.got);
+    refill(s.written);
+    if (l.length > kLongestLine) return cut(Cutoff::kLongLine, 0, in, line, size);
+    if (s.newline) {
+      ch = '\n';
+      break;
     }
-    cr = ch == '\r';
-    if (!cr) ++length;
-    // No answer is that long: the input is not answers (a device that never
-    // ends a line, such as /dev/zero), and reading on would never end.
-    if (length > kLongestLine) return cut(Cutoff::kLongLine, 0, in, line, size);
-    if (ended || cr) continue;
-    if (ch == '\0') {
-      ended = true;
-    } else {
-      keep(static_cast<char>(ch));
-    }
+    // Short of what fgets was given, without a '\n': the input ended (or
+    // failed) there. Asking again would wait at a console that keeps no end.
+    if (!s.full) break;
   }
   if (ch == EOF && std::ferror(in)) return cut(Cutoff::kReadError, errno, in, line, size);
   // At a terminal the user ends the input (Ctrl-D) without a line feed, so
   // the cursor is still on the question: start the next line as Enter would.
   if (ch == EOF && terminal::interactive(in)) put("\n");
-  if (!fits) {
+  if (!l.fits) {
     if (size > 0) line[0] = '\0';
     return -1;
   }
-  line[n] = '\0';
-  return static_cast<int>(n);
+  line[l.n] = '\0';
+  return static_cast<int>(l.n);
 }
 
 InputCut input_cut() { return cut_; }

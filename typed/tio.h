@@ -34,14 +34,15 @@ void mute(bool off);
 
 // Whoever keeps the answers as typed (the design run keeps them in its
 // outcome) listens: answer() calls begin(context) as it starts each answer,
-// then byte(context, c) with each byte of the line as read, without its end
-// (a NUL byte and what follows it too), whatever fits the caller's line.
+// then bytes(context, run, count) with the line's bytes as read, a run at a
+// time, without its end (a NUL byte and what follows it too), whatever fits
+// the caller's line.
 // The kit keeps none. (Plain pointers, not virtual functions: the program
 // links no C++ runtime, whose start-up takes memory from the heap.)
 struct Listener {
   void* context;
   void (*begin)(void* context);
-  void (*byte)(void* context, char c);
+  void (*bytes)(void* context, const char* run, std::size_t count);
 };
 
 // The listener from now on; null for none.

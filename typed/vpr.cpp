@@ -91,6 +91,22 @@ int reshape(Kind kind, const void* value, char letter, char* body, std::size_t s
   return static_cast<int>(std::strlen(body));
 }
 
+// A finite real under e or E always ends in engineering form, whatever the
+// field: written so straight away, not formatted first to be thrown away.
+// Only where the exponent form would have fitted too (its longest: a sign,
+// a digit, a point, the decimals and e+308, or the field), since a text
+// that does not fit fails; false otherwise, for the long way round.
+bool engineering_straight(Kind kind, const void* value, const Conversion& c, char* out,
+                          std::size_t size, int* len) {
+  if ((c.letter != 'e' && c.letter != 'E') || !std::isfinite(real_at(kind, value))) return false;
+  const int prec = c.prec < 0 ? 6 : c.prec;
+  const int longest = prec + 8 > c.width ? prec + 8 : c.width;
+  if (static_cast<std::size_t>(longest) >= size || !engineering(kind, value, out, size))
+    return false;
+  *len = static_cast<int>(std::strlen(out));
+  return true;
+}
+
 // The value formatted by its one conversion, literal text around it.
 // Returns the length, or -1 when the format does not fit the value.
 int format(Kind kind, const void* value, const char* fmt, char* out, std::size_t size) {
@@ -102,7 +118,11 @@ int format(Kind kind, const void* value, const char* fmt, char* out, std::size_t
   int m;
   bool shaped = false;  // the text already as the console shows it
   if (kind == CF_FLOAT || kind == CF_DOUBLE) {
-    m = realfmt(out + n, size - n, c, real_at(kind, value));
+    if (engineering_straight(kind, value, c, out + n, size - n, &m)) {
+      shaped = true;
+    } else {
+      m = realfmt(out + n, size - n, c, real_at(kind, value));
+    }
   } else if (kind == CF_CHAR) {
     conversion_text(c, "", conv_text, sizeof conv_text);
     m = std::snprintf(out + n, size - n, conv_text, static_cast<int>(load<signed char>(value)));
@@ -168,6 +188,52 @@ int real_text(Kind kind, const void* value, const char* conv, char* out, std::si
   return n + static_cast<int>(tail);
 }
 
+// The commonest conversions, a letter alone or after a length letter, with
+// or without '%': "d", "ld", "%lu", "le", "%le". Their kind, or CF_BAD for
+// any other text (and for the lengths the long way refuses or reads its own
+// way, such as "Ld").
+Kind plain_conversion(const char* conv) {
+  const char* p = conv[0] == '%' ? conv + 1 : conv;
+  const char length = p[0] == 'l' || p[0] == 'L' ? *p++ : '\0';
+  if (p[0] == '\0' || p[1] != '\0') return CF_BAD;
+  switch (p[0]) {
+    case 'd':
+    case 'i':
+      return length == '\0' ? CF_INT : length == 'l' ? CF_LONG : CF_BAD;
+    case 'u':
+      return length == '\0' ? CF_UINT : length == 'l' ? CF_ULONG : CF_BAD;
+    case 'e':
+    case 'E':
+      return length == '\0' ? CF_FLOAT : CF_DOUBLE;
+    default:
+      return CF_BAD;
+  }
+}
+
+// Such a number printed as the long way prints it, without reading the
+// conversion again: an integer with no field or flags, its digits grouped;
+// a finite real in engineering form. False for the long way (a real that is
+// not finite, or a text that does not fit), with *len untouched.
+bool plain_text(Kind kind, const void* value, const char* conv, char* out, std::size_t size,
+                int* len) {
+  if (kind == CF_FLOAT || kind == CF_DOUBLE) {
+    if (!std::isfinite(real_at(kind, value)) || !engineering(kind, value, out, size)) return false;
+    *len = static_cast<int>(std::strlen(out));
+    return true;
+  }
+  long s = 0;
+  unsigned long u = 0;
+  integer(kind, value, "", &s, &u);
+  Conversion c;
+  c.letter = conv[std::strlen(conv) - 1];
+  const bool negative = c.letter != 'u' && s < 0;
+  const auto whole =
+      c.letter != 'u' ? static_cast<std::uint32_t>(s) : static_cast<std::uint32_t>(u);
+  const int n = intfmt(out, size, c, negative, negative ? 0u - whole : whole, true);
+  *len = n >= 0 && static_cast<std::size_t>(n) < size ? n : -1;
+  return true;
+}
+
 }  // namespace
 
 int shown(Kind kind, const void* value, const char* conv, char* text, std::size_t size) {
@@ -188,9 +254,12 @@ void put_shown(const char* text, int n, const char* conv) {
 }
 
 void vpr(const char* label, const void* value, const char* conv) {
-  const Kind kind = cf(conv ? conv : "");
   char text[kShownSize];
-  const int n = shown(kind, value, conv, text, sizeof text);
+  int n = -1;
+  const Kind plain = conv != nullptr && value != nullptr ? plain_conversion(conv) : Kind{CF_BAD};
+  if (plain == CF_BAD || !plain_text(plain, value, conv, text, sizeof text, &n)) {
+    n = shown(cf(conv ? conv : ""), value, conv, text, sizeof text);
+  }
   if (n < 0) {
     put("vpr ERROR\n");
     return;
