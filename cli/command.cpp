@@ -12,6 +12,8 @@
 #include "console/codepage.h"
 #include "design/modulus.h"
 #include "design/run.h"
+#include "draw/exact.h"
+#include "draw/layout.h"
 #include "exact/rational.h"
 #include "typed/tio.h"
 
@@ -51,6 +53,22 @@ int beyond(const char* words) {
   finish();
   std::fprintf(stderr, "quorvel: %s\n", words);
   return 2;
+}
+
+// What --json says of the vernier set at a reading.
+At at_of(const Command& c, const draw::Plan& plan, const char* why, char* exact, std::size_t size) {
+  if (!c.at.given || why != nullptr) return At{false, 0, exact, 0, 0, 0};
+  const auto real = [](const draw::Frac& f) {
+    const double v = static_cast<double>(f.num) / static_cast<double>(f.den);
+    return f.negative ? -v : v;
+  };
+  draw::fraction_text(1, plan.at, exact, size);
+  return At{true,
+            real(plan.at),
+            exact,
+            real(plan.reading_main),
+            plan.coincide_number,
+            real(plan.reading)};
 }
 
 // Writes an answer to standard output and gives the exit status.
@@ -98,7 +116,9 @@ int command(int argc, char** argv) {
   if (c.json) {
     Arc arc{0, nullptr};
     const bool circular = arc_pitch(c, plan, why, &arc.length, &arc.unit);
-    write_json(quorvel::out_stream(), told, circular ? &arc : nullptr);
+    char exact[48];
+    const At at = at_of(c, plan, why, exact, sizeof exact);
+    write_json(quorvel::out_stream(), told, circular ? &arc : nullptr, c.at.given ? &at : nullptr);
   }
   if (o.beyond) {
     const int status = beyond(words);

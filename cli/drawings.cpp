@@ -6,9 +6,11 @@
 
 #include "cli/atomic.h"
 #include "cli/outputs.h"
+#include "cli/quiz.h"
 #include "cli/quote.h"
 #include "draw/draw.h"
 #include "draw/exact.h"
+#include "draw/pdf_drawing.h"
 #include "typed/realfmt.h"
 #include "typed/tio.h"
 
@@ -38,7 +40,12 @@ draw::Sheet sheet_of(const Command& c) {
   sheet.length = c.length.value;  // zero when not given, as the sheet takes it
   sheet.hole = c.hole.value;
   sheet.count_numbers = c.main_numbers == MainNumbers::kCount;
+  sheet.angles = c.degrees;
   sheet.parts = c.parts;
+  if (c.zoom.given) sheet.zoom = c.zoom.value;
+  sheet.set = c.at.given;
+  sheet.at = c.at.value;
+  sheet.text = c.strokes ? draw::TextForm::kStrokes : draw::TextForm::kFont;
   return sheet;
 }
 
@@ -60,18 +67,37 @@ bool scale_of(const design::Outcome& o, draw::Scale* scale) {
   return true;
 }
 
-// Writes one file ("-": standard output) whole, or leaves the old one as
-// it was, and gives 0, or 1 after saying why.
-int write_file(const char* path, Writer write, const draw::Plan& plan) {
+// Standard output in binary for a PDF and back: a Windows stream in text
+// would turn each "\n" into "\r\n", and the cross-reference table's
+// offsets, counted as written, would miss.
+void binary_mode(std::FILE* out, bool on) {
+#ifdef _WIN32
+  std::fflush(out);
+  _setmode(_fileno(out), on ? _O_BINARY : _O_TEXT);
+#else
+  (void)out;
+  (void)on;
+#endif
+}
+
+}  // namespace
+
+int write_to(const char* path, int (*write)(std::FILE*, const void*), const void* what,
+             bool binary) {
   if (path == nullptr) return 0;
   // The transcript so far comes before bytes that share its stream.
   std::fflush(quorvel::out_stream());
   static Written w;  // its buffer is too large for the stack of every caller
   int why = open_output(path, &w);
   if (why == 0) {
+    // Only standard output can be in text: a file is opened binary.
+    binary = binary && std::strcmp(path, "-") == 0;
+    if (binary) binary_mode(w.stream, true);
     errno = 0;
-    const bool written = write(w.stream, plan) == draw::kWritten;
-    why = close_output(&w, written, errno);
+    const bool written = write(w.stream, what) == draw::kWritten;
+    const int error = errno;
+    if (binary) binary_mode(w.stream, false);
+    why = close_output(&w, written, error);
   }
   if (why == 0) return 0;
   char q[512];
@@ -81,12 +107,83 @@ int write_file(const char* path, Writer write, const draw::Plan& plan) {
   return 1;
 }
 
+namespace {
+
+// One output of the table: its writer and the plan, as write_to takes them.
+struct PlanOutput {
+  Writer write;
+  const draw::Plan* plan;
+};
+
+int plan_output(std::FILE* out, const void* what) {
+  const auto* o = static_cast<const PlanOutput*>(what);
+  return o->write(out, *o->plan);
+}
+
+// The PDF, which is laid out on a paper besides the plan.
+struct PaperOutput {
+  const draw::Plan* plan;
+  draw::Paper paper;
+};
+
+int paper_output(std::FILE* out, const void* what) {
+  const auto* o = static_cast<const PaperOutput*>(what);
+  return draw::write_pdf(out, *o->plan, o->paper);
+}
+
+// Writes one file ("-": standard output) whole, or leaves the old one as
+// it was, and gives 0, or 1 after saying why.
+int write_file(const char* path, Writer write, const draw::Plan& plan) {
+  const PlanOutput what{write, &plan};
+  return write_to(path, plan_output, &what);
+}
+
+// A length of the answers as the report writes it: "49 mm", "23 degrees".
+void length_text(const Command& c, const design::Rational& r, char* out, std::size_t size) {
+  char digits[48];
+  draw::Frac f{false, 0, 1};
+  if (!draw::to_frac(r, &f)) f = draw::Frac{false, 0, 1};  // refused by the plan
+  draw::decimal_text(f, digits, sizeof digits);
+  std::snprintf(out, size, "%s %s", digits, c.degrees ? "degrees" : draw::unit_name(c.unit));
+}
+
+// --at with --length: the vernier set there must stay on the main scale.
+bool off_the_scale(const Command& c, const design::Outcome& o) {
+  if (!c.at.given || !c.length.given || !o.values.reported) return false;
+  const draw::Sheet sheet = sheet_of(c);
+  const design::Rational end = design::sum(sheet.at, o.span);
+  if (!end.known || design::compare(end, sheet.length) <= 0) return false;
+  char length[64];
+  length_text(c, sheet.length, length, sizeof length);
+  std::fprintf(stderr, "quorvel: --at %s leaves the vernier past the main scale's length of %s\n",
+               c.at.typed, length);
+  return true;
+}
+
+// The reading worked out, as report lines, once the drawing is planned.
+void worked_reading(const Command& c, const draw::Plan& plan, const char* why) {
+  if (!c.at.given || why != nullptr || c.json) return;
+  for (int k = 0; k < plan.worked_lines; ++k)
+    std::fprintf(quorvel::out_stream(), "%s\n", plan.worked[k]);
+}
+
 }  // namespace
 
 const char* plan_for(const Command& c, const design::Outcome& o, draw::Plan* plan) {
   draw::Scale scale{};
   if (!scale_of(o, &scale)) return o.refusal ? o.refusal : "the design was not reported";
   return draw::plan_drawing(scale, sheet_of(c), plan);
+}
+
+bool plan_question(const Command& c, const design::Outcome& o, const design::Rational& at, int k,
+                   draw::Plan* plan) {
+  draw::Scale scale{};
+  if (!scale_of(o, &scale)) return false;
+  draw::Sheet sheet = sheet_of(c);
+  sheet.set = true;
+  sheet.at = at;
+  sheet.question = k;
+  return draw::plan_drawing(scale, sheet, plan) == nullptr;
 }
 
 bool arc_pitch(const Command& c, const draw::Plan& plan, const char* why, double* arc,
@@ -98,6 +195,8 @@ bool arc_pitch(const Command& c, const draw::Plan& plan, const char* why, double
 }
 
 int drawings(const Command& c, const design::Outcome& o, const draw::Plan& plan, const char* why) {
+  if (off_the_scale(c, o)) return 2;
+  worked_reading(c, plan, why);
   double arc = 0;
   const char* arc_unit = nullptr;
   if (!c.json && arc_pitch(c, plan, why, &arc, &arc_unit) && arc > 0) {
@@ -132,16 +231,16 @@ int drawings(const Command& c, const design::Outcome& o, const draw::Plan& plan,
   }
   const draw::Sheet sheet = sheet_of(c);
   if (c.length.given && design::compare(sheet.length, o.span) < 0) {
-    char span[48];
-    draw::Frac f{false, 0, 1};
-    if (!draw::to_frac(o.span, &f)) f = draw::Frac{false, 0, 1};  // refused below
-    draw::decimal_text(f, span, sizeof span);
-    std::fprintf(stderr, "quorvel: --length %s is shorter than the vernier's span of %s %s\n",
-                 c.length.typed, span, c.degrees ? "degrees" : draw::unit_name(c.unit));
+    char span[64];
+    length_text(c, o.span, span, sizeof span);
+    std::fprintf(stderr, "quorvel: --length %s is shorter than the vernier's span of %s\n",
+                 c.length.typed, span);
     return 2;
   }
-  if (why != nullptr) {
-    std::fprintf(stderr, "quorvel: %s: %s\n", nothing, why);
+  const char* refusal = why;
+  if (refusal == nullptr && c.pdf != nullptr) refusal = draw::pdf_refusal(plan, c.paper);
+  if (refusal != nullptr) {
+    std::fprintf(stderr, "quorvel: %s: %s\n", nothing, refusal);
     return 1;
   }
   const draw::Unit unit = sheet.unit;
@@ -161,8 +260,13 @@ int drawings(const Command& c, const design::Outcome& o, const draw::Plan& plan,
                  width, draw::unit_name(unit), c.radius.given ? "'s arc length" : "", shown,
                  draw::unit_name(unit));
   }
+  if (c.quiz != 0) return worksheet(c, o);
   int status = 0;
-  for (const Output& out : kOutputs) status |= write_file(c.*out.file, out.write, plan);
+  for (const Output& out : kOutputs) {
+    if (out.write != nullptr) status |= write_file(c.*out.file, out.write, plan);
+  }
+  const PaperOutput pdf{&plan, c.paper};
+  status |= write_to(c.pdf, paper_output, &pdf, true);
   return status;
 }
 

@@ -3,6 +3,8 @@
 #ifndef CLI_DRAWINGS_H
 #define CLI_DRAWINGS_H
 
+#include <cstdio>
+
 #include "cli/options.h"
 #include "design/run.h"
 #include "draw/layout.h"
@@ -14,11 +16,12 @@ namespace cli {
 // drawing refuses, draw/draw.h).
 const char* plan_for(const Command& c, const design::Outcome& o, draw::Plan* plan);
 
-// Writes the table (--table), the SVG (--svg) and the DXF (--dxf) that c
-// asks for, in that order, from the plan, and gives the exit status: 0 when
-// each was written whole (or none was asked for), else 1 after one line on
-// standard error naming what went wrong. A design that was refused, or that
-// the drawing cannot take, writes nothing:
+// Writes the table (--table), the SVG (--svg), the DXF (--dxf) and the PDF
+// (--pdf, on the paper of --page) that c asks for, in that order, from the
+// plan, and gives the exit status: 0 when each was written whole (or none
+// was asked for), else 1 after one line on standard error naming what went
+// wrong. A design that was refused, or that the drawing (or the paper)
+// cannot take, writes nothing:
 //   1 / 8 / 0.03 --svg s.svg  "quorvel: no drawing: number of vernier
 //                              subdivisions not an integer" -> 1
 //   10 / 10 / 0.02 --svg s.svg --line-width 0.5
@@ -26,11 +29,24 @@ const char* plan_for(const Command& c, const design::Outcome& o, draw::Plan* pla
 //                              would run together" (the drawing is written) -> 0
 //   10 / 10 / 0.02 --length 30 "quorvel: --length 30 is shorter than the
 //                              vernier's span of 49 mm" -> 2
+//   1 / 1 / 1 over 900000 --pdf p.pdf --page a4  "quorvel: no drawing: the
+//                              drawing would take more than 1000 pages of
+//                              that paper" -> 1
 // FILE "-" is standard output, after the report. With --radius (and not
 // --json) the report gains a line first, once the design can be drawn:
 //   --unit deg --radius 30 1 3 1/180
 //     "arc length of the finer pitch at radius 30 mm = 0.1716 mm"
 int drawings(const Command& c, const design::Outcome& o, const draw::Plan& plan, const char* why);
+
+// Writes one file ("-": standard output) with write(out, what) and gives
+// 0, or 1 after one line on standard error saying why.
+int write_to(const char* path, int (*write)(std::FILE*, const void*), const void* what,
+             bool binary = false);
+
+// The plan of a worksheet's question k, set at at; false when it cannot be
+// drawn.
+bool plan_question(const Command& c, const design::Outcome& o, const design::Rational& at, int k,
+                   draw::Plan* plan);
 
 // With --radius: true, *unit the radius's ("mm", "cm", "in") and *arc the
 // length in it of the arc the finer pitch spans at the radius (0 when the

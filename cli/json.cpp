@@ -205,7 +205,31 @@ void json_string(const char* text, char* out, std::size_t size) {
   out[k] = '\0';
 }
 
-void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc) {
+namespace {
+
+// Where the vernier is set and what it reads.
+void at_member(std::FILE* out, const At& at) {
+  if (!at.drawn) {
+    std::fputs("  \"at\": null,\n", out);
+    return;
+  }
+  char value[kNumberSize];
+  char main[kNumberSize];
+  char reads[kNumberSize];
+  char exact[64];
+  json_number(at.value, value, sizeof value);
+  json_number(at.main, main, sizeof main);
+  json_number(at.reads, reads, sizeof reads);
+  json_string(at.exact, exact, sizeof exact);
+  std::fprintf(out,
+               "  \"at\": {\"value\": %s, \"exact\": %s, \"main\": %s, \"line\": %ld, "
+               "\"reads\": %s},\n",
+               value, exact, main, at.line, reads);
+}
+
+}  // namespace
+
+void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc, const At* at) {
   const design::Values& v = o.values;
   std::fputs("{\n  \"answers\": {\n", out);
   answer(out, o, "major", 0, v.major, &o.major, false);
@@ -225,6 +249,7 @@ void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc) {
   quantity(out, "span", design::answer_typed(o, 3) != nullptr, v.vspan, o.span);
   quantity(out, "vernier_division", v.reported, v.vdiv, o.vdiv);
   if (arc != nullptr) arc_member(out, *arc);
+  if (at != nullptr) at_member(out, *at);
   const bool works = design::works(o);
   std::fprintf(out, "  \"works\": %s,\n", works ? "true" : "false");
   modulus(out, o, works);

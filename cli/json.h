@@ -32,10 +32,25 @@ struct Arc {
   const char* unit;
 };
 
+// The vernier set at a reading (--at): the value, its exact fraction, the
+// main scale's value, the coinciding line's number and the reading; drawn
+// false when the design cannot be drawn (the member is then null).
+struct At {
+  bool drawn;
+  double value;
+  const char* exact;
+  double main;
+  long line;
+  double reads;
+};
+
 // Writes the object and a line feed to out. With an arc, the member
 //   "arc_pitch": {"value": 0.1716237..., "unit": "mm"}
-// before "works" (null in place of the object when the length is 0).
-void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc = nullptr);
+// before "works" (null in place of the object when the length is 0); with
+// a reading, after it,
+//   "at": {"value": 3.74, "exact": "187/50", "main": 3, "line": 7, "reads": 3.7}
+void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc = nullptr,
+                const At* at = nullptr);
 
 // Text as a JSON string, quotes included, into out[size] (cut short, still
 // closed, when it does not fit): '"', '\\' and control bytes (DEL too) escaped, and a

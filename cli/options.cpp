@@ -9,7 +9,10 @@
 
 #include "cli/outputs.h"
 #include "cli/quote.h"
+#include "design/angle.h"
+#include "design/frin.h"
 #include "draw/draw.h"
+#include "draw/pages.h"
 #include "exact/rational.h"
 
 namespace cli {
@@ -19,13 +22,11 @@ namespace {
 // The usage around the outputs' lines, which their table gives.
 constexpr char kUsageHead[] =
     "Usage: quorvel [OPTION]... [MAJOR SUBDIVISIONS READING [SPAN]]\n"
-    "Designs a vernier scale from the distance spanned by one major division of\n"
-    "the main scale, its number of subdivisions and the reading the vernier is to\n"
-    "give. Without answers it asks for them; answers on the command line stand\n"
-    "for the lines typed (\"\" is Enter, a missing SPAN takes the proposal).\n"
+    "Designs a vernier scale from the distance one major division of the main\n"
+    "scale spans, its number of subdivisions and the reading wanted; without\n"
+    "answers it asks for them (\"\" stands for Enter, no SPAN for the proposal).\n"
     "\n"
-    "  -h, --help            show this help and exit\n"
-    "  -V, --version         show the version and exit\n"
+    "  -h, --help, -V, --version  show this help, or the version, and exit\n"
     "      --json            write the design as one JSON object\n";
 constexpr char kUsageTail[] =
     "      --unit UNIT       the unit: mm (the default), cm, in, or deg for angles\n"
@@ -33,13 +34,15 @@ constexpr char kUsageTail[] =
     "      --radius R        draw a circular scale of angles (30, 30mm, 3cm, 1.2in)\n"
     "      --length L        the main scale 0 to L; --main-numbers count: 0, 1, 2\n"
     "      --parts, --hole D draw the scales apart, in outlines to cut (a hole of D)\n"
-    "      --modulus K       propose n divisions over K*n - 1 main divisions\n"
-    "      --retrograde      propose K*n + 1 main divisions, read backwards\n"
+    "      --text strokes    the texts as engraving lines (default: font, as text)\n"
+    "      --at VALUE        draw the vernier set at VALUE, the reading worked out\n"
+    "      --scale F         draw F times true size (1 < F <= 50), for a classroom\n"
+    "      --quiz N          an SVG worksheet of N readings (--seed S, --key FILE)\n"
+    "      --modulus K       propose n divisions over K*n - 1 (--retrograde: K*n + 1)\n"
     "      --min-pitch P     propose the smallest K whose vernier division is P or more\n"
     "      --choices         list the working spans for K = 1, 2 and 3\n"
     "\n"
-    "Answers that begin with '-' follow --: quorvel -- -1 8 -1/32\n"
-    "The manual: man quorvel\n";
+    "Answers that begin with '-' follow --: quorvel -- -1 8 -1/32; man quorvel\n";
 
 // One line on standard error naming an argument, safely; gives status 2.
 int wrong(const char* before, const char* arg, const char* after) {
@@ -93,6 +96,27 @@ int modulus_of(const char* text) {
     k = k * 10 + (*p - '0');
   }
   return k <= 1000 ? k : 0;
+}
+
+// A factor of --scale: above 1, up to 50, in hundredths at most, so that
+// each unit's sheet sizes stay whole millionths.
+bool zoom(const char* text, Given* g) {
+  if (!positive_length(text, g)) return false;
+  const design::Rational& r = g->value;
+  return design::compare(r, design::whole(1)) > 0 && design::compare(r, design::whole(50)) <= 0 &&
+         100 % r.den == 0;
+}
+
+// A seed: digits, 0 to 2^64 - 1, into *v.
+bool seed_of(const char* text, std::uint64_t* v) {
+  *v = 0;
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (*p < '0' || *p > '9' || p - text > 19) return false;
+    const auto d = static_cast<std::uint64_t>(*p - '0');
+    if (*v > (UINT64_MAX - d) / 10) return false;
+    *v = *v * 10 + d;
+  }
+  return *text != '\0';
 }
 
 // The handlers: each takes its option's argument (null for an option that
@@ -173,6 +197,43 @@ int take_main_numbers(const char* arg, Command* c) {
   return 0;
 }
 
+int take_at(const char* arg, Command* c) {
+  c->at.typed = arg;  // read in combination(), under the unit given anywhere
+  return 0;
+}
+
+int take_scale(const char* arg, Command* c) {
+  if (zoom(arg, &c->zoom)) return 0;
+  c->zoom = Given{};
+  return wrong("--scale needs a factor above 1 and up to 50, in hundredths at most, not ", arg, "");
+}
+
+int take_quiz(const char* arg, Command* c) {
+  c->quiz = modulus_of(arg);
+  if (c->quiz != 0 && c->quiz <= 100) return 0;
+  return wrong("--quiz needs a whole number from 1 to 100, not ", arg, "");
+}
+
+int take_seed(const char* arg, Command* c) {
+  if (seed_of(arg, &c->seed)) {
+    c->seed_typed = arg;
+    return 0;
+  }
+  return wrong("--seed needs a whole number from 0 to 18446744073709551615, not ", arg, "");
+}
+
+int take_text(const char* arg, Command* c) {
+  c->strokes = std::strcmp(arg, "strokes") == 0;
+  if (c->strokes || std::strcmp(arg, "font") == 0) return 0;
+  return wrong("unknown text form ", arg, " for --text (font or strokes)");
+}
+
+int take_page(const char* arg, Command* c) {
+  c->paged = true;
+  if (draw::paper_named(arg, &c->paper)) return 0;
+  return wrong("unknown paper ", arg, " for --page (fit, a4, a3, letter or legal)");
+}
+
 int take_hole(const char* arg, Command* c) {
   if (positive_length(arg, &c->hole)) return 0;
   return wrong("--hole needs a positive length, not ", arg, "");
@@ -203,6 +264,12 @@ constexpr Row kRows[] = {
     {"main-numbers", required_argument, 0, take_main_numbers},
     {"parts", no_argument, 0, take_parts},
     {"hole", required_argument, 0, take_hole},
+    {"at", required_argument, 0, take_at},
+    {"scale", required_argument, 0, take_scale},
+    {"quiz", required_argument, 0, take_quiz},
+    {"seed", required_argument, 0, take_seed},
+    {"text", required_argument, 0, take_text},
+    {"page", required_argument, 0, take_page},
 };
 constexpr int kRowCount = static_cast<int>(std::size(kRows));
 constexpr int kOutputRows = static_cast<int>(kOutputCount);
@@ -288,16 +355,30 @@ int refused(int got, char** argv) {
 }
 
 // The options that cannot go together: 0, or the exit status after the
-// line that says why.
-int combination(const Command& c) {
-  if (c.radius.given && !c.degrees) {
+// line that says why. It reads --at, whose marks depend on the unit.
+int combination(Command* c) {
+  if (c->radius.given && !c->degrees) {
     return refuse("--radius draws a circular scale of angles: give --unit deg too");
   }
-  if (c.hole.given && (!c.parts || !c.radius.given)) {
+  if (c->hole.given && (!c->parts || !c->radius.given)) {
     return refuse("--hole is the circular vernier's: give --parts and --radius too");
   }
-  if (const int twice = one_file_twice(c); twice != kCarryOut) return twice;
-  if (c.modulus != 0 && c.min_pitch.given) {
+  if (c->paged && c->pdf == nullptr) return refuse("--page lays out the PDF: give --pdf too");
+  if (c->at.typed != nullptr) {
+    if (!read_at(c->at.typed, c->degrees, &c->at.value)) {
+      return wrong("--at needs a reading of 0 or more, not ", c->at.typed, "");
+    }
+    c->at.given = true;
+  }
+  if (c->quiz != 0 && (c->svg == nullptr || c->dxf || c->table || c->pdf || c->at.given)) {
+    return refuse(
+        "--quiz draws an SVG worksheet: give --svg and none of --dxf, --pdf, --table and --at");
+  }
+  if (c->quiz == 0 && (c->seed_typed != nullptr || c->key != nullptr)) {
+    return refuse("--seed and --key are the worksheet's: give --quiz too");
+  }
+  if (const int twice = one_file_twice(*c); twice != kCarryOut) return twice;
+  if (c->modulus != 0 && c->min_pitch.given) {
     return refuse("--modulus and --min-pitch each choose the modulus: give one");
   }
   return 0;
@@ -333,6 +414,26 @@ void put_usage(std::FILE* out) {
   std::fputs(kUsageTail, out);
 }
 
+bool read_at(const char* text, bool degrees, design::Rational* value) {
+  design::Angle a;
+  const design::AngleEntry e = design::read_angle(text, &a);
+  if (e != design::AngleEntry::kNotAngle && !degrees) return false;  // a length has no marks
+  if (e == design::AngleEntry::kMalformed) return false;
+  if (e == design::AngleEntry::kAngle) {
+    *value = a.degrees;
+    return a.degrees.known && !a.degrees.negative;
+  }
+  // The entry reader takes a line of its own, and reads what is not a
+  // number as 0: a 0 must be typed as one.
+  char line[80];
+  design::Rational first;
+  if (std::strlen(text) >= sizeof line || design::read_exact(text, &first) == nullptr) return false;
+  std::snprintf(line, sizeof line, "%s", text);
+  const double v = design::entry_value(line, value);
+  if (!value->known || value->negative || v < 0) return false;
+  return value->num != 0 || (first.known && first.num == 0);
+}
+
 int parse(int argc, char** argv, Command* c) {
   *c = Command{};
   opterr = 0;  // its messages would print the argument raw
@@ -353,7 +454,7 @@ int parse(int argc, char** argv, Command* c) {
     if (row == nullptr) return refused(got, argv);
     if (const int status = row->take(optarg, c)) return status;
   }
-  if (const int status = combination(*c)) return status;
+  if (const int status = combination(c)) return status;
   if (const int status = answers(met, argc - optind, argv + optind, c)) return status;
   return kCarryOut;
 }

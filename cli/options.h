@@ -10,9 +10,11 @@
 #ifndef CLI_OPTIONS_H
 #define CLI_OPTIONS_H
 
+#include <cstdint>
 #include <cstdio>
 
 #include "draw/draw.h"
+#include "draw/pages.h"
 #include "exact/rational.h"
 
 namespace cli {
@@ -32,27 +34,39 @@ enum class MainNumbers { kDistance, kCount };
 // What the command line asks for, each value read and checked once. Texts
 // point into argv.
 struct Command {
-  bool help = false;
-  bool version = false;
-  bool json = false;            // the design as one JSON object, not the transcript
+  // The fields by their alignment, pointers and values first, the flags
+  // last, so that the command carries no padding.
   const char* table = nullptr;  // the graduation table's file ("-": standard output)
   const char* svg = nullptr;    // the drawing's files
   const char* dxf = nullptr;
+  const char* pdf = nullptr;         // laid out on paper (--page)
+  Given line_width;                  // the drawing's; not given: the sheet unit's default
+  Given radius;                      // a circular scale's, in radius_unit
+  Given min_pitch;                   // the smallest vernier division to propose
+  Given length;                      // the main scale drawn from 0 to this
+  Given hole;                        // the vernier disc's centre hole
+  Given at;                          // the vernier drawn set at this reading
+  Given zoom;                        // --scale: the drawing this many times true size
+  std::uint64_t seed = 0;            // the worksheet's seed, when seed_typed is not null
+  const char* seed_typed = nullptr;  // --seed as typed (null: one is chosen and printed)
+  const char* key = nullptr;         // the worksheet's answers' file (null: under the drawings)
+  const char* answers[4] = {};       // the answers given on the command line
+  int answer_count = 0;              // 0, 3 or 4
+  draw::Paper paper = draw::Paper::kFit;     // --page: the PDF's paper
   draw::Unit unit = draw::Unit::kMm;         // the answers' unit of length (--unit)
-  bool degrees = false;                      // --unit deg: the answers are angles
-  Given line_width;                          // the drawing's; not given: the sheet unit's default
-  Given radius;                              // a circular scale's, in radius_unit
   draw::Unit radius_unit = draw::Unit::kMm;  // the radius's own unit, mm when it has none
   int modulus = 0;                           // the proposal's modulus K, 0 when not chosen
-  bool retrograde = false;                   // the proposal read backwards: K n + 1
-  Given min_pitch;                           // the smallest vernier division to propose
-  bool choices = false;                      // list the working spans for K = 1, 2, 3
-  Given length;                              // the main scale drawn from 0 to this
   MainNumbers main_numbers = MainNumbers::kDistance;
-  bool parts = false;           // the two scales as parts to cut
-  Given hole;                   // the vernier disc's centre hole
-  const char* answers[4] = {};  // the answers given on the command line
-  int answer_count = 0;         // 0, 3 or 4
+  int quiz = 0;  // a worksheet of this many readings (1 to 100), 0: none
+  bool help = false;
+  bool version = false;
+  bool json = false;        // the design as one JSON object, not the transcript
+  bool paged = false;       // --page given
+  bool degrees = false;     // --unit deg: the answers are angles
+  bool retrograde = false;  // the proposal read backwards: K n + 1
+  bool choices = false;     // list the working spans for K = 1, 2, 3
+  bool parts = false;       // the two scales as parts to cut
+  bool strokes = false;     // --text strokes: the drawings' texts as engraving lines
 };
 
 // The result of parse() when the command is to be carried out.
@@ -69,6 +83,7 @@ constexpr int kCarryOut = -1;
 //   quorvel 1 2      "quorvel: 2 answers given: give MAJOR SUBDIVISIONS READING [SPAN]
 //                     (try --help)" -> 2
 //   quorvel --unit ft "quorvel: unknown unit 'ft' for --unit (mm, cm, in or deg)" -> 2
+//   quorvel --text bold "quorvel: unknown text form 'bold' for --text (font or strokes)" -> 2
 //   quorvel --modulus 0 "quorvel: --modulus needs a whole number from 1 to 1000, not '0'" -> 2
 //   quorvel --radius 30 --svg s.svg  "quorvel: --radius draws a circular scale of
 //                     angles: give --unit deg too" -> 2
@@ -76,8 +91,25 @@ constexpr int kCarryOut = -1;
 //                     give --parts and --radius too" -> 2
 //   quorvel --main-numbers tens  "quorvel: --main-numbers is distance or count,
 //                     not 'tens'" -> 2
+//   quorvel --at -1   "quorvel: --at needs a reading of 0 or more, not '-1'" -> 2
+//   quorvel --quiz 0  "quorvel: --quiz needs a whole number from 1 to 100, not '0'" -> 2
+//   quorvel --quiz 5 --dxf d.dxf  "quorvel: --quiz draws an SVG worksheet: give --svg
+//                     and none of --dxf, --pdf, --table and --at" -> 2
+//   quorvel --scale 1 "quorvel: --scale needs a factor above 1 and up to 50, in
+//                     hundredths at most, not '1'" -> 2
+//   quorvel --page b5 "quorvel: unknown paper 'b5' for --page (fit, a4, a3, letter
+//                     or legal)" -> 2
+//   quorvel --page a4 --svg s.svg  "quorvel: --page lays out the PDF: give --pdf
+//                     too" -> 2
 // Answers that begin with '-' follow "--": quorvel -- -1 8 -1/32.
 int parse(int argc, char** argv, Command* c);
+
+// The value of --at as the answers are typed: a decimal, a fraction or a
+// mixed number, or under --unit deg also degrees, minutes and seconds;
+// false for anything else, a value below zero, or one not held exactly.
+//   "3.7" -> 37/10   "12-17/50" -> 617/50   "19°40'" (degrees) -> 59/3
+//   "0" -> 0   "-1", "abc", "1/0", "19°40'" (mm) -> false
+bool read_at(const char* text, bool degrees, design::Rational* value);
 
 // Writes the usage, for --help: one short screen.
 //   "Usage: quorvel [OPTION]... [MAJOR SUBDIVISIONS READING [SPAN]]\n..."

@@ -24,7 +24,7 @@ using Writer = int (*)(std::FILE*, const draw::Plan&);
 struct Output {
   const char* option;          // its long option, without "--": it takes FILE
   const char* Command::*file;  // where the option keeps FILE ("-": standard output)
-  Writer write;                // written in the table's order
+  Writer write;                // written in the table's order; null: written by its own run
   bool drawing;                // a drawing (needs a length scale), not the table
   const char* help;            // its line in --help
 };
@@ -33,9 +33,15 @@ inline constexpr Output kOutputs[] = {
     {"table", &Command::table, draw::write_csv, false,
      "      --table FILE      write the graduation table as CSV (- for standard output)\n"},
     {"svg", &Command::svg, draw::write_svg, true,
-     "      --svg FILE        draw the scale at 1:1 as SVG\n"},
-    {"dxf", &Command::dxf, draw::write_dxf, true,
-     "      --dxf FILE        draw the scale at 1:1 as DXF (R12)\n"},
+     "      --svg FILE, --dxf FILE  draw the scale at 1:1 as SVG, as DXF (R12)\n"},
+    {"dxf", &Command::dxf, draw::write_dxf, true, ""},  // on the line of --svg
+    // Laid out on the paper of --page besides the plan: written after the
+    // others, by the drawings.
+    {"pdf", &Command::pdf, nullptr, true,
+     "      --pdf FILE        as PDF (--page a4, a3, letter or legal: on that paper)\n"},
+    // The worksheet's answer key, written with the worksheet (--quiz says so
+    // in --help): never one of the plan's files.
+    {"key", &Command::key, nullptr, false, ""},
 };
 inline constexpr std::size_t kOutputCount = std::size(kOutputs);
 

@@ -104,7 +104,9 @@ void set_ring(double main_reach, Plan* p) {
 
 // A circular scale's radii, centre, parts and sheet.
 const char* set_circle(const Sheet& sheet, Plan* p) {
-  const design::Rational micro = design::product(sheet.radius, design::whole(kMicro));
+  const design::Rational zoom = positive_micro(sheet.zoom) ? sheet.zoom : design::whole(1);
+  const design::Rational micro =
+      design::product(design::product(sheet.radius, zoom), design::whole(kMicro));
   p->radius = design::real(micro);
   if (!std::isfinite(p->radius) || p->radius > kMaxRadius) return p->unit->too_wide;
   if (const char* why = set_arc(p)) return why;
@@ -117,7 +119,8 @@ const char* set_circle(const Sheet& sheet, Plan* p) {
   p->vernier_label_r = p->radius - ring - static_cast<double>(vernier_reach);
   const auto inner = p->vernier_label_r - static_cast<double>(vernier_reach + p->text_height);
   if (p->parts) {
-    design::Rational hole = design::product(sheet.hole, design::whole(kMicro));
+    design::Rational hole =
+        design::product(design::product(sheet.hole, zoom), design::whole(kMicro));
     p->hole = positive_micro(hole) ? static_cast<std::int64_t>(std::llround(design::real(hole)))
                                    : sized(*p, kHole);
   }

@@ -5,14 +5,15 @@
 
 #include "draw/draw.h"
 #include "draw/layout.h"
+#include "draw/reading.h"
 #include "draw/stream.h"
 
 namespace draw {
 namespace {
 
-void row(std::FILE* out, const char* scale, const Mark& m, const Frac& step) {
+void row(std::FILE* out, const char* scale, const Mark& m, long k, const Frac& step) {
   char exact[48];
-  fraction_text(m.index, step, exact, sizeof exact);
+  fraction_text(k, step, exact, sizeof exact);
   std::fprintf(out, "%s,%ld,", scale, m.index);
   put_coord(out, m.position);
   std::fprintf(out, ",%s,%s\n", exact, m.label);
@@ -22,8 +23,12 @@ void row(std::FILE* out, const char* scale, const Mark& m, const Frac& step) {
 
 int write_csv(std::FILE* out, const Plan& p) {
   put(out, "scale,index,position,exact,label\n");
-  for (long j = p.first_main; j <= p.last_main; ++j) row(out, "main", main_mark(p, j), p.mdiv);
-  for (long i = 0; i <= p.nvern; ++i) row(out, "vernier", vernier_mark(p, i), p.vdiv);
+  for (long j = p.first_main; j <= p.last_main; ++j) row(out, "main", main_mark(p, j), j, p.mdiv);
+  for (long i = 0; i <= p.nvern; ++i) {
+    Frac at{false, 0, 1};
+    if (!vernier_at(p, i, &at)) at = Frac{false, 0, 1};  // the plan tried every line
+    row(out, "vernier", vernier_mark(p, i), 1, at);
+  }
   return finished(out);
 }
 

@@ -1,5 +1,5 @@
 // draw: a vernier design as a graduation table (CSV) and as exact 1:1
-// drawings (SVG, DXF), streamed to a file.
+// drawings (SVG, DXF; the PDF in draw/pdf_drawing.h), streamed to a file.
 //
 // The drawing is one sheet: a title line with the design, the main scale on
 // top with its lines hanging from the edge it shares with the vernier, the
@@ -65,6 +65,13 @@ struct Scale {
   bool retrograde = false;
 };
 
+// How the drawings' texts are written: as text in a font the viewer picks
+// (SVG <text>, DXF TEXT), or as the lines of the engraving font
+// (draw/strokes.h), which laser and CNC programs cut as they cut the
+// graduations: SVG <path> and DXF POLYLINE entities, the numbers kept apart
+// by the glyphs' own advances. The text height is the cap height in both.
+enum class TextForm { kFont, kStrokes };
+
 // A circular scale (radius above zero) is a scale of angles in degrees,
 // drawn about one centre: the radius is that of the edge the two scales
 // share, in the sheet's unit. Zero, the default, draws the scale straight.
@@ -77,6 +84,12 @@ struct Sheet {
   bool count_numbers = false;   // number the main scale's majors 0, 1, 2, ...
   bool parts = false;           // the two scales apart, each in its outline to cut
   design::Rational hole{};      // the vernier disc's centre hole (zero: 3 mm)
+  bool set = false;             // the vernier drawn set at a reading (draw/reading.h)
+  design::Rational at{};        // at this value (0 or more), in the answers' unit
+  design::Rational zoom{};      // drawn this many times true size (zero: true size)
+  int question = 0;             // set, as question k of a worksheet: its reading not shown
+  bool angles = false;          // the answers are angles, drawn or not (the reading's words)
+  TextForm text = TextForm::kFont;
 };
 
 // 0.1 mm, 0.01 cm, 0.004 in.
@@ -107,6 +120,10 @@ struct Plan;
 //         can tell apart" (cm, in; degrees on a circular scale)
 //   a length short of the vernier's span
 //     -> "the main scale's length must reach the vernier's span"
+//   set at a reading (draw/reading.h) that leaves the vernier past the length
+//     -> "the vernier set at the reading must stay on the main scale"
+//   a circle set at 360 degrees or more
+//     -> "a circular scale is set at an angle below 360 degrees"
 //   more than 1,048,576 main-scale lines
 //     -> "the main scale would have more than 1048576 lines"
 //   a sheet wider than 1,000,000 units (1 km in mm)
@@ -118,6 +135,8 @@ struct Plan;
 //   with parts, 3 sheet millimetres off the hole)
 //     -> "the radius is too small for the vernier's lines and numbers"
 //   a radius beyond half the sheet bound  -> "the drawing would be more than ..."
+//   a scale factor whose sheet sizes are not whole millionths, or set at a
+//   reading whose lines' terms pass 63 bits  -> the first text above
 //   10 / 10 / 1/50, 50, 49 -> nullptr
 //   10 / 0 / ... -> "the number of subdivisions must be from 1 to 32767"
 //
@@ -160,15 +179,29 @@ int write_csv(std::FILE* out, const Plan& plan);
 // parts), "main", "vernier", "labels" holding "main-numbers" and
 // "vernier-numbers", "title", and "calibration" holding "calibration-bar"
 // and "calibration-words" (blue); text in the generic family sans-serif,
-// every text escaped.
+// every text escaped. With TextForm::kStrokes each text is one <path> of
+// the engraving font's lines in its group, stroked at the line width in the
+// group's colour, and there is no <text> element.
 int write_svg(std::FILE* out, const Plan& plan);
 
 // The drawing as ASCII DXF R12 (AC1009), $INSUNITS 4, 5 or 1 for mm, cm, in
 // and $MEASUREMENT beside it: the same items on layers CUT (colour 1, red),
 // MAIN and VERNIER (7: each scale's lines and numbers) and NOTES (5, blue:
 // the title and the calibration L). The same x as the SVG; y runs up from
-// the sheet's bottom edge, where SVG's runs down.
+// the sheet's bottom edge, where SVG's runs down. With TextForm::kStrokes
+// each text is open POLYLINE entities of the engraving font's lines, on the
+// layer its TEXT would be on, and there is no TEXT entity.
 int write_dxf(std::FILE* out, const Plan& plan);
+
+// A worksheet as one SVG: count (1 to 100) drawings stacked down the sheet,
+// question k (1 .. count) the plan question(context, k, &plan) makes (set at
+// its reading, with "k.  reading: ________" under it, nothing marked), each
+// in a group "question-k"; then, with key, the answers under them in a
+// group "answer-key": "Answers", and "k.  main scale 3 mm + line 7 x 0.1 mm
+// = 3.7 mm" for each. The sheet is as wide as the widest drawing. kNotWritten
+// also when a question cannot be planned (nothing is written then).
+using Question = bool (*)(const void* context, int k, Plan* plan);
+int write_quiz_svg(std::FILE* out, int count, Question question, const void* context, bool key);
 
 }  // namespace draw
 

@@ -10,6 +10,7 @@
 #include "draw/items.h"
 #include "draw/layout.h"
 #include "draw/stream.h"
+#include "draw/strokes.h"
 #include "draw/text.h"
 #include "typed/realfmt.h"
 #include "typed/utf8.h"
@@ -62,8 +63,39 @@ void line(std::FILE* out, const Plan& p, const char* layer, const Line& l) {
   point(out, 11, l.x2, p.height - l.y2);
 }
 
-// A text on a baseline, centred on x or starting there.
+// One polyline of the engraving font: an open POLYLINE, its VERTEXes and
+// SEQEND, on the layer its text is on.
+struct PolylineSink {
+  std::FILE* out;
+  const Plan* plan;
+  const char* layer;
+};
+
+void polyline(void* context, const Point* points, std::size_t count) {
+  const auto* sink = static_cast<const PolylineSink*>(context);
+  std::FILE* out = sink->out;
+  group(out, 0, "POLYLINE");
+  group(out, 8, sink->layer);
+  group_int(out, 66, 1);
+  point(out, 10, 0, 0);
+  group_int(out, 70, 0);
+  for (std::size_t k = 0; k < count; ++k) {
+    group(out, 0, "VERTEX");
+    group(out, 8, sink->layer);
+    point(out, 10, points[k].x, sink->plan->height - points[k].y);
+  }
+  group(out, 0, "SEQEND");
+  group(out, 8, sink->layer);
+}
+
+// A text on a baseline, centred on x or starting there: a TEXT entity, or
+// the engraving font's polylines (which draw a percent sign as it is).
 void text(std::FILE* out, const Plan& p, const char* layer, const Item& it, bool centred) {
+  if (p.text_form == TextForm::kStrokes) {
+    PolylineSink sink{out, &p, layer};
+    for_each_stroke(it.text, it.x, it.y, it.height, it.anchor, polyline, &sink);
+    return;
+  }
   group(out, 0, "TEXT");
   group(out, 8, layer);
   point(out, 10, it.x, p.height - it.y);
@@ -144,7 +176,15 @@ void header(std::FILE* out, const Plan& p) {
   group(out, 0, "ENDSEC");
 }
 
-void tables(std::FILE* out) {
+void layer_row(std::FILE* out, const Layer& layer) {
+  group(out, 0, "LAYER");
+  group(out, 2, layer.name);
+  group_int(out, 70, 0);
+  group_int(out, 62, layer.aci);
+  group(out, 6, "CONTINUOUS");
+}
+
+void tables(std::FILE* out, const Plan& p) {
   group(out, 0, "SECTION");
   group(out, 2, "TABLES");
   group(out, 0, "TABLE");
@@ -160,19 +200,14 @@ void tables(std::FILE* out) {
   group(out, 0, "ENDTAB");
   group(out, 0, "TABLE");
   group(out, 2, "LAYER");
-  group_int(out, 70, static_cast<int>(std::size(kLayers)) + 1);
+  group_int(out, 70, static_cast<int>(std::size(kLayers)) + (p.set ? 2 : 1));
   group(out, 0, "LAYER");
   group(out, 2, "0");
   group_int(out, 70, 0);
   group_int(out, 62, 7);
   group(out, 6, "CONTINUOUS");
-  for (const Layer& layer : kLayers) {
-    group(out, 0, "LAYER");
-    group(out, 2, layer.name);
-    group_int(out, 70, 0);
-    group_int(out, 62, layer.aci);
-    group(out, 6, "CONTINUOUS");
-  }
+  for (const Layer& layer : kLayers) layer_row(out, layer);
+  if (p.set) layer_row(out, kReadingLayer);
   group(out, 0, "ENDTAB");
   group(out, 0, "TABLE");
   group(out, 2, "STYLE");
@@ -206,7 +241,7 @@ void entities(std::FILE* out, const Plan& p) {
 
 int write_dxf(std::FILE* out, const Plan& p) {
   header(out, p);
-  tables(out);
+  tables(out, p);
   entities(out, p);
   group(out, 0, "EOF");
   return finished(out);

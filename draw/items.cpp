@@ -13,16 +13,20 @@ namespace {
 constexpr char kBlack[] = "#000000";
 constexpr char kRed[] = "#FF0000";
 constexpr char kBlue[] = "#0000FF";
+constexpr char kMagenta[] = "#FF00FF";
 
 // Laser programs cut red hairlines, engrave black, and leave blue alone:
 // the outlines are cut, each scale's lines and numbers engraved with its
-// part, the notes only printed.
+// part, the notes only printed; the reading, set for a lesson, stands out
+// from all three in magenta.
 constexpr GroupRow kGroups[] = {
     {"cut", nullptr, "CUT", kRed, 1, false, Anchor::kStart},
     {"main", nullptr, "MAIN", kBlack, 7, false, Anchor::kStart},
     {"vernier", nullptr, "VERNIER", kBlack, 7, false, Anchor::kStart},
     {"main-numbers", "labels", "MAIN", kBlack, 7, true, Anchor::kMiddle},
     {"vernier-numbers", "labels", "VERNIER", kBlack, 7, true, Anchor::kMiddle},
+    {"reading-marks", "reading", "READING", kMagenta, 6, false, Anchor::kStart},
+    {"reading-words", "reading", "READING", kMagenta, 6, true, Anchor::kStart},
     {"title", nullptr, "NOTES", kBlue, 5, true, Anchor::kStart},
     {"calibration-bar", "calibration", "NOTES", kBlue, 5, false, Anchor::kStart},
     {"calibration-words", "calibration", "NOTES", kBlue, 5, true, Anchor::kStart},
@@ -134,6 +138,48 @@ void numbers(const Plan& p, const Out& out) {
   }
 }
 
+// A triangle of a sheet millimetre pointing back at a line's free end.
+void pointer(const Plan& p, const Line& l, const Out& out) {
+  const auto dx = static_cast<double>(l.x2 - l.x1);
+  const auto dy = static_cast<double>(l.y2 - l.y1);
+  const double length = std::hypot(dx, dy);
+  if (length == 0) return;
+  const auto size = static_cast<double>(sized(p, kPointer));
+  const double ux = dx / length * size;
+  const double uy = dy / length * size;
+  Item it{};
+  it.kind = Kind::kOutline;
+  it.group = Group::kReadingMarks;
+  it.count = 3;
+  it.vertex[0] = Vertex{l.x2, l.y2, 0};
+  it.vertex[1] = Vertex{l.x2 + round_micro(ux - uy / 2), l.y2 + round_micro(uy + ux / 2), 0};
+  it.vertex[2] = Vertex{l.x2 + round_micro(ux + uy / 2), l.y2 + round_micro(uy - ux / 2), 0};
+  out.sink(out.context, it);
+}
+
+// The coinciding lines again, in the reading's colour, and the reading
+// worked out under the scales.
+void reading(const Plan& p, const Out& out) {
+  if (!p.set) return;
+  if (p.question != 0) {  // the reading is the pupil's to find
+    out.text(Group::kReadingWords, p.content_left, p.worked_y, p.text_height, p.question_text);
+    return;
+  }
+  const Line vernier = vernier_mark(p, p.coincide).line;
+  out.line(Group::kReadingMarks, vernier);
+  // A straight vernier's line runs from the edge to its free end, a
+  // circle's from its free end in to the edge.
+  const Line free_end = p.circular ? Line{vernier.x2, vernier.y2, vernier.x1, vernier.y1} : vernier;
+  long j = p.meets;
+  if (p.full_circle) j %= main_lines(p);
+  if (j >= p.first_main && j <= p.last_main) out.line(Group::kReadingMarks, main_mark(p, j).line);
+  pointer(p, free_end, out);
+  for (int k = 0; k < p.worked_lines; ++k) {
+    out.text(Group::kReadingWords, p.content_left, p.worked_y + k * sized(p, kTitleStep),
+             p.text_height, p.worked[k]);
+  }
+}
+
 void notes(const Plan& p, const Out& out) {
   for (int k = 0; k < p.title_lines; ++k) {
     out.text(Group::kTitle, p.content_left, p.title_y + k * sized(p, kTitleStep), p.title_height,
@@ -142,7 +188,7 @@ void notes(const Plan& p, const Out& out) {
   for (const Line& l : {p.bar_across, p.bar_down, p.tick_across, p.tick_down})
     out.line(Group::kCalibrationBar, l);
   out.text(Group::kCalibrationWords, p.words_x, p.words_y - p.words_step, p.text_height,
-           p.unit->calibration);
+           p.calibration);
   out.text(Group::kCalibrationWords, p.words_x, p.words_y, p.text_height, kPrintWords,
            kPlainPrintWords);
 }
@@ -150,10 +196,17 @@ void notes(const Plan& p, const Out& out) {
 }  // namespace
 
 const Layer kLayers[4] = {{"CUT", 1}, {"MAIN", 7}, {"VERNIER", 7}, {"NOTES", 5}};
+const Layer kReadingLayer = {"READING", 6};
 
 const GroupRow& group_row(Group g) {
   const auto i = static_cast<std::size_t>(g);
   return kGroups[i < std::size(kGroups) ? i : 0];
+}
+
+std::int64_t stroke_of(const Plan& p, Group g) {
+  // Cut lines are hairlines, a hundredth of a sheet millimetre, however
+  // enlarged the drawing is.
+  return g == Group::kCut ? p.unit->sheet_mm / 100 : p.line_width;
 }
 
 void for_each_item(const Plan& p, ItemSink sink, void* context) {
@@ -167,6 +220,7 @@ void for_each_item(const Plan& p, ItemSink sink, void* context) {
   }
   scales(p, out);
   numbers(p, out);
+  reading(p, out);
   notes(p, out);
 }
 

@@ -1,12 +1,16 @@
 // items: a planned drawing as one stream of items, which every drawing
-// writer turns into its own file: the SVG, the DXF, and any other form,
-// are sinks of the same lines, outlines and texts.
+// writer turns into its own file: the SVG, the DXF, the PDF, and any other
+// form, are sinks of the same lines, outlines and texts.
 //
 // Each item names the group it belongs to, and the groups come in one
 // order, each once, so that a writer opens a group when its first item
 // comes and closes it at the next group's:
-//   cut (with parts)  main  vernier  main-numbers  vernier-numbers  title
+//   cut (with parts)  main  vernier  main-numbers  vernier-numbers
+//   reading-marks  reading-words (set at a reading)  title
 //   calibration-bar  calibration-words
+// Set at a reading, the coinciding vernier line and the main line it meets
+// are drawn again in reading-marks, in the reading's colour, the vernier
+// line with a small triangle at its free end pointing at it.
 // The group table (groups below) says how each is drawn: its SVG id and
 // the SVG group that holds it, its DXF layer, its colour.
 //
@@ -32,6 +36,8 @@ enum class Group {
   kVernier,
   kMainNumbers,
   kVernierNumbers,
+  kReadingMarks,
+  kReadingWords,
   kTitle,
   kCalibrationBar,
   kCalibrationWords,
@@ -50,13 +56,21 @@ struct GroupRow {
 // The row of a group.
 const GroupRow& group_row(Group g);
 
+// The width a group's lines are stroked at: the line width, but for the cut
+// outlines, hairlines a hundredth of a sheet millimetre wide (a laser's
+// sign to cut along them, not a width to draw).
+//   caliper: kMain -> 100000 (0.1 mm)    kCut -> 10000
+std::int64_t stroke_of(const Plan& plan, Group g);
+
 // The layers in the order a DXF's table lists them: "CUT", "MAIN",
-// "VERNIER", "NOTES"; each group's layer is one of them.
+// "VERNIER", "NOTES", and "READING" last, listed only for a drawing set at
+// a reading; each group's layer is one of them.
 struct Layer {
   const char* name;
   int aci;
 };
 extern const Layer kLayers[4];
+extern const Layer kReadingLayer;
 
 // A corner of a closed outline and the arc to the next corner: bulge is the
 // tangent of a quarter of the arc's angle, counter-clockwise as the sheet

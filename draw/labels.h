@@ -62,7 +62,7 @@ inline std::int64_t widest_label(long count, const Frac& f, bool angles, const P
   for (long k = count; k >= 0 && k > count - kHandful; --k) {
     char text[kLabelSize];
     label_text(k, f, angles, text, sizeof text);
-    const std::int64_t w = text_width(text, p.text_height);
+    const std::int64_t w = text_width(p.text_form, text, p.text_height);
     if (w > widest) widest = w;
   }
   return widest;
@@ -94,7 +94,7 @@ struct Numbers {
   Spot spot(const Plan& p, long k) const {
     char text[kLabelSize];
     label_text(k, value, angles, text, sizeof text);
-    return at(k, text_width(text, p.text_height));
+    return at(k, text_width(p.text_form, text, p.text_height));
   }
 };
 

@@ -9,6 +9,7 @@
 #include "draw/arcs.h"
 #include "draw/circle.h"
 #include "draw/labels.h"
+#include "draw/reading.h"
 #include "draw/sheet.h"
 #include "draw/text.h"
 #include "exact/muldiv.h"
@@ -99,14 +100,51 @@ const char* check_answers(const Scale& s, const Sheet& sheet, Plan* p) {
   return nullptr;
 }
 
+// The zoom, a whole number of the unit's sheet sizes' tenths, and the
+// calibration L's words for it.
+const char* set_zoom(const Sheet& sheet, Plan* p) {
+  p->zoom = Frac{false, 1, 1};
+  std::snprintf(p->calibration, sizeof p->calibration, "%s", p->unit->calibration);
+  if (!positive(sheet.zoom)) {
+    p->draw_mdiv = p->mdiv;
+    p->draw_vdiv = p->vdiv;
+    p->draw_vspan = p->vspan;
+    return nullptr;
+  }
+  const design::Rational zoom = sheet.zoom;
+  const design::Rational tenth = design::product(design::whole(p->unit->sheet_mm / 10), sheet.zoom);
+  if (!to_frac(zoom, &p->zoom) || !tenth.known || tenth.den != 1 ||
+      !to_frac(design::product(rational_of(1, p->mdiv), zoom), &p->draw_mdiv) ||
+      !to_frac(design::product(rational_of(1, p->vdiv), zoom), &p->draw_vdiv) ||
+      !to_frac(design::product(rational_of(1, p->vspan), zoom), &p->draw_vspan) ||
+      !drawn(*p, 1, p->width_exact, &p->line_width))
+    return kTooManyDigits;
+  p->zoomed = true;
+  p->sheet_mm = static_cast<std::int64_t>(tenth.num) * 10;
+  char times[48];
+  char across[32];
+  char down[32];
+  decimal_text(p->zoom, times, sizeof times);
+  micro_text(sized(*p, kBarLength), true, across, sizeof across);
+  micro_text(sized(*p, kBarDown), true, down, sizeof down);
+  std::snprintf(p->calibration, sizeof p->calibration,
+                "drawn %s times true size: this L must measure %s %s across and %s %s down", times,
+                across, p->unit->name, down, p->unit->name);
+  return nullptr;
+}
+
 // How many main-scale lines: from one major division before the zero to
-// one past the vernier's last line, or from 0 to the length; within the
-// bound on lines.
+// one past the vernier's last line (set where it is set), or from 0 to the
+// length; within the bound on lines.
 const char* set_lines(const Scale& s, const Sheet& sheet, Plan* p) {
   static constexpr char kTooMany[] = "the main scale would have more than 1048576 lines";
+  const design::Rational reach = sheet.set ? design::sum(sheet.at, s.vspan) : s.vspan;
+  if (!reach.known) return kTooManyDigits;
   if (positive(sheet.length)) {
     if (design::compare(sheet.length, s.vspan) < 0)
       return "the main scale's length must reach the vernier's span";
+    if (design::compare(sheet.length, reach) < 0)
+      return "the vernier set at the reading must stay on the main scale";
     const design::Rational lines = design::quotient(sheet.length, rational_of(1, p->mdiv));
     std::int64_t last = 0;
     if (!lines.known || !design::floor_of(lines, &last)) return kTooMany;
@@ -116,7 +154,7 @@ const char* set_lines(const Scale& s, const Sheet& sheet, Plan* p) {
     return nullptr;
   }
   long majors = 0;  // whole major divisions from the zero past the vernier's last line
-  if (!ceil_quotient(s.vspan, s.major, kMaxMainLines, &majors)) return kTooMany;
+  if (!ceil_quotient(reach, s.major, kMaxMainLines, &majors)) return kTooMany;
   ++majors;
   // In 64 bits: a long of 32 would overflow before the comparison.
   if ((std::int64_t{majors} + 1) * p->nsub + 1 > kMaxMainLines) return kTooMany;
@@ -144,8 +182,9 @@ const char* set_extent(Plan* p) {
   std::int64_t end = 0;
   std::int64_t before = 0;
   std::int64_t span = 0;
-  if (!millionths(p->last_main, p->mdiv, &end) || !millionths(-p->first_main, p->mdiv, &before) ||
-      !millionths(1, p->vspan, &span) || end > kMaxSheet || before > kMaxSheet)
+  if (!millionths(p->last_main, p->draw_mdiv, &end) ||
+      !millionths(-p->first_main, p->draw_mdiv, &before) || !millionths(1, p->draw_vspan, &span) ||
+      end > kMaxSheet || before > kMaxSheet)
     return p->unit->too_wide;
   std::int64_t right = 0;
   if (p->parts) {
@@ -155,11 +194,11 @@ const char* set_extent(Plan* p) {
     if (vhalf > half) half = vhalf;
     p->x0 = p->content_left + margin + (before > half ? before : half);
     const std::int64_t main_right = p->x0 + end + half + margin;
-    const std::int64_t vernier_right = p->x0 + span + half + margin;
+    const std::int64_t vernier_right = p->x0 + p->shift + span + half + margin;
     p->main_part =
         Line{p->content_left, p->main_label_y - p->text_height - margin, main_right, p->edge};
-    p->vernier_part =
-        Line{p->x0 - half - margin, p->vedge, vernier_right, p->vernier_label_y + margin};
+    p->vernier_part = Line{p->x0 + p->shift - half - margin, p->vedge, vernier_right,
+                           p->vernier_label_y + margin};
     right = main_right > vernier_right ? main_right : vernier_right;
     p->content_bottom = p->vernier_part.y2;
   } else {
@@ -238,8 +277,8 @@ void set_numbers(Plan* p) {
   const bool angles = p->circular && !p->count_numbers;
   const long backwards = p->retrograde ? p->nvern : 0;
   if (!p->circular) {
-    set_main_numbers(Numbers<StraightAt>{p->last_main, p->main_value, false, {p->mdiv}}, p);
-    set_vernier_numbers(Numbers<StraightAt>{p->nvern, p->least, false, {p->vdiv}}, p);
+    set_main_numbers(Numbers<StraightAt>{p->last_main, p->main_value, false, {p->draw_mdiv}}, p);
+    set_vernier_numbers(Numbers<StraightAt>{p->nvern, p->least, false, {p->draw_vdiv}}, p);
     return;
   }
   set_main_numbers(
@@ -250,13 +289,14 @@ void set_numbers(Plan* p) {
 
 // Where a wrapped line may end: before a space, or anywhere in a word
 // longer than a line.
-std::size_t line_end(const char* text, std::size_t len, std::int64_t room, std::int64_t height) {
+std::size_t line_end(TextForm form, const char* text, std::size_t len, std::int64_t room,
+                     std::int64_t height) {
   std::size_t fits = 0;
   std::size_t space = 0;
   for (std::size_t at = 0; at < len;) {
     const int step = quorvel::utf8_length(reinterpret_cast<const unsigned char*>(text + at));
     const std::size_t next = at + (step > 0 ? static_cast<std::size_t>(step) : 1);
-    if (text_width(text, next, height) > room) break;
+    if (text_width(form, text, next, height) > room) break;
     if (text[at] == ' ') space = at;
     fits = next;
     at = next;
@@ -274,7 +314,7 @@ void wrap(const char* text, std::size_t len, std::size_t* used, Plan* p) {
   while (at < len && p->title_lines < kMaxTitleLines && *used < sizeof p->title_text) {
     std::size_t end = p->title_lines + 1 == kMaxTitleLines
                           ? len - at
-                          : line_end(text + at, len - at, room, p->title_height);
+                          : line_end(p->text_form, text + at, len - at, room, p->title_height);
     const std::size_t space = sizeof p->title_text - *used - 1;
     if (end > space) end = space;
     std::memcpy(p->title_text + *used, text + at, end);
@@ -296,9 +336,9 @@ void set_title_lines(Plan* p) {
   wrap(p->title, design, &used, p);
   if (warning != nullptr) wrap(warning + 2, std::strlen(warning + 2), &used, p);
   const std::int64_t down = sized(*p, kTitleStep) * (p->title_lines - 1);
-  for (std::int64_t* y :
-       {&p->main_label_y, &p->edge, &p->vedge, &p->vernier_label_y, &p->cy, &p->main_part.y1,
-        &p->main_part.y2, &p->vernier_part.y1, &p->vernier_part.y2, &p->content_bottom})
+  for (std::int64_t* y : {&p->main_label_y, &p->edge, &p->vedge, &p->vernier_label_y, &p->cy,
+                          &p->main_part.y1, &p->main_part.y2, &p->vernier_part.y1,
+                          &p->vernier_part.y2, &p->content_bottom, &p->worked_y})
     *y += down;
   set_bar(p);
 }
@@ -324,8 +364,8 @@ void set_bar(Plan* p) {
 
 std::int64_t past_bar(const Plan& p, std::int64_t right) {
   const std::int64_t bar_end = p.left + sized(p, kBarLength + kBarTick);
-  std::int64_t words_end = p.words_x + text_width(p.unit->calibration, p.text_height);
-  const std::int64_t print_end = p.words_x + text_width(kPrintWords, p.text_height);
+  std::int64_t words_end = p.words_x + text_width(p.text_form, p.calibration, p.text_height);
+  const std::int64_t print_end = p.words_x + text_width(p.text_form, kPrintWords, p.text_height);
   if (print_end > words_end) words_end = print_end;
   for (std::int64_t e : {bar_end, words_end}) {
     if (e > right) right = e;
@@ -341,7 +381,9 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   p->nvern = s.nvern;
   p->parts = sheet.parts;
   p->count_numbers = sheet.count_numbers;
+  p->text_form = sheet.text;
   if (const char* why = check_answers(s, sheet, p)) return why;
+  if (const char* why = set_zoom(sheet, p)) return why;
   Frac radius{false, 0, 1};
   if (!to_frac(sheet.radius, &radius)) return kTooManyDigits;
   if (radius.negative) return "the radius must be above zero";
@@ -350,6 +392,7 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   set_title(s, radius, p);
   if (const char* why = set_lines(s, sheet, p)) return why;
   p->retrograde = s.retrograde;
+  if (const char* why = set_reading(sheet, p)) return why;
   if (p->count_numbers) {  // 1 / nsub always has its terms
     to_frac(design::quotient(design::whole(1), design::whole(p->nsub)), &p->main_value);
   } else {
@@ -357,6 +400,8 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   }
   const char* why = p->circular ? set_circle(sheet, p) : set_extent(p);
   if (why != nullptr) return why;
+  place_reading(p);
+  if (p->width > kMaxSheet) return p->unit->too_wide;
   set_numbers(p);
   set_title_lines(p);
   if (p->height > kMaxSheet) return p->unit->too_wide;
@@ -377,7 +422,12 @@ Mark main_mark(const Plan& p, long j) {
     const double outer = p.radius + static_cast<double>(sized(p, length));
     place(p, p.cx, direction(j, p.mdiv), outer, p.radius, p.main_label_r, &m);
   } else {
-    const std::int64_t x = p.x0 + m.position;
+    std::int64_t x = p.x0;
+    if (!p.zoomed) {
+      x += m.position;
+    } else if (drawn(p, j, p.mdiv, &x)) {
+      x += p.x0;
+    }
     m.line = Line{x, p.edge - sized(p, length), x, p.edge};
     m.label_x = x;
     m.label_y = p.main_label_y;
@@ -391,16 +441,24 @@ Mark main_mark(const Plan& p, long j) {
 Mark vernier_mark(const Plan& p, long i) {
   Mark m{};
   m.index = i;
-  if (!millionths(i, p.vdiv, &m.position)) m.position = 0;  // within the plan's bounds
+  Frac at{false, 0, 1};
+  if (!vernier_at(p, i, &at) || !millionths(1, at, &m.position)) {
+    m.position = 0;  // within the plan's bounds
+  }
   const long reading = p.retrograde ? p.nvern - i : i;
   const bool numbered = (reading % p.vernier_step == 0 && reading != p.vernier_skip) ||
                         (reading == p.nvern && p.vernier_last);
   const std::int64_t length = numbered || i == 0 || i == p.nvern ? kVernierEnd : kVernierLine;
   if (p.circular) {
     const double inner = p.radius - static_cast<double>(sized(p, length));
-    place(p, p.parts ? p.dx : p.cx, direction(i, p.vdiv), inner, p.radius, p.vernier_label_r, &m);
+    place(p, p.parts ? p.dx : p.cx, direction(1, at), inner, p.radius, p.vernier_label_r, &m);
   } else {
-    const std::int64_t x = p.x0 + m.position;
+    std::int64_t x = p.x0;
+    if (!p.zoomed) {
+      x += m.position;
+    } else if (drawn(p, 1, at, &x)) {
+      x += p.x0;
+    }
     m.line = Line{x, p.vedge, x, p.vedge + sized(p, length)};
     m.label_x = x;
     m.label_y = p.vernier_label_y;
@@ -409,15 +467,24 @@ Mark vernier_mark(const Plan& p, long i) {
   return m;
 }
 
+bool drawn(const Plan& p, std::int64_t k, const Frac& f, std::int64_t* out) {
+  Frac at{false, 0, 1};
+  return to_frac(design::product(rational_of(k, f), rational_of(1, p.zoom)), &at) &&
+         millionths(1, at, out);
+}
+
 double arc_pitch(const Plan& p) {
   if (!p.circular) return 0;
   const Frac& finer = compare_scaled(p.mdiv, 1, p.vdiv, 1) <= 0 ? p.mdiv : p.vdiv;
   const double degrees = static_cast<double>(finer.num) / static_cast<double>(finer.den);
-  return degrees * kRadian * p.radius / kMicro;
+  const double zoom = static_cast<double>(p.zoom.num) / static_cast<double>(p.zoom.den);
+  return degrees * kRadian * p.radius / kMicro / zoom;
 }
 
 bool illegible(const Plan& p) {
-  if (p.circular) return 2 * static_cast<double>(p.line_width) >= arc_pitch(p) * kMicro;
+  std::int64_t width = 0;
+  if (!millionths(1, p.width_exact, &width)) width = p.line_width;  // checked with the answers
+  if (p.circular) return 2 * static_cast<double>(width) >= arc_pitch(p) * kMicro;
   const Frac& finer = compare_scaled(p.mdiv, 1, p.vdiv, 1) <= 0 ? p.mdiv : p.vdiv;
   return compare_scaled(p.width_exact, 2, finer, 1) >= 0;
 }

@@ -14,6 +14,9 @@
 //   tier), 4.5 (the tier under it) or 3 (the others) above it, vernier
 //   lines stand on it down to 6 (its numbered lines and its ends) or 4;
 //   the vernier's numbers on a baseline at 34;
+//   set at a reading, its words worked out under the vernier's numbers
+//   (baseline 6 lower; a second line 4.5 under it), what is below moving
+//   down as much;
 //   the calibration L: its upright leg on the left margin, 50 up from its
 //   corner at 60 (or 12 under the drawing, when that is lower), its bar 100
 //   across from there, end ticks 2 each way, its two lines of words inside
@@ -77,28 +80,36 @@ struct Mark {
   std::int64_t label_x, label_y;  // where the label's baseline is centred
 };
 
+// Room for a line of the worked reading.
+constexpr std::size_t kWorkedSize = 320;
+
 // A wrapped title: each line its own text, ended by a zero byte.
 constexpr int kMaxTitleLines = 16;
 
 struct Plan {
+  // The fields by their alignment, the widest first, so that the plan
+  // (a large object, one for each drawing) carries no padding: the flags
+  // and the counts come last, each said where its group is.
   const UnitRow* unit;
-  Frac major, mdiv, least, vdiv, vspan;
-  int nsub, nvern;
-  long first_main, last_main;  // main-scale line indices
+  Frac major, mdiv, least, vdiv, vspan;  // and nsub, nvern below
+  long first_main, last_main;            // main-scale line indices
   // The main numbers: every main_every-th line from the zero is numbered
   // with main_value times its index (a distance, an angle, or with
   // count_numbers a count of major divisions); its lines are the longest,
   // every main_mid-th (0: none) the middle tier, the rest short.
   long main_every, main_mid;
   Frac main_value;
-  bool count_numbers;
   // The vernier's numbers: every vernier_step-th reading, and its last
   // unless it would touch one (vernier_last), vernier_skip (-1: none) left
   // off to make room for it.
   long vernier_step, vernier_skip;
-  bool vernier_last;
-  bool retrograde;   // Scale::retrograde: numbered from the vernier's other end
   Frac width_exact;  // the line width
+  // Drawn zoom times true size (1: true size; zoomed when not): the
+  // straight scale's divisions and span as drawn, zoom times their own,
+  // each line's place rounded once from its exact product; sheet_mm, and so
+  // every size of the sheet, the text and the line width, zoom times the
+  // unit's.
+  Frac zoom, draw_mdiv, draw_vdiv, draw_vspan;
   std::int64_t sheet_mm, x0, edge, vedge, width, height, line_width;
   std::int64_t text_height, title_height, title_y, main_label_y, vernier_label_y;
   std::int64_t left;            // the left margin's edge: the L's upright leg
@@ -107,26 +118,55 @@ struct Plan {
   // The calibration L: across from its corner, and up from it.
   Line bar_across, bar_down, tick_across, tick_down;
   std::int64_t words_x, words_y, words_step;
-  char title[400];  // the title, UTF-8, unescaped
-  char title_text[400 + kMaxTitleLines];
-  int title_lines;
-  int title_at[kMaxTitleLines];  // where each line starts in title_text
   // Parts to cut (--parts): a straight scale's two rectangles, corner to
   // corner; a circle's ring (a sector from ring_from to ring_to degrees
   // unless full_ring) between radius and ring_outer, and its disc of the
   // radius about (dx, cy) with its hole.
-  bool parts;
   Line main_part, vernier_part;
-  bool full_ring;
   double ring_outer, ring_from, ring_to;
   std::int64_t dx, hole;
-  // A circular scale: its centre, and radii in millionths of the unit.
-  bool circular;
-  bool full_circle;  // the main scale closes on itself: lines 0 .. last_main < 360 degrees
+  // A circular scale (circular, full_circle below): its centre, and radii
+  // in millionths of the unit.
   std::int64_t cx, cy;
   double radius, main_label_r, vernier_label_r;
   std::int64_t label_drop;  // from a label's centre down to its baseline
+  // Set at a reading (set below; draw/reading.h): the vernier moved by at
+  // (shift, a straight vernier's, rounded); vernier line coincide, numbered
+  // coincide_number as read, meets main line meets; the main scale's value
+  // and the reading; the words working it out, worked_lines of worked, one
+  // or two lines from worked_y.
+  Frac at;
+  std::int64_t shift;
+  long coincide, coincide_number, meets;
+  Frac reading_main, reading;
+  std::int64_t worked_y;
+  char worked[2][kWorkedSize];
+  char question_text[48];  // "3.  reading: ________"
+  char calibration[256];   // the L's words: what it must measure
+  char title[400];         // the title, UTF-8, unescaped
+  char title_text[400 + kMaxTitleLines];
+  int title_lines;
+  int title_at[kMaxTitleLines];  // where each line starts in title_text
+  int nsub, nvern;
+  int worked_lines;
+  int question;        // a worksheet's question k: worked kept back, this shown
+  TextForm text_form;  // the texts in a viewer's font or the engraving font
+  bool count_numbers;
+  bool vernier_last;
+  bool retrograde;  // Scale::retrograde: numbered from the vernier's other end
+  bool zoomed;
+  bool parts;
+  bool full_ring;
+  bool circular;
+  bool full_circle;  // the main scale closes on itself: lines 0 .. last_main < 360 degrees
+  bool set;
+  bool angles;  // the reading worked out in degrees, minutes and seconds
 };
+
+// k * f as drawn, in millionths: times the plan's zoom, exactly, then
+// rounded once; false beyond the coordinates' bound.
+//   zoom 5: drawn(p, 1, 49/50) -> 4900000
+bool drawn(const Plan& p, std::int64_t k, const Frac& f, std::int64_t* out);
 
 // Null and *plan filled in when the design can be drawn, else why not (the
 // texts of plan_drawing in draw/draw.h).

@@ -65,6 +65,7 @@ inline constexpr std::int64_t kRingGap = 10;
 inline constexpr std::int64_t kLabelDrop = 7;  // half the cap height: digits' middle
 inline constexpr std::int64_t kBoxTop = 160;
 inline constexpr std::int64_t kCentreClear = 10;
+inline constexpr std::int64_t kPointer = 10;             // the reading's triangle, deep and across
 inline constexpr double kMaxRadius = 250000.0 * kMicro;  // a quarter of the sheet bound
 
 // A size of the sheet in millionths of the unit.

@@ -10,6 +10,7 @@
 #include "draw/layout.h"
 #include "draw/sheet.h"
 #include "draw/stream.h"
+#include "draw/strokes.h"
 #include "draw/text.h"
 #include "typed/utf8.h"
 
@@ -109,10 +110,37 @@ void put_circle(std::FILE* out, const Item& it) {
 // font of 0.08 user units (2 sheet millimetres in inches) is below what
 // FreeType sizes reliably, and renderers garble or refuse it.
 std::int64_t in_sheet_mm(const Plan& p, std::int64_t micro) {
-  return micro * (kMicro / 1000) / (p.sheet_mm / 1000);
+  return micro * (kMicro / 1000) / (p.unit->sheet_mm / 1000);
+}
+
+// A text's strokes as one path: "M x y L x y ..." per polyline, the element
+// opened at the first of them, so that a text of spaces writes none.
+struct PathSink {
+  std::FILE* out;
+  bool open;
+};
+
+void put_polyline(void* context, const Point* points, std::size_t count) {
+  auto* sink = static_cast<PathSink*>(context);
+  put(sink->out, sink->open ? " M " : "<path d=\"M ");
+  sink->open = true;
+  for (std::size_t k = 0; k < count; ++k) {
+    if (k > 0) put(sink->out, " L ");
+    put_point(sink->out, points[k].x, points[k].y);
+  }
+}
+
+void put_strokes(std::FILE* out, const Item& it) {
+  PathSink sink{out, false};
+  for_each_stroke(it.text, it.x, it.y, it.height, it.anchor, put_polyline, &sink);
+  if (sink.open) put(out, "\"/>\n");
 }
 
 void put_text(std::FILE* out, const Plan& p, const Item& it) {
+  if (p.text_form == TextForm::kStrokes) {
+    put_strokes(out, it);
+    return;
+  }
   put(out, "<text x=\"");
   put_coord(out, in_sheet_mm(p, it.x));
   put(out, "\" y=\"");
@@ -128,22 +156,29 @@ void put_text(std::FILE* out, const Plan& p, const Item& it) {
 
 void open_group(std::FILE* out, const Plan& p, Group g) {
   const GroupRow& row = group_row(g);
+  // The engraving font's lines have round ends and joins, as a pen or a
+  // laser's spot draws them.
+  if (row.text && p.text_form == TextForm::kStrokes) {
+    std::fprintf(out, "<g id=\"%s\" stroke=\"%s\" stroke-width=\"", row.id, row.colour);
+    put_coord(out, p.line_width);
+    put(out, "\" stroke-linecap=\"round\" stroke-linejoin=\"round\" fill=\"none\">\n");
+    return;
+  }
   if (row.text) {
     std::fprintf(out, "<g id=\"%s\" font-family=\"sans-serif\" font-size=\"", row.id);
     put_coord(out, in_sheet_mm(p, p.text_height * kEmPerCapNum / kEmPerCapDen));
     std::fprintf(out, "\" text-anchor=\"%s\" fill=\"%s\" stroke=\"none\"",
                  row.anchor == Anchor::kMiddle ? "middle" : "start", row.colour);
-    if (p.sheet_mm != kMicro) {
+    if (p.unit->sheet_mm != kMicro) {
       char scale[32];
-      micro_text(p.sheet_mm, true, scale, sizeof scale);
+      micro_text(p.unit->sheet_mm, true, scale, sizeof scale);
       std::fprintf(out, " transform=\"scale(%s)\"", scale);
     }
     put(out, ">\n");
     return;
   }
   std::fprintf(out, "<g id=\"%s\" stroke=\"%s\" stroke-width=\"", row.id, row.colour);
-  // Cut lines are hairlines, a hundredth of a sheet millimetre.
-  put_coord(out, g == Group::kCut ? p.sheet_mm / 100 : p.line_width);
+  put_coord(out, stroke_of(p, g));
   put(out, "\" stroke-linecap=\"butt\" fill=\"none\">\n");
 }
 
@@ -193,28 +228,101 @@ void take(void* context, const Item& it) {
   }
 }
 
-void put_header(std::FILE* out, const Plan& p) {
+void put_header(std::FILE* out, const Plan& p, std::int64_t sheet_width,
+                std::int64_t sheet_height) {
   char width[32];
   char height[32];
-  micro_text(p.width, true, width, sizeof width);
-  micro_text(p.height, true, height, sizeof height);
+  micro_text(sheet_width, true, width, sizeof width);
+  micro_text(sheet_height, true, height, sizeof height);
   put(out, "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n");
   std::fprintf(out,
                "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"%s%s\" "
                "height=\"%s%s\" viewBox=\"0 0 ",
                width, p.unit->name, height, p.unit->name);
-  put_coord(out, p.width);
+  put_coord(out, sheet_width);
   put(out, " ");
-  put_coord(out, p.height);
+  put_coord(out, sheet_height);
   put(out, "\">\n<title>");
   put_escaped(out, p.title);
   put(out, "</title>\n");
 }
 
+// The answers under a worksheet's drawings, from y down, in the reading's
+// colour.
+void put_key(std::FILE* out, const Plan& p, std::int64_t y, int k) {
+  if (k == 0) {
+    std::fprintf(out, "<g id=\"answer-key\" font-family=\"sans-serif\" font-size=\"");
+    put_coord(out, in_sheet_mm(p, p.text_height * kEmPerCapNum / kEmPerCapDen));
+    std::fprintf(out, "\" fill=\"%s\" stroke=\"none\"", group_row(Group::kReadingWords).colour);
+    if (p.unit->sheet_mm != kMicro) {
+      char scale[32];
+      micro_text(p.unit->sheet_mm, true, scale, sizeof scale);
+      std::fprintf(out, " transform=\"scale(%s)\"", scale);
+    }
+    put(out, ">\n");
+  }
+  put(out, "<text x=\"");
+  put_coord(out, in_sheet_mm(p, p.content_left));
+  put(out, "\" y=\"");
+  put_coord(out, in_sheet_mm(p, y));
+  put(out, "\">");
+  if (k == 0) {
+    put(out, "Answers");
+  } else {
+    std::fprintf(out, "%d.  ", k);
+    put_escaped(out, p.worked[0]);
+  }
+  put(out, "</text>\n");
+}
+
+// Each question's plan, and the sheet they take stacked with the key.
+struct Stack {
+  std::int64_t width, height;
+};
+
+bool stack_of(int count, Question question, const void* context, bool key, Plan* p, Stack* s) {
+  *s = Stack{0, 0};
+  for (int k = 1; k <= count; ++k) {
+    if (!question(context, k, p)) return false;
+    if (p->width > s->width) s->width = p->width;
+    s->height += p->height;
+  }
+  if (key) s->height += sized(*p, kMargin) * 2 + sized(*p, kTitleStep) * count;
+  return s->height <= kMaxSheet;
+}
+
 }  // namespace
 
+int write_quiz_svg(std::FILE* out, int count, Question question, const void* context, bool key) {
+  Plan p;
+  Stack sheet{};
+  if (count < 1 || count > 100 || !stack_of(count, question, context, key, &p, &sheet))
+    return kNotWritten;
+  question(context, 1, &p);
+  put_header(out, p, sheet.width, sheet.height);
+  std::int64_t top = 0;
+  for (int k = 1; k <= count; ++k) {
+    question(context, k, &p);
+    std::fprintf(out, "<g id=\"question-%d\" transform=\"translate(0 ", k);
+    put_coord(out, top);
+    put(out, ")\">\n");
+    Svg s{out, &p, false, Group::kCut};
+    for_each_item(p, take, &s);
+    close_group(&s, nullptr);
+    put(out, "</g>\n");
+    top += p.height;
+  }
+  for (int k = 0; key && k <= count; ++k) {
+    question(context, k == 0 ? 1 : k, &p);
+    put_key(out, p, top + sized(p, kMargin) + sized(p, kTitleStep) * k, k);
+  }
+  if (key) put(out, "</g>\n");
+  put(out, "</svg>\n");
+  return finished(out);
+}
+
 int write_svg(std::FILE* out, const Plan& p) {
-  put_header(out, p);
+  put_header(out, p, p.width, p.height);
   Svg s{out, &p, false, Group::kCut};
   for_each_item(p, take, &s);
   close_group(&s, nullptr);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "draw/sheet.h"
+#include "draw/strokes.h"
 #include "typed/utf8.h"
 
 namespace draw {
@@ -23,14 +24,15 @@ std::size_t chars_in(const char* text, std::size_t len) {
 
 std::size_t text_chars(const char* text) { return chars_in(text, std::strlen(text)); }
 
-std::int64_t text_width(const char* text, std::size_t len, std::int64_t height) {
+std::int64_t text_width(TextForm form, const char* text, std::size_t len, std::int64_t height) {
+  if (form == TextForm::kStrokes) return stroke_width(text, len, height);
   // 0.6 of an em a character, the em kEmPerCap cap heights.
   return static_cast<std::int64_t>(chars_in(text, len)) * height * 6 * kEmPerCapNum /
          (10 * kEmPerCapDen);
 }
 
-std::int64_t text_width(const char* text, std::int64_t height) {
-  return text_width(text, std::strlen(text), height);
+std::int64_t text_width(TextForm form, const char* text, std::int64_t height) {
+  return text_width(form, text, std::strlen(text), height);
 }
 
 }  // namespace draw

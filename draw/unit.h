@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "draw/draw.h"
+#include "draw/exact.h"
 
 namespace draw {
 
@@ -27,10 +28,14 @@ struct UnitRow {
   const char* too_fine;     // the refusal of a pitch the coordinates cannot tell apart
   int insunits;             // DXF $INSUNITS: 4 mm, 5 cm, 1 in
   int measurement;          // DXF $MEASUREMENT: 1 metric, 0 inch
+  std::int64_t micro_mm;    // the unit's size in millionths of a mm (a PDF's points)
 };
 
 //   unit_row(Unit::kIn).sheet_mm -> 40000 (0.04 in)    .insunits -> 1    .measurement -> 0
 const UnitRow& unit_row(Unit unit);
+
+// The unit's size in mm, exactly: 1, 10, 127/5.
+Frac size_mm(const UnitRow& row);
 
 }  // namespace draw
 

@@ -1,14 +1,17 @@
-// Random designs drawn: whatever the answers, span, unit, line width and
-// radius (straight or circular), a design is refused or drawn with every
-// coordinate finite and within the sheet, the lines of each scale in order
-// (along a straight scale, or by angle round a circle), a bounded number of
-// lines, and an SVG that is well formed.
+// Random designs drawn: whatever the answers, span, unit, line width,
+// radius (straight or circular), text form and paper, a design is refused
+// or drawn with every coordinate finite and within the sheet, the lines of
+// each scale in order (along a straight scale, or by angle round a circle),
+// a bounded number of lines, an SVG that is well formed (with no font text
+// when its texts are strokes), and a PDF written whole on any paper.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 
 #include "draw/draw.h"
 #include "draw/layout.h"
+#include "draw/pdf_drawing.h"
+#include "draw/unit.h"
 #include "exact/rational.h"
 #include "fuzz/harness.h"
 #include "tests/tempfile.h"
@@ -114,6 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Last, so that the straight designs found before stay as they were.
   const std::uint32_t radius = b.take(3);
   sheet.radius = ratio(radius, b.take(1) + 1);
+  if (b.take(1) & 1) sheet.text = draw::TextForm::kStrokes;
+  const auto paper = static_cast<draw::Paper>(b.take(1) % 5);
 
   draw::Plan p;
   const char* why = draw::plan_drawing(s, sheet, &p);
@@ -148,7 +153,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   fuzz::require(within(p.bar_across, p) && within(p.bar_down, p) && within(p.tick_across, p),
                 "the calibration L within the sheet");
-  if (main_lines(p) + p.nvern > 20000) return 0;  // the file's text is too long to keep here
+  // The file's text too long to keep here: a number in strokes is a path of
+  // up to some 13 kB (sixteen glyphs of twenty points at far coordinates)
+  // where its <text> is tens of bytes.
+  const long most = sheet.text == draw::TextForm::kStrokes ? 500 : 20000;
+  if (main_lines(p) + p.nvern > most) return 0;
 
   std::FILE* f = temp_file();
   fuzz::require(f != nullptr, "a scratch file");
@@ -159,5 +168,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::require(n < sizeof svg_text - 1, "the SVG kept whole");
   svg_text[n] = '\0';
   fuzz::require(well_formed(svg_text), "the SVG well formed");
+  fuzz::require(sheet.text != draw::TextForm::kStrokes || std::strstr(svg_text, "<text") == nullptr,
+                "strokes and no font text");
+
+  if (draw::pdf_refusal(p, paper) != nullptr) return 0;  // too many pages
+  // Each page goes through every line: a bound on the work, as on the text.
+  const draw::Tiling pages = draw::tiling(paper, {p.width, p.height}, draw::size_mm(*p.unit));
+  if (draw::page_count(pages) * (main_lines(p) + p.nvern) > 2000000) return 0;
+  f = temp_file();
+  fuzz::require(f != nullptr, "a scratch file");
+  fuzz::require(draw::write_pdf(f, p, paper) == draw::kWritten, "the PDF written");
+  char tail[7] = {};
+  fuzz::require(std::fseek(f, -6, SEEK_END) == 0 && std::fread(tail, 1, 6, f) == 6 &&
+                    std::strcmp(tail, "%%EOF\n") == 0,
+                "the PDF whole");
+  std::fclose(f);
   return 0;
 }

@@ -50,8 +50,8 @@ done
 
 # The usage names every option and the manual, on one screen.
 run --help
-for word in "--help" "--version" "--json" "--table FILE" "--svg FILE" "--dxf FILE" "--unit" \
-    "--line-width" "man quorvel"; do
+for word in "--help" "--version" "--json" "--table FILE" "--svg FILE" "--dxf FILE" "--pdf FILE" \
+    "--page" "--unit" "--line-width" "--text" "man quorvel"; do
   case $out in *"$word"*) ;; *) fail "--help does not mention '$word'" ;; esac
 done
 [ "$(wc -l <<<"$out")" -le 24 ] || fail "--help is longer than a screen"
@@ -73,6 +73,7 @@ refused=(
   "1|8|1/32|0.875|x|quorvel: 5 answers given: give MAJOR SUBDIVISIONS READING [SPAN] (try --help)"
   "|quorvel: 1 answer given: give MAJOR SUBDIVISIONS READING [SPAN] (try --help)"
   "--unit|ft|quorvel: unknown unit 'ft' for --unit (mm, cm, in or deg)"
+  "--text|bold|quorvel: unknown text form 'bold' for --text (font or strokes)"
   "--line-width|0|quorvel: --line-width needs a positive length, not '0'"
   "--line-width|-0.1|quorvel: --line-width needs a positive length, not '-0.1'"
   "--line-width|0.1mm|quorvel: --line-width needs a positive length, not '0.1mm'"
@@ -84,6 +85,10 @@ refused=(
   "--hole|-3|quorvel: --hole needs a positive length, not '-3'"
   "--main-numbers|tens|quorvel: --main-numbers is distance or count, not 'tens'"
   "--parts|--hole|3|quorvel: --hole is the circular vernier's: give --parts and --radius too"
+  "--svg|s|--pdf|s|quorvel: one file for two outputs: 's' (give each its own)"
+  "--json|--pdf|-|quorvel: --json and a file '-' would both be standard output: give one"
+  "--pdf|p|--page|A4|quorvel: unknown paper 'A4' for --page (fit, a4, a3, letter or legal)"
+  "--page|a4|--svg|s|quorvel: --page lays out the PDF: give --pdf too"
 )
 # Bytes that are not text reach a program's argv as they are on Linux; a
 # Windows command line is text in the code page, and wine turns such bytes
@@ -248,6 +253,9 @@ drawn=(
   "--svg|$tmp/no/such/folder/d.svg|10|10|0.02|1|quorvel: cannot write '$tmp/no/such/folder/d.svg': No such file or directory"
   "--length|48.9|--svg|$tmp/d.svg|10|10|0.02|2|quorvel: --length 48.9 is shorter than the vernier's span of 49 mm"
   "--unit|deg|--radius|30|--parts|--hole|40|--svg|$tmp/d.svg|1|1|1/12|23|1|quorvel: no drawing: the radius is too small for the vernier's lines and numbers"
+  "--pdf|$tmp/d.pdf|--page|a4|1|8|0.03|1|quorvel: no drawing: number of vernier subdivisions not an integer"
+  "--pdf|$tmp/d.pdf|--svg|$tmp/d.svg|--page|a4|--|1|1|1|900000|1|quorvel: no drawing: the drawing would take more than 1000 pages of that paper"
+  "--pdf|$tmp/d.pdf|--page|legal|10|10|0.02|0|"
 )
 for row in "${drawn[@]}"; do
   IFS="|" read -r -a fields <<<"$row|"

@@ -465,7 +465,8 @@ struct Box {
 };
 
 Box box_of(const draw::Mark& m, const draw::Plan& p) {
-  const double half = static_cast<double>(draw::text_width(m.label, p.text_height)) / 2;
+  const double half =
+      static_cast<double>(draw::text_width(p.text_form, m.label, p.text_height)) / 2;
   const auto x = static_cast<double>(m.label_x);
   const auto y = static_cast<double>(m.label_y);
   return Box{x - half, y - static_cast<double>(p.text_height), x + half, y};

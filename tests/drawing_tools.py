@@ -6,7 +6,8 @@ Each scenario writes a design's table, SVG and DXF with the program and holds
 them to what a user relies on: positions exact to 6 decimals (each rounded
 once from its exact value, never a sum of rounded steps), the same in every
 file, the SVG well formed and drawn at its true size by a real renderer, the
-DXF clean to ezdxf's audit.
+DXF clean to ezdxf's audit, the PDF clean to qpdf and measured on poppler's
+pixels at 0.1 mm each.
 """
 import csv
 import math
@@ -15,12 +16,13 @@ import subprocess
 import sys
 import tempfile
 import xml.etree.ElementTree as ET
-import zlib
 from decimal import Decimal
 from fractions import Fraction
 
 import ezdxf
 from ezdxf import recover
+
+from pixels import band, dark_columns, png_rows
 
 SVG = "{http://www.w3.org/2000/svg}"
 # The laser's colours: cut red, engrave black, leave the notes (blue) alone.
@@ -98,70 +100,6 @@ def check_positions(name, paths, span, n):
     expect(all(abs(Decimal(repr(x)) - v[0]) < Decimal("1e-9") for x, v in zip(xs, vernier)),
            f"{name}: DXF and SVG x")
     return vernier
-
-
-def png_rows(path):
-    """Gray levels of an 8-bit RGB or RGBA PNG, row by row."""
-    data = open(path, "rb").read()
-    assert data[:8] == b"\x89PNG\r\n\x1a\n"
-    pos, idat, width, height, channels = 8, b"", 0, 0, 0
-    while pos < len(data):
-        length = int.from_bytes(data[pos:pos + 4], "big")
-        kind = data[pos + 4:pos + 8]
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            width, height = int.from_bytes(body[0:4], "big"), int.from_bytes(body[4:8], "big")
-            assert body[8] == 8 and body[9] in (2, 6) and body[12] == 0, "8-bit RGB(A)"
-            channels = 3 if body[9] == 2 else 4
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    raw = zlib.decompress(idat)
-    stride = width * channels
-    prev = bytearray(stride)
-    rows = []
-    for y in range(height):
-        kind = raw[y * (stride + 1)]
-        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - channels] if i >= channels else 0
-            b = prev[i]
-            c = prev[i - channels] if i >= channels else 0
-            if kind == 1:
-                line[i] = (line[i] + a) & 255
-            elif kind == 2:
-                line[i] = (line[i] + b) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append([line[x * channels] for x in range(width)])
-        prev = line
-    return width, height, rows
-
-
-def dark_columns(row):
-    """The centre column of each run of dark pixels."""
-    centres, start = [], None
-    for x, v in enumerate(row + [255]):
-        if v < 128 and start is None:
-            start = x
-        elif v >= 128 and start is not None:
-            centres.append((start + x - 1) / 2)
-            start = None
-    return centres
-
-
-def band(svg, folder, name, top_mm, width_mm):
-    """One row of pixels at 100 per mm, top_mm from the sheet's top."""
-    png = os.path.join(folder, name + ".png")
-    subprocess.run(["rsvg-convert", "-d", "2540", "-p", "2540", "-b", "white",
-                    f"--top=-{top_mm}mm", f"--page-width={width_mm}mm", "--page-height=0.1mm",
-                    "-o", png, svg], check=True)
-    _, _, rows = png_rows(png)
-    return rows[len(rows) // 2]
 
 
 def column_of(svg, folder, left_mm, height_mm):
@@ -413,16 +351,17 @@ def beam(folder):
            f"--length short of the span: {run.returncode} {run.stderr}")
 
 
-def groups_and_colours(name, path):
-    """Each group where it belongs, in its colour."""
+def groups_and_colours(name, path, strokes=False):
+    """Each group where it belongs, in its colour: texts filled in it, or
+    in strokes stroked in it."""
     root = ET.parse(path).getroot()
     for gid, colour in COLOURS.items():
         g = root.find(f".//{SVG}g[@id='{gid}']")
         expect(g is not None, f"{name}: group {gid}")
         if g is None:
             continue
-        paint = g.get("fill") if gid.endswith(("numbers", "words")) or gid == "title" \
-            else g.get("stroke")
+        text = gid.endswith(("numbers", "words")) or gid == "title"
+        paint = g.get("fill") if text and not strokes else g.get("stroke")
         expect(paint == colour, f"{name}: {gid} in {paint}")
     for parent, child in (("labels", "main-numbers"), ("labels", "vernier-numbers"),
                           ("calibration", "calibration-bar"), ("calibration", "calibration-words")):
@@ -547,6 +486,368 @@ def long_title(folder):
     expect(len(title) >= 3 and title[-1].endswith("0.02"), f"the warning wrapped: {title}")
 
 
+HERSHEY = "/usr/share/hershey-fonts/rowmans.jhf"
+
+
+def hershey_glyphs():
+    """The Hershey simplex Roman's glyphs by character: (left, right, [(x, y)...]),
+    y down with the baseline at 9, read from the font file itself."""
+    glyphs, body = {}, ""
+    lines = open(HERSHEY, encoding="ascii").read().splitlines()
+    records, i = [], 0
+    while i < len(lines):
+        count, body = int(lines[i][5:8]), lines[i][8:]
+        i += 1
+        while len(body) < 2 * count:
+            body, i = body + lines[i], i + 1
+        records.append(body)
+    for code, body in enumerate(records):
+        points = [(ord(body[k]) - ord("R"), ord(body[k + 1]) - ord("R"))
+                  for k in range(2, len(body), 2) if body[k:k + 2] != " R"]
+        glyphs[chr(32 + code)] = (ord(body[0]) - ord("R"), ord(body[1]) - ord("R"), points)
+    return glyphs
+
+
+def path_points(d):
+    """The polylines of a path's "M x y L x y ..." data."""
+    lines, words = [], d.replace("M", " M ").replace("L", " L ").split()
+    for k in range(0, len(words), 3):
+        if words[k] == "M":
+            lines.append([])
+        lines[-1].append((Decimal(words[k + 1]), Decimal(words[k + 2])))
+    return lines
+
+
+def dark_box(png):
+    """The box of the dark pixels of a PNG: (x0, y0, x1, y1) in pixels, inclusive."""
+    _, _, rows = png_rows(png)
+    xs = [x for row in rows for x, v in enumerate(row) if v < 128]
+    ys = [y for y, row in enumerate(rows) if any(v < 128 for v in row)]
+    return (min(xs), min(ys), max(xs), max(ys)) if xs else None
+
+
+def ink_box(path, pen):
+    """The box a path's polylines ink, drawn with a round pen that wide."""
+    points = [q for line in path_points(path.get("d")) for q in line]
+    xs, ys = [x for x, _ in points], [y for _, y in points]
+    return (min(xs) - pen / 2, min(ys) - pen / 2, max(xs) + pen / 2, max(ys) + pen / 2)
+
+
+def apart(name, labels, pen):
+    """No two numbers' inked boxes overlap."""
+    boxes = [ink_box(path, pen) for path in labels]
+    for i, a in enumerate(boxes):
+        for b in boxes[i + 1:]:
+            expect(a[2] < b[0] or b[2] < a[0] or a[3] < b[1] or b[3] < a[1],
+                   f"{name}: label boxes {a} and {b} overlap")
+
+
+def strokes(folder):
+    """--text strokes: every text as the engraving font's lines, no font text;
+    the numbers apart, inside their parts, where the font form put them."""
+    name = "caliper 10 / 10 / 0.02 --parts in strokes"
+    paths = draw(folder, "strokes", ["10", "10", "0.02"], ["--parts", "--text", "strokes"])
+    font = draw(folder, "font", ["10", "10", "0.02"], ["--parts"])
+    run = subprocess.run(["xmllint", "--noout", paths["svg"]], capture_output=True, text=True)
+    expect(run.returncode == 0, f"{name}: xmllint: {run.stderr}")
+    groups_and_colours(name, paths["svg"], strokes=True)
+    root = ET.parse(paths["svg"]).getroot()
+    expect(not list(root.iter(SVG + "text")), f"{name}: a <text> element")
+    pen = Decimal("0.1")
+    labels = []
+    for group in ("main-numbers", "vernier-numbers", "title", "calibration-words"):
+        g = root.find(f".//{SVG}g[@id='{group}']")
+        found = [] if g is None else list(g.iter(SVG + "path"))
+        expect(found, f"{name}: no paths in {group}")
+        if group.endswith("numbers"):
+            labels += found
+    apart(name, labels, pen)
+    # The DXF: the same polylines, y turned over, on the layers the font's TEXT was on.
+    doc, auditor = recover.readfile(paths["dxf"])
+    expect(not auditor.has_errors, f"{name}: ezdxf audit: {[str(e) for e in auditor.errors]}")
+    space = doc.modelspace()
+    expect(len(space.query("TEXT MTEXT")) == 0, f"{name}: a TEXT entity")
+    text_layers = {e.dxf.layer for e in recover.readfile(font["dxf"])[0].modelspace().query("TEXT")}
+    open_lines = [e for e in space.query("POLYLINE") if not e.is_closed]
+    stroke_layers = {e.dxf.layer for e in open_lines}
+    expect(stroke_layers == text_layers, f"{name}: polylines on {stroke_layers}, not {text_layers}")
+    height = Decimal(root.get("height").removesuffix("mm"))
+    dxf_lines = [[(Decimal(repr(v.dxf.location.x)), height - Decimal(repr(v.dxf.location.y)))
+                  for v in e.vertices] for e in open_lines if e.dxf.layer in ("MAIN", "VERNIER")]
+    svg_label_lines = [line for path in labels for line in path_points(path.get("d"))]
+    expect(len(dxf_lines) == len(svg_label_lines) and all(
+        all(abs(a[0] - b[0]) < Decimal("1e-9") and abs(a[1] - b[1]) < Decimal("1e-9")
+            for a, b in zip(p, q)) and len(p) == len(q)
+        for p, q in zip(dxf_lines, svg_label_lines)), f"{name}: DXF and SVG labels' polylines")
+    # Each scale's numbers inside the outline of its part.
+    outlines = sorted(([(v.dxf.location.x, v.dxf.location.y) for v in e.vertices]
+                       for e in space.query('POLYLINE[layer=="CUT"]') if e.is_closed),
+                      key=lambda o: -max(y for _, y in o))
+    expect(len(outlines) == 2, f"{name}: {len(outlines)} outlines")
+    for layer, outline in zip(("MAIN", "VERNIER"), outlines):
+        box = (min(x for x, _ in outline), min(y for _, y in outline),
+               max(x for x, _ in outline), max(y for _, y in outline))
+        expect(all(inside(box, v.dxf.location.x, v.dxf.location.y)
+                   for e in open_lines if e.dxf.layer == layer for v in e.vertices),
+               f"{name}: a {layer} number outside its part {box}")
+    # The main number "10" as rendered, where the font's own glyphs put it:
+    # centred where the font form centres its text, on the same baseline,
+    # capitals 1.4 mm high (21 of the font's units), lines 0.1 mm wide with
+    # round ends.
+    glyphs = hershey_glyphs()
+    advance, xs, ys = 0, [], []
+    for c in "10":
+        left, right, points = glyphs[c]
+        xs += [advance + x - left for x, _ in points]
+        ys += [y - 9 for _, y in points]
+        advance += right - left
+    unit = Fraction(14, 210)
+    text = next(t for t in ET.parse(font["svg"]).getroot().find(
+        f".//{SVG}g[@id='main-numbers']").iter(SVG + "text") if t.text == "10")
+    x, y = Fraction(text.get("x")), Fraction(text.get("y"))
+    want = [x + (min(xs) - Fraction(advance, 2)) * unit, y + min(ys) * unit,
+            x + (max(xs) - Fraction(advance, 2)) * unit, y + max(ys) * unit]
+    want = [w - Fraction(1, 20) if k < 2 else w + Fraction(1, 20) for k, w in enumerate(want)]
+    png = os.path.join(folder, "label.png")
+    left_mm, top_mm = x - 3, y - Fraction(5, 2)
+    subprocess.run(["rsvg-convert", "-d", "2540", "-p", "2540", "-b", "white",
+                    f"--left=-{float(left_mm)}mm", f"--top=-{float(top_mm)}mm",
+                    "--page-width=6mm", "--page-height=3.3mm", "-o", png, paths["svg"]], check=True)
+    got = dark_box(png)
+    # Pixel k covers k/100 .. (k+1)/100 mm from the window's corner.
+    want_px = [float((w - left_mm) * 100) if k % 2 == 0 else float((w - top_mm) * 100)
+               for k, w in enumerate(want)]
+    want_px = [want_px[0], want_px[1], want_px[2] - 1, want_px[3] - 1]
+    expect(got is not None and all(abs(g - w) <= 2 for g, w in zip(got, want_px)),
+           f"{name}: the label \"10\" inked at {got} px, not {want_px}")
+    # rsvg-convert draws the whole sheet, a circle's too.
+    circle = draw(folder, "strokes-circle", ["1", "1", "1/12", "23"],
+                  ["--unit", "deg", "--radius", "30", "--text", "strokes"])
+    root = ET.parse(circle["svg"]).getroot()
+    expect(not list(root.iter(SVG + "text")), f"{name}: a <text> element on the circle")
+    apart(f"{name}, the circle", [p for gid in ("main-numbers", "vernier-numbers")
+                                  for p in root.find(f".//{SVG}g[@id='{gid}']").iter(SVG + "path")],
+          pen)
+    for svg in (paths["svg"], circle["svg"]):
+        run = subprocess.run(["rsvg-convert", "-d", "254", "-p", "254", "-o",
+                              os.path.join(folder, "sheet.png"), svg], capture_output=True)
+        expect(run.returncode == 0 and not run.stderr, f"{svg}: rsvg-convert: {run.stderr}")
+
+
+def pgm(path):
+    """Width, height and gray rows of a binary PGM (pdftoppm -gray)."""
+    data = open(path, "rb").read()
+    magic, size, depth, pixels = data.split(b"\n", 3)
+    assert magic == b"P5" and depth == b"255"
+    width, height = map(int, size.split())
+    return width, height, [list(pixels[y * width:(y + 1) * width]) for y in range(height)]
+
+
+def pdf_pages(name, pdf):
+    """The PDF held to qpdf, and its pages' sizes in points, as pdfinfo has them."""
+    run = subprocess.run(["qpdf", "--check", pdf], capture_output=True, text=True)
+    expect(run.returncode == 0 and "WARNING" not in run.stdout + run.stderr,
+           f"{name}: qpdf --check: {run.stdout} {run.stderr}")
+    info = subprocess.run(["pdfinfo", "-f", "1", "-l", "100000", pdf], capture_output=True,
+                          text=True, check=True).stdout
+    sizes = []
+    for l in info.splitlines():
+        if l.startswith("Page ") and " size:" in l:
+            words = l.split(":", 1)[1].split()
+            sizes.append((Decimal(words[0]), Decimal(words[2])))
+    return sizes
+
+
+def points(mm):
+    return mm * 72 / Decimal("25.4")
+
+
+def render(folder, name, pdf, page):
+    """Page (from 1) at 254 dpi, 0.1 mm a pixel, in gray."""
+    stem = os.path.join(folder, name)
+    subprocess.run(["pdftoppm", "-r", "254", "-gray", "-f", str(page), "-l", str(page),
+                    "-singlefile", pdf, stem], check=True)
+    return pgm(stem + ".pgm")
+
+
+def pdf_draw(folder, name, answers, options=()):
+    pdf = os.path.join(folder, name + ".pdf")
+    run = subprocess.run([PROGRAM, *options, "--pdf", pdf, "--", *answers], capture_output=True,
+                         text=True, stdin=subprocess.DEVNULL)
+    expect(run.returncode == 0, f"{name}: status {run.returncode}: {run.stderr}")
+    return pdf
+
+
+def near(columns, want):
+    """The dark column nearest a pixel, or None."""
+    return min(columns, key=lambda c: abs(c - want)) if columns else None
+
+
+def l_columns(rows, across, down, shift=(0, 0)):
+    """The calibration L as poppler drew it at 0.1 mm a pixel: the columns of
+    its upright leg and end tick just above the bar, and the rows of its top
+    tick and the bar just right of the leg. shift: the drawing's (0, 0) on
+    the page, in pixels."""
+    sx, sy = shift
+    row = rows[sy + int((across[1] - Decimal("0.5")) * 10)]
+    ticks = dark_columns(row)
+    column = [r[sx + int((down[0] + Decimal("0.5")) * 10)] for r in rows]
+    low, high = sy + float(down[3] * 10) - 20, sy + float(down[1] * 10) + 20
+    return ticks, [y for y in dark_columns(column) if low <= y <= high]
+
+
+def main_and_vernier(rows, edge, leg, shift=(0, 0)):
+    """The columns of the main lines just above the shared edge and the
+    vernier's just below it, the L's upright leg aside."""
+    sx, sy = shift
+    leg_px = sx + float(leg * 10)
+    above = [c for c in dark_columns(rows[sy + int((edge - Decimal("0.5")) * 10)])
+             if abs(c - leg_px) > 5]
+    below = [c for c in dark_columns(rows[sy + int((edge + Decimal("0.5")) * 10)])
+             if abs(c - leg_px) > 5]
+    return above, below
+
+
+def pdf_caliper(folder):
+    """The caliper's PDF: a page its size, the L 100 mm across and 50 mm
+    down, vernier line 50 under main line 49, as poppler draws them; no
+    font, the drawing's colours."""
+    name = "PDF of the caliper 10 / 10 / 0.02"
+    paths = draw(folder, "pdf-caliper", ["10", "10", "0.02"])
+    root = ET.parse(paths["svg"]).getroot()
+    width_mm = Decimal(root.get("width").removesuffix("mm"))
+    height_mm = Decimal(root.get("height").removesuffix("mm"))
+    pdf = pdf_draw(folder, "pdf-caliper", ["10", "10", "0.02"])
+    sizes = pdf_pages(name, pdf)
+    expect(len(sizes) == 1 and abs(sizes[0][0] - points(width_mm)) < Decimal("0.01")
+           and abs(sizes[0][1] - points(height_mm)) < Decimal("0.01"),
+           f"{name}: page {sizes}, not {width_mm} x {height_mm} mm")
+    width, height, rows = render(folder, "pdf-caliper", pdf, 1)
+    expect(abs(width - width_mm * 10) <= 1 and abs(height - height_mm * 10) <= 1,
+           f"{name}: {width} x {height} px")
+    bar = svg_lines(paths["svg"], "calibration-bar")
+    across = next(l for l in bar if l[1] == l[3] and l[2] - l[0] == 100)
+    down = next(l for l in bar if l[0] == l[2] and l[1] - l[3] == 50)
+    ticks, marks = l_columns(rows, across, down)
+    expect(len(ticks) == 2 and abs(ticks[1] - ticks[0] - 1000) <= 2,
+           f"{name}: the L across at {ticks}")
+    expect(len(marks) == 2 and abs(marks[1] - marks[0] - 500) <= 2,
+           f"{name}: the L down at {marks}")
+    main = svg_lines(paths["svg"], "main")
+    above, below = main_and_vernier(rows, main[0][3], down[0])
+    expect(len(above) == 71 and len(below) == 51, f"{name}: {len(above)} and {len(below)} columns")
+    if len(above) == 71 and len(below) == 51:
+        expect(above[59] == below[50], f"{name}: main 49 at {above[59]}, vernier 50 at {below[50]}")
+        expect(abs(below[50] - below[0] - 490) <= 1, f"{name}: vernier 50 px from 0")
+    with open(pdf, "rb") as f:
+        body = f.read()
+    expect(b"/Font" not in body and b"\nBT\n" not in body, f"{name}: text as lines, no font")
+    expect(b"\n0 0 0 RG\n" in body and b"\n0 0 1 RG\n" in body, f"{name}: black and blue")
+
+
+def pdf_tiled(folder):
+    """A 300 mm scale, 325 mm wide, on two upright A4 sheets, the second
+    showing the drawing from 180 mm on (10 mm over the first's part): the L
+    and vernier line 50 under main line 49 measured on the first, each
+    page's own 50 mm bar, its corner marks, nothing drawn in the margin."""
+    name = "PDF of 10 / 10 / 0.02 --length 300 on A4"
+    options = ["--length", "300"]
+    paths = draw(folder, "pdf-tiled", ["10", "10", "0.02"], options)
+    root = ET.parse(paths["svg"]).getroot()
+    width_mm = Decimal(root.get("width").removesuffix("mm"))
+    height_mm = Decimal(root.get("height").removesuffix("mm"))
+    expect(190 < width_mm <= 190 + 180, f"{name}: {width_mm} mm wide, not on two sheets")
+    pdf = pdf_draw(folder, "pdf-tiled", ["10", "10", "0.02"], options + ["--page", "a4"])
+    sizes = pdf_pages(name, pdf)
+    a4 = (points(Decimal(210)), points(Decimal(297)))
+    expect(len(sizes) == 2 and all(abs(s[0] - a4[0]) < Decimal("0.01")
+                                   and abs(s[1] - a4[1]) < Decimal("0.01") for s in sizes),
+           f"{name}: pages {sizes}")
+    bar = svg_lines(paths["svg"], "calibration-bar")
+    across = next(l for l in bar if l[1] == l[3] and l[2] - l[0] == 100)
+    down = next(l for l in bar if l[0] == l[2] and l[1] - l[3] == 50)
+    main = svg_lines(paths["svg"], "main")
+    vernier = svg_lines(paths["svg"], "vernier")
+    part_bottom = 100 + int(height_mm * 10)  # the part's foot, in pixels
+    pages = {}
+    for page, shift in ((1, (100, 100)), (2, (100 - 1800, 100))):
+        _, _, rows = render(folder, f"pdf-tiled-{page}", pdf, page)
+        pages[page] = rows
+        # The page's own 50 mm bar, its ticks 2 mm about it, 3 mm under the part.
+        ticks = dark_columns(rows[part_bottom + 20])[:2]
+        expect(len(ticks) == 2 and abs(ticks[1] - ticks[0] - 500) <= 2,
+               f"{name}: page {page}: 50 mm bar ticks at {ticks}")
+        if page == 1:
+            ticks, marks = l_columns(rows, across, down, shift)
+            expect(len(ticks) == 2 and abs(ticks[1] - ticks[0] - 1000) <= 2,
+                   f"{name}: page 1: the L across at {ticks}")
+            expect(len(marks) == 2 and abs(marks[1] - marks[0] - 500) <= 2,
+                   f"{name}: page 1: the L down at {marks}")
+            above, below = main_and_vernier(rows, main[0][3], down[0], shift)
+            want = shift[0] + float(vernier[50][0] * 10)
+            up, low = near(above, want), near(below, want)
+            expect(main[49][0] == vernier[50][0] and up is not None and up == low
+                   and abs(low - want) <= 1,
+                   f"{name}: page 1: main 49 at {up}, vernier 50 at {low}, not {want}")
+        # The corner marks carry the part's edges (x 10 and 200 mm, y 10 mm
+        # and the part's foot) on into the margin, 1 to 6 mm beyond them.
+        marks = [rows[60][100], rows[60][2000], rows[part_bottom + 40][100],
+                 rows[part_bottom + 40][2000], rows[100][60], rows[100][2040],
+                 rows[part_bottom][60], rows[part_bottom][2040]]
+        expect(max(marks) < 128, f"{name}: page {page}: corner marks {marks}")
+        # The drawing goes on past the part's side (the right of page 1,
+        # the left of page 2): clipped there, the margin beside it white
+        # between the corner marks.
+        side = range(2005, 2100) if page == 1 else range(0, 95)
+        margin = [rows[y][x] for y in range(110, part_bottom - 10) for x in side]
+        expect(min(margin) > 200, f"{name}: page {page}: drawn in the margin")
+    # The 10 mm both show, drawing x 180 to 190 mm: the same lines, to the
+    # pixel that a line on a pixel's edge may take either side of it.
+    y = 100 + int((main[0][3] - Decimal("0.5")) * 10)
+    first = dark_columns(pages[1][y][1900:2000])
+    second = dark_columns(pages[2][y][100:200])
+    expect(len(first) == len(second) >= 9
+           and all(abs(a - b) <= 1 for a, b in zip(first, second)),
+           f"{name}: the overlap: {first} and {second}")
+
+
+def pdf_kinds(folder):
+    """Every kind the program draws makes a PDF qpdf passes, a page its
+    own the SVG's size in points; one refused writes none."""
+    for name, answers, options in (
+            ("protractor", ["1", "1", "1/12", "23"], ["--unit", "deg", "--radius", "30"]),
+            ("sector", ["1", "1", "1/12", "23"], ["--unit", "deg", "--radius", "30", "--parts"]),
+            ("ring", ["1", "1", "1/12", "23"],
+             ["--unit", "deg", "--radius", "40", "--parts", "--length", "360"]),
+            ("circle", ["360", "360", "1/12"], ["--unit", "deg", "--radius", "3cm"]),
+            ("caliper parts", ["10", "10", "0.02"], ["--parts", "--text", "strokes"]),
+            ("inch", ["0.025", "1", "0.001"], ["--unit", "in"]),
+            ("inch-letter", ["0.025", "1", "0.001"], ["--unit", "in", "--page", "letter"]),
+            ("a3", ["10", "10", "0.004"], ["--page", "a3"]),
+            ("legal", ["10", "10", "0.004"], ["--page", "legal"])):
+        pdf = pdf_draw(folder, "pdf-" + name, answers, options)
+        sizes = pdf_pages(name, pdf)
+        expect(len(sizes) >= 1, f"{name}: pages {sizes}")
+        if "--page" in options:
+            continue
+        svg = draw(folder, "pdf-" + name, answers, options)["svg"]
+        root = ET.parse(svg).getroot()
+        unit = Decimal("25.4") if root.get("width").endswith("in") else \
+            Decimal(10) if root.get("width").endswith("cm") else Decimal(1)
+        want = [points(Decimal(root.get(k)[:-2]) * unit) for k in ("width", "height")]
+        expect(len(sizes) == 1 and all(abs(g - w) < Decimal("0.01")
+                                       for g, w in zip(sizes[0], want)),
+               f"{name}: page {sizes}, not {want} points")
+    pdf = os.path.join(folder, "refused.pdf")
+    run = subprocess.run([PROGRAM, "--pdf", pdf, "--page", "a4", "1", "8", "0.03"],
+                         capture_output=True, text=True, stdin=subprocess.DEVNULL)
+    expect(run.returncode == 1 and not os.path.exists(pdf), f"refused PDF: {run}")
+    run = subprocess.run([PROGRAM, "--pdf", "-", "10", "10", "0.02"], capture_output=True,
+                         stdin=subprocess.DEVNULL)
+    expect(run.returncode == 0 and b"%PDF-1.4\n" in run.stdout
+           and run.stdout.endswith(b"%%EOF\n"), "--pdf -: the PDF after the report")
+
+
 with tempfile.TemporaryDirectory() as folder:
     beam(folder)
     straight_parts(folder)
@@ -559,5 +860,9 @@ with tempfile.TemporaryDirectory() as folder:
     degrees(folder)
     units(folder)
     refused(folder)
+    strokes(folder)
+    pdf_caliper(folder)
+    pdf_tiled(folder)
+    pdf_kinds(folder)
 print("failures:", len(failures))
 sys.exit(1 if failures else 0)

@@ -38,22 +38,32 @@ for args in "10 10 0.02" "--json 1 6 1/24 0.8333"; do
   n=$(allocs $args)
   [ "$n" = 0 ] && echo "$args: 0 allocs" || { echo "FAIL $args: ${n:-no} allocs"; status=1; }
 done
-# A drawing opens its files (the C library takes a buffer for each), and
+# A drawing opens its files (the C library takes two blocks for each), and
 # takes nothing that grows with the count: the largest design, 32,767
 # vernier lines, as much as a design of ten.
 files=$(mktemp -d)
-small=$(allocs --table "$files/t" --svg "$files/s" --dxf "$files/d" 1 10 0.01)
-large=$(allocs --table "$files/t" --svg "$files/s" --dxf "$files/d" 1 1 1/32767)
-# Parts to cut, straight and round, the same.
-parts=$(allocs --parts --length 150 --table "$files/t" --svg "$files/s" --dxf "$files/d" 10 10 0.02)
-dial=$(allocs --unit deg --radius 40 --parts --table "$files/t" --svg "$files/s" --dxf "$files/d" \
-  1 1 1/12 23)
+outs=(--table "$files/t" --svg "$files/s" --dxf "$files/d" --pdf "$files/p")
+small=$(allocs "${outs[@]}" 1 10 0.01)
+large=$(allocs "${outs[@]}" 1 1 1/32767)
+# Parts to cut, straight and round, the same; the engraving font's texts,
+# drawn from tables as the lines are; a PDF tiled over sheets keeps its
+# pages' offsets on the stack.
+parts=$(allocs --parts --length 150 "${outs[@]}" 10 10 0.02)
+dial=$(allocs --unit deg --radius 40 --parts "${outs[@]}" 1 1 1/12 23)
+stroked=$(allocs --text strokes "${outs[@]}" 1 1 1/32767)
+tiled=$(allocs --pdf "$files/p" --page a4 10 10 0.004)
+# Set at a reading, enlarged; a worksheet of 100 drawings and its key (two
+# files, fewer than the four above).
+set=$(allocs --at 23.48 --scale 2 "${outs[@]}" 10 10 0.02)
+quiz=$(allocs --quiz 100 --seed 1 --svg "$files/s" --key "$files/k" 10 10 0.02)
 rm -rf "$files"
 if [ -n "$small" ] && [ "$small" = "$large" ] && [ "$small" = "$parts" ] && [ "$small" = "$dial" ] \
-  && [ "$small" -le 6 ]; then
-  echo "drawings: $small allocs for 10 vernier lines and for 32,767"
+  && [ "$small" = "$stroked" ] && [ "$small" = "$set" ] && [ -n "$quiz" ] && [ "$quiz" -le "$small" ] \
+  && [ "$small" -le 8 ] && [ "${tiled:-9}" -le 2 ]; then
+  echo "drawings: $small allocs for 10 vernier lines and for 32,767, parts, in either text, set"
 else
-  echo "FAIL drawings: ${small:-no} allocs for 10 vernier lines, ${large:-no} for 32,767"
+  echo "FAIL drawings: ${small:-no} allocs for 10 vernier lines, ${large:-no} for 32,767," \
+    "${parts:-no} straight parts, ${dial:-no} round, ${stroked:-no} in strokes, ${tiled:-no} tiled"
   status=1
 fi
 exit $status
