@@ -60,6 +60,13 @@ Box sector_box(const Plan& p, double r0, double r1) {
     a1 = p.ring_to;
     start = Direction{std::cos(a0 * kRadian), std::sin(a0 * kRadian)};
     end = Direction{std::cos(a1 * kRadian), std::sin(a1 * kRadian)};
+  } else if (const double vspan =
+                 static_cast<double>(p.vspan.num) / static_cast<double>(p.vspan.den);
+             vspan > a1) {
+    // A length may end short of a typed span: the vernier's last line is
+    // then the sector's end.
+    a1 = vspan;
+    end = direction(1, p.vspan);
   }
   Box b{r0 * start.cos, r0 * start.sin, r0 * start.cos, r0 * start.sin};
   for (const Direction& d : {start, end}) {
@@ -78,9 +85,26 @@ Box sector_box(const Plan& p, double r0, double r1) {
 
 std::int64_t up(double v) { return static_cast<std::int64_t>(std::ceil(v)); }
 
-// A hole's size in millionths when one was given and is modest.
+constexpr char kTooSmall[] = "the radius is too small for the vernier's lines and numbers";
+
+// A factor or size that is known, above zero and within the sheet's bound.
 bool positive_micro(const design::Rational& r) {
   return r.known && !r.negative && r.num != 0 && design::real(r) < kMaxRadius;
+}
+
+// The disc's hole across in millionths: 3 sheet millimetres unless one was
+// given. One beyond the bound on radii is wider than any disc drawn, and
+// one below two millionths would be a circle of no radius.
+const char* set_hole(const Sheet& sheet, const design::Rational& zoom, Plan* p) {
+  if (sheet.hole.known && sheet.hole.num == 0) {
+    p->hole = sized(*p, kHole);
+    return nullptr;
+  }
+  const design::Rational micro =
+      design::product(design::product(sheet.hole, zoom), design::whole(kMicro));
+  if (!micro.known || micro.negative || design::real(micro) >= kMaxRadius) return kTooSmall;
+  p->hole = static_cast<std::int64_t>(std::llround(design::real(micro)));
+  return p->hole < 2 ? p->unit->tiny_hole : nullptr;
 }
 
 // The ring of the main part: out to a margin past its numbers, and with a
@@ -119,15 +143,11 @@ const char* set_circle(const Sheet& sheet, Plan* p) {
   p->vernier_label_r = p->radius - ring - static_cast<double>(vernier_reach);
   const auto inner = p->vernier_label_r - static_cast<double>(vernier_reach + p->text_height);
   if (p->parts) {
-    design::Rational hole =
-        design::product(design::product(sheet.hole, zoom), design::whole(kMicro));
-    p->hole = positive_micro(hole) ? static_cast<std::int64_t>(std::llround(design::real(hole)))
-                                   : sized(*p, kHole);
+    if (const char* why = set_hole(sheet, zoom, p)) return why;
   }
   const std::int64_t clear_of =
       p->parts ? p->hole / 2 + sized(*p, kPartMargin) : sized(*p, kCentreClear);
-  if (inner < static_cast<double>(clear_of))
-    return "the radius is too small for the vernier's lines and numbers";
+  if (inner < static_cast<double>(clear_of)) return kTooSmall;
   p->label_drop = sized(*p, kLabelDrop);
   double outer = p->main_label_r + static_cast<double>(main_reach + p->text_height);
   if (p->parts) {

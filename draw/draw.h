@@ -132,8 +132,11 @@ struct Plan;
 //   a span of 360 degrees or more
 //     -> "the vernier of a circular scale must span less than 360 degrees"
 //   a radius too small to keep the vernier's numbers off the centre (or,
-//   with parts, 3 sheet millimetres off the hole)
+//   with parts, 3 sheet millimetres off the hole, however wide the hole)
 //     -> "the radius is too small for the vernier's lines and numbers"
+//   with parts, a hole below 0.000002 across (a circle of no radius)
+//     -> "the hole is below 0.000002 mm across, finer than a file's 6 decimals
+//         can tell apart" (cm, in)
 //   a radius beyond half the sheet bound  -> "the drawing would be more than ..."
 //   a scale factor whose sheet sizes are not whole millionths, or set at a
 //   reading whose lines' terms pass 63 bits  -> the first text above

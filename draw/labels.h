@@ -191,16 +191,25 @@ long unit_step(const Numbers<At>& n, long unit, const Plan& p) {
 }
 
 // The middle tier under a numbered step of every lines of per_line: the
-// largest round value below it that divides it and is more than one line;
-// 0 when none is.
+// largest round value below it that divides it and is more than one line,
+// and of those, when any is, the largest of at most ten lines, so that a
+// reader never counts more than ten short lines from a longer one (a 1'
+// circle numbered every degree has its tier every 10', not every 30'); 0
+// when none divides it.
+//   1 mm lines numbered every 10 mm -> 5    every 20 mm -> 10
+//   1' lines numbered every 1 degree -> 10    20' lines every degree -> 0
 inline long middle_tier(long every, const Frac& per_line, bool angles) {
+  constexpr long kMostCounted = 10;
   long best = 0;
+  long counted = 0;
   design::Rational r;
   for (int i = 0; round_value(i, angles, false, &r); ++i) {
     const long lines = lines_in(r, per_line, every);
-    if (lines > 1 && lines < every && every % lines == 0) best = lines;
+    if (lines <= 1 || lines >= every || every % lines != 0) continue;
+    best = lines;
+    if (lines <= kMostCounted) counted = lines;
   }
-  return best;
+  return counted != 0 ? counted : best;
 }
 
 // Half a number's box across, or half its height if that is more: how far

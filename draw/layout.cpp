@@ -202,8 +202,10 @@ const char* set_extent(Plan* p) {
     right = main_right > vernier_right ? main_right : vernier_right;
     p->content_bottom = p->vernier_part.y2;
   } else {
+    // A length need not end on a main line past the vernier's last: a
+    // typed span of 150 on 100 mm divisions, drawn to 150, ends at 100.
     p->x0 = p->content_left + before;
-    right = p->x0 + end;
+    right = p->x0 + (span > end ? span : end);
     p->content_bottom = p->vernier_label_y;
   }
   p->width = past_bar(*p, right) + sized(*p, kMargin);
@@ -287,17 +289,25 @@ void set_numbers(Plan* p) {
       Numbers<CircleAt>{p->nvern, p->least, true, {p->vdiv, p->vernier_label_r, backwards}}, p);
 }
 
-// Where a wrapped line may end: before a space, or anywhere in a word
-// longer than a line.
+// Whether the space at text[at] comes before the unit's name as a word of
+// its own ("40 mm", "0.6 in,"), which stays on the line of its number.
+bool before_unit(const char* text, std::size_t at, std::size_t len, const char* unit) {
+  const std::size_t n = std::strlen(unit);
+  if (at + 1 + n > len || std::strncmp(text + at + 1, unit, n) != 0) return false;
+  return at + 1 + n == len || std::strchr(" ,;:", text[at + 1 + n]) != nullptr;
+}
+
+// Where a wrapped line may end: before a space (but never one between a
+// number and its unit), or anywhere in a word longer than a line.
 std::size_t line_end(TextForm form, const char* text, std::size_t len, std::int64_t room,
-                     std::int64_t height) {
+                     std::int64_t height, const char* unit) {
   std::size_t fits = 0;
   std::size_t space = 0;
   for (std::size_t at = 0; at < len;) {
     const int step = quorvel::utf8_length(reinterpret_cast<const unsigned char*>(text + at));
     const std::size_t next = at + (step > 0 ? static_cast<std::size_t>(step) : 1);
     if (text_width(form, text, next, height) > room) break;
-    if (text[at] == ' ') space = at;
+    if (text[at] == ' ' && !before_unit(text, at, len, unit)) space = at;
     fits = next;
     at = next;
   }
@@ -312,9 +322,10 @@ void wrap(const char* text, std::size_t len, std::size_t* used, Plan* p) {
   const std::int64_t room = p->width - p->content_left - sized(*p, kMargin);
   std::size_t at = 0;
   while (at < len && p->title_lines < kMaxTitleLines && *used < sizeof p->title_text) {
-    std::size_t end = p->title_lines + 1 == kMaxTitleLines
-                          ? len - at
-                          : line_end(p->text_form, text + at, len - at, room, p->title_height);
+    std::size_t end =
+        p->title_lines + 1 == kMaxTitleLines
+            ? len - at
+            : line_end(p->text_form, text + at, len - at, room, p->title_height, p->unit->name);
     const std::size_t space = sizeof p->title_text - *used - 1;
     if (end > space) end = space;
     std::memcpy(p->title_text + *used, text + at, end);

@@ -26,6 +26,7 @@ struct UnitRow {
   const char* width_range;  // the refusal of a line width out of range
   const char* too_wide;     // the refusal of a drawing beyond the coordinate bound
   const char* too_fine;     // the refusal of a pitch the coordinates cannot tell apart
+  const char* tiny_hole;    // the refusal of a hole its own circle's centre rounds onto
   int insunits;             // DXF $INSUNITS: 4 mm, 5 cm, 1 in
   int measurement;          // DXF $MEASUREMENT: 1 metric, 0 inch
   std::int64_t micro_mm;    // the unit's size in millionths of a mm (a PDF's points)

@@ -1,14 +1,19 @@
 // Random designs drawn: whatever the answers, span, unit, line width,
-// radius (straight or circular), text form and paper, a design is refused
-// or drawn with every coordinate finite and within the sheet, the lines of
-// each scale in order (along a straight scale, or by angle round a circle),
-// a bounded number of lines, an SVG that is well formed (with no font text
-// when its texts are strokes), and a PDF written whole on any paper.
+// radius (straight or circular), length, numbering, parts and hole, text
+// form and paper, a design is refused or drawn with every item of the
+// drawing within the sheet, the lines of each scale in order (along a
+// straight scale, or by angle round a circle), a bounded number of lines,
+// each scale's lines and numbers inside its part's outline, the two parts
+// apart, an SVG that is well formed (with no font text when its texts are
+// strokes), and a PDF written whole on any paper.
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "draw/draw.h"
+#include "draw/items.h"
 #include "draw/layout.h"
 #include "draw/pdf_drawing.h"
 #include "draw/unit.h"
@@ -45,6 +50,10 @@ design::Rational ratio(std::uint64_t num, std::uint64_t den) {
 bool within(const draw::Line& l, const draw::Plan& p) {
   return l.x1 >= 0 && l.x2 >= 0 && l.y1 >= 0 && l.y2 >= 0 && l.x1 <= p.width && l.x2 <= p.width &&
          l.y1 <= p.height && l.y2 <= p.height;
+}
+
+bool positive_length(const draw::Sheet& sheet) {
+  return sheet.length.known && !sheet.length.negative && sheet.length.num != 0;
 }
 
 bool starts(const char* p, const char* head) {
@@ -90,6 +99,71 @@ bool well_formed(const char* s) {
   return depth == 0 && root_closed;
 }
 
+bool point_within(std::int64_t x, std::int64_t y, const draw::Plan& p) {
+  return x >= 0 && y >= 0 && x <= p.width && y <= p.height;
+}
+
+// Every item of the drawing, whatever its kind, on the sheet.
+void item_within(void* context, const draw::Item& it) {
+  const draw::Plan& p = *static_cast<const draw::Plan*>(context);
+  switch (it.kind) {
+    case draw::Kind::kLine:
+      fuzz::require(within(it.line, p), "an item's line within the sheet");
+      break;
+    case draw::Kind::kOutline:
+      fuzz::require(it.count >= 2 && it.count <= draw::kMaxVertices, "an outline's corners");
+      for (std::size_t k = 0; k < it.count; ++k)
+        fuzz::require(point_within(it.vertex[k].x, it.vertex[k].y, p),
+                      "an outline's corner within the sheet");
+      break;
+    case draw::Kind::kCircle:
+      fuzz::require(it.r > 0 && point_within(it.cx - it.r, it.cy - it.r, p) &&
+                        point_within(it.cx + it.r, it.cy + it.r, p),
+                    "a circle within the sheet");
+      break;
+    case draw::Kind::kText:
+      fuzz::require(it.text != nullptr && point_within(it.x, it.y, p), "a text within the sheet");
+      break;
+  }
+}
+
+bool inside(std::int64_t x, std::int64_t y, const draw::Line& box) {
+  return x >= box.x1 && x <= box.x2 && y >= box.y1 && y <= box.y2;
+}
+
+double distance(std::int64_t x, std::int64_t y, std::int64_t cx, std::int64_t cy) {
+  return std::hypot(static_cast<double>(x - cx), static_cast<double>(y - cy));
+}
+
+// A straight scale's parts: each line and number in its own rectangle, the
+// main part wholly above the vernier's.
+void straight_parts(const draw::Plan& p, bool main, const draw::Mark& m) {
+  const draw::Line& box = main ? p.main_part : p.vernier_part;
+  fuzz::require(inside(m.line.x1, m.line.y1, box) && inside(m.line.x2, m.line.y2, box),
+                main ? "a main line inside its part" : "a vernier line inside its part");
+  fuzz::require(m.label[0] == '\0' || inside(m.label_x, m.label_y, box),
+                main ? "a main number inside its part" : "a vernier number inside its part");
+}
+
+// A circle's parts: main lines on the ring, between its edges; vernier
+// lines on the disc, outside its hole; the ring's lines left of the disc.
+void circle_parts(const draw::Plan& p, bool main, const draw::Mark& m) {
+  const double slack = 2;  // each end rounded once
+  for (const auto& e : {std::pair<std::int64_t, std::int64_t>{m.line.x1, m.line.y1},
+                        std::pair<std::int64_t, std::int64_t>{m.line.x2, m.line.y2}}) {
+    if (main) {
+      const double r = distance(e.first, e.second, p.cx, p.cy);
+      fuzz::require(r >= p.radius - slack && r <= p.ring_outer + slack, "a main line on its ring");
+      fuzz::require(static_cast<double>(e.first) < static_cast<double>(p.dx) - p.radius,
+                    "the ring's lines clear of the disc");
+    } else {
+      const double r = distance(e.first, e.second, p.dx, p.cy);
+      fuzz::require(r <= p.radius + slack && r >= static_cast<double>(p.hole) / 2 - slack,
+                    "a vernier line on its disc, off its hole");
+    }
+  }
+}
+
 char svg_text[1 << 23];
 
 }  // namespace
@@ -117,6 +191,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Last, so that the straight designs found before stay as they were.
   const std::uint32_t radius = b.take(3);
   sheet.radius = ratio(radius, b.take(1) + 1);
+  // After the radius, likewise: a length (from the span up, or anything),
+  // the main numbers counted, the parts and the hole.
+  const std::uint32_t extra = b.take(1);
+  if (extra & 1) {
+    sheet.length = design::sum(s.vspan, ratio(b.take(3), b.take(2) + 1));
+  } else if (extra & 2) {
+    sheet.length = ratio(b.take(3), b.take(2) + 1);
+  }
+  sheet.count_numbers = (extra & 4) != 0;
+  sheet.parts = (extra & 8) != 0;
+  if (extra & 16) sheet.hole = ratio(b.take(3), b.take(1) + 1);
   if (b.take(1) & 1) sheet.text = draw::TextForm::kStrokes;
   const auto paper = static_cast<draw::Paper>(b.take(1) % 5);
 
@@ -136,6 +221,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(p.circular || m.line.x1 >= last, "main lines in order");
     fuzz::require(m.position >= last_position, "main lines in order of their angles");
     fuzz::require(!p.circular || m.position <= 360 * draw::kMicro, "a circle short of a turn");
+    if (p.parts && !p.circular) straight_parts(p, true, m);
+    if (p.parts && p.circular) circle_parts(p, true, m);
     last = m.line.x1;
     last_position = m.position;
   }
@@ -148,11 +235,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   "a vernier number within the sheet");
     fuzz::require(p.circular || m.line.x1 >= last, "vernier lines in order");
     fuzz::require(m.position >= last_position, "vernier lines in order of their angles");
+    if (p.parts && !p.circular) straight_parts(p, false, m);
+    if (p.parts && p.circular) circle_parts(p, false, m);
     last = m.line.x1;
     last_position = m.position;
   }
   fuzz::require(within(p.bar_across, p) && within(p.bar_down, p) && within(p.tick_across, p),
                 "the calibration L within the sheet");
+  fuzz::require(!positive_length(sheet) || p.circular || p.first_main == 0,
+                "a length drawn from the zero");
+  if (p.parts && !p.circular)
+    fuzz::require(p.main_part.y2 < p.vernier_part.y1, "the main part above the vernier's");
+  if (p.parts && p.circular) {
+    fuzz::require(p.hole > 0 && static_cast<double>(p.hole) / 2 < p.radius, "the hole in the disc");
+    fuzz::require(sheet.hole.num == 0 || std::fabs(static_cast<double>(p.hole) -
+                                                   design::real(sheet.hole) * draw::kMicro) <= 1,
+                  "the hole as given");
+  }
+  if (main_lines(p) + p.nvern <= 20000) draw::for_each_item(p, item_within, &p);
   // The file's text too long to keep here: a number in strokes is a path of
   // up to some 13 kB (sixteen glyphs of twenty points at far coordinates)
   // where its <text> is tens of bytes.

@@ -506,6 +506,30 @@ std::string written(int (*writer)(std::FILE*, const draw::Plan&), const draw::Sc
   return text;
 }
 
+TEST(Layout, NoMoreThanTenShortLinesToCount) {
+  draw::Scale arc_minutes = scale("1", 60, "1", "720", 12, "1");
+  arc_minutes.vspan = design::quotient(exact("59"), exact("60"));  // 59'
+  const struct {
+    const char* name;
+    draw::Scale scale;
+    const char* radius;  // null: straight; else the whole circle
+    long every, mid;
+  } cases[] = {
+      {"1 mm lines numbered every 10 mm", kCaliper, nullptr, 10, 5},
+      // Once every 30': thirty lines alike between the tier and a number.
+      {"a 1' circle numbered every degree", arc_minutes, "700", 60, 10},
+      {"20' lines numbered every 5 degrees: the degrees between", kDegrees, "300", 15, 3},
+  };
+  for (const auto& c : cases) {
+    draw::Sheet sh = c.radius ? at_radius(c.radius) : sheet();
+    if (c.radius) sh.length = exact("360");
+    draw::Plan p;
+    ASSERT_EQ(draw::plan_drawing(c.scale, sh, &p), nullptr) << c.name;
+    EXPECT_EQ(p.main_every, c.every) << c.name;
+    EXPECT_EQ(p.main_mid, c.mid) << c.name;
+  }
+}
+
 TEST(Layout, NoTwoNumbersTouch) {
   const struct {
     const char* name;
@@ -565,6 +589,41 @@ TEST(Layout, AnglesAreNumberedInDegreesMinutesAndSeconds) {
   const std::string dxf = written(draw::write_dxf, twenty_seconds(), at_radius("30"), &status);
   EXPECT_NE(dxf.find("\n5%%d\n"), std::string::npos);
   EXPECT_NE(dxf.find("over 19%%d40'"), std::string::npos);
+}
+
+TEST(Layout, AWrappedTitleKeepsEachNumberWithItsUnit) {
+  const struct {
+    const char* name;
+    draw::Scale scale;
+    const char* radius;
+    const char* length;
+    bool parts;
+  } cases[] = {
+      // Once "... at a radius of 40" over "mm".
+      {"a quarter circle in parts at 40 mm", scale("1", 2, "1", "60", 30, "14.5"), "40", "90",
+       true},
+      {"the caliper", kCaliper, nullptr, nullptr, false},
+      {"a warned caliper",
+       [] {
+         draw::Scale s = kCaliper;
+         s.warning = "with this span, one division on vernier scale does not measure 0.02";
+         return s;
+       }(),
+       nullptr, nullptr, false},
+  };
+  for (const auto& c : cases) {
+    draw::Sheet sh = c.radius ? at_radius(c.radius) : sheet();
+    if (c.length) sh.length = exact(c.length);
+    sh.parts = c.parts;
+    draw::Plan p;
+    ASSERT_EQ(draw::plan_drawing(c.scale, sh, &p), nullptr) << c.name;
+    EXPECT_GT(p.title_lines, 1) << c.name;
+    for (int k = 0; k < p.title_lines; ++k) {
+      const std::string line = p.title_text + p.title_at[k];
+      EXPECT_FALSE(line == "mm" || line.compare(0, 3, "mm ") == 0 || line.compare(0, 3, "mm,") == 0)
+          << c.name << ": " << line;
+    }
+  }
 }
 
 TEST(Writers, TableOfASmallDesign) {
@@ -631,18 +690,21 @@ TEST(Writers, AFailingStreamIsReported) {
 
 // What a sink of the drawing's items sees: each group once, in the groups'
 // order, so that a writer opens and closes each in one place.
-// An item's text lives only as long as the sink's call: it is copied here.
+// An item's text lives only as long as the sink's call (a number is in the
+// writer's stack frame): the words are kept apart, the pointer cleared.
 struct Seen {
   std::vector<draw::Group> groups;
   std::vector<draw::Item> items;
-  std::vector<std::string> texts;  // each item's text, "" for one without
+  std::vector<std::string> texts;  // each item's words, "" for no text
 };
 
 void seen(void* context, const draw::Item& it) {
   auto* s = static_cast<Seen*>(context);
   if (s->groups.empty() || s->groups.back() != it.group) s->groups.push_back(it.group);
   s->items.push_back(it);
-  s->texts.emplace_back(it.kind == draw::Kind::kText && it.text != nullptr ? it.text : "");
+  s->items.back().text = nullptr;
+  s->items.back().plain = nullptr;
+  s->texts.emplace_back(it.text != nullptr ? it.text : "");
 }
 
 TEST(Items, EachGroupOnceInOrder) {
@@ -651,17 +713,28 @@ TEST(Items, EachGroupOnceInOrder) {
     draw::Scale scale;
     const char* radius;  // null: straight
     bool parts;
-    std::size_t cut;  // items on the cut group
+    std::size_t cut;     // items on the cut group
+    const char* length;  // null: none
   } cases[] = {
-      {"caliper", kCaliper, nullptr, false, 0},
-      {"caliper in parts", kCaliper, nullptr, true, 2},
-      {"protractor", scale("1", 1, "1", "12", 12, "23"), "30", false, 0},
+      {"caliper", kCaliper, nullptr, false, 0, nullptr},
+      {"caliper in parts", kCaliper, nullptr, true, 2, nullptr},
+      {"protractor", scale("1", 1, "1", "12", 12, "23"), "30", false, 0, nullptr},
       {"protractor in parts: a sector, the disc and its hole", scale("1", 1, "1", "12", 12, "23"),
-       "30", true, 3},
+       "30", true, 3, nullptr},
+      // Main lines at 0 and 100 only: the vernier's last, at 150, is the
+      // drawing's rightmost line.
+      {"a typed span past the length's last main line", scale("100", 1, "1", "1", 100, "150"),
+       nullptr, false, 0, "150"},
+      {"the same in parts", scale("100", 1, "1", "1", 100, "150"), nullptr, true, 2, "150"},
+      // Main lines at 0 and 90 degrees only, the vernier to 135: left of
+      // the centre, where the sector's box did not reach.
+      {"a circle's length short of a typed span", scale("90", 1, "9", "1", 10, "135"), "30", false,
+       0, "135"},
   };
   for (const auto& c : cases) {
     draw::Sheet sh = c.radius ? at_radius(c.radius) : sheet();
     sh.parts = c.parts;
+    if (c.length != nullptr) sh.length = exact(c.length);
     draw::Plan p;
     ASSERT_EQ(draw::plan_drawing(c.scale, sh, &p), nullptr) << c.name;
     Seen s;
@@ -675,6 +748,15 @@ TEST(Items, EachGroupOnceInOrder) {
       const draw::GroupRow& row = draw::group_row(it.group);
       EXPECT_EQ(row.text, it.kind == draw::Kind::kText) << c.name << " " << row.id;
       // Everything on the sheet.
+      const auto on_sheet = [&p](std::int64_t x, std::int64_t y) {
+        return x >= 0 && x <= p.width && y >= 0 && y <= p.height;
+      };
+      if (it.kind == draw::Kind::kLine) {
+        EXPECT_TRUE(on_sheet(it.line.x1, it.line.y1) && on_sheet(it.line.x2, it.line.y2))
+            << c.name << " " << row.id;
+      }
+      for (std::size_t k = 0; it.kind == draw::Kind::kOutline && k < it.count; ++k)
+        EXPECT_TRUE(on_sheet(it.vertex[k].x, it.vertex[k].y)) << c.name;
       if (it.kind == draw::Kind::kText) {
         EXPECT_TRUE(it.x >= 0 && it.x <= p.width && it.y >= 0 && it.y <= p.height) << c.name;
         EXPECT_FALSE(s.texts[i].empty()) << c.name;
@@ -809,22 +891,38 @@ TEST(Circle, RefusesWhatCannotGoRound) {
     const char* name;
     draw::Scale scale;
     const char* radius;
+    const char* hole;  // in parts; null: not in parts
     const char* why;
   } cases[] = {
-      {"a vernier of a whole turn", scale("1", 1, "1", "12", 12, "360"), "40",
+      {"a vernier of a whole turn", scale("1", 1, "1", "12", 12, "360"), "40", nullptr,
        "the vernier of a circular scale must span less than 360 degrees"},
-      {"a radius too small for the numbers", kProtractor, "10",
+      {"a radius too small for the numbers", kProtractor, "10", nullptr,
        "the radius is too small for the vernier's lines and numbers"},
-      {"a radius of a kilometre in metres' worth of mm", kProtractor, "300000",
+      {"a radius of a kilometre in metres' worth of mm", kProtractor, "300000", nullptr,
        "the drawing would be more than 1000000 mm wide"},
-      {"a negative radius", kProtractor, "-30", "the radius must be above zero"},
+      {"a negative radius", kProtractor, "-30", nullptr, "the radius must be above zero"},
+      {"a hole wider than the disc", kProtractor, "30", "60",
+       "the radius is too small for the vernier's lines and numbers"},
+      // Once taken for no hole at all, and drawn 3 mm across.
+      {"a hole wider than any disc drawn", kProtractor, "30", "300000",
+       "the radius is too small for the vernier's lines and numbers"},
+      // Once a circle of no radius to cut.
+      {"a hole of a millionth", kProtractor, "30", "0.000001",
+       "the hole is below 0.000002 mm across, finer than a file's 6 decimals can tell apart"},
   };
   for (const auto& c : cases) {
-    const char* why = check(c.scale, at_radius(c.radius));
+    draw::Sheet sh = at_radius(c.radius);
+    sh.parts = c.hole != nullptr;
+    if (c.hole != nullptr) sh.hole = exact(c.hole);
+    const char* why = check(c.scale, sh);
     ASSERT_NE(why, nullptr) << c.name;
     EXPECT_STREQ(why, c.why) << c.name;
   }
   EXPECT_EQ(check(kProtractor, at_radius("30")), nullptr);
+  draw::Sheet smallest = at_radius("30");
+  smallest.parts = true;
+  smallest.hole = exact("0.000002");
+  EXPECT_EQ(check(kProtractor, smallest), nullptr);
 }
 
 TEST(Circle, ArcPitchAndLegibility) {

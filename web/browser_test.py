@@ -6,7 +6,8 @@ the file the native program writes for the same command line.
 
     browser_test.py SITE NATIVE_QUORVEL OUT_DIR
 
-OUT_DIR receives the screenshots (caliper-1280x800.png, caliper-320x640.png)
+OUT_DIR receives the screenshots (caliper-1280x800.png, caliper-320x640.png,
+parts-1280x800.png)
 and the downloads on their way. The page's own command line for the design
 on screen is read from it (body's data-argv) and run natively; the test also
 checks that it is the command the fields were typed to say.
@@ -66,11 +67,26 @@ DESIGNS = [
     ('lines run together', {'line-width': '3'}, ['10', '10', '0.02'], ('opt-line-width', 'warning')),
     ('no modulus that legible', {'min-pitch': '2000'}, ['1', '1', '0.05'], ('opt-min-pitch', 'refusal')),
     ('modulus out of range', {'modulus': '0'}, ['10', '10', '0.02'], ('opt-modulus', 'refusal')),
+    ('150 mm beam in parts', {'length': '150', 'parts': True}, ['10', '10', '0.02'], None),
+    ('beam numbered by count', {'length': '150', 'main-numbers': 'count'}, ['10', '10', '0.02'], None),
+    ('texts in strokes', {'text': 'strokes'}, ['10', '10', '0.02'], None),
+    ('set at 3.7', {'at': '3.7'}, ['10', '10', '0.1', '9'], None),
+    ('five times true size', {'scale': '5'}, ['10', '10', '0.1', '9'], None),
+    ('disc with its hole', {'unit': 'deg', 'radius': '30', 'parts': True, 'hole': '4'},
+     ['1', '1', '1/12', '23'], None),
+    ('hole without a disc', {'hole': '4'}, ['10', '10', '0.02'], ('opt-hole', 'refusal')),
+    ('tiled on A4', {'length': '300', 'page': 'a4'}, ['10', '10', '0.02'], None),
+    ('set past the beam', {'length': '20', 'at': '15'}, ['10', '10', '0.1', '9'], ('opt-at', 'refusal')),
 ]
 ANSWER_IDS = ['major', 'subdivisions', 'reading', 'span']
-OPTION_NAMES = ['unit', 'modulus', 'retrograde', 'min-pitch', 'choices', 'radius', 'line-width']
+OPTION_NAMES = ['unit', 'modulus', 'retrograde', 'min-pitch', 'choices', 'radius', 'line-width',
+                'length', 'main-numbers', 'parts', 'hole', 'text', 'at', 'scale', 'page']
+# An option given only to the run of one output (the program refuses it
+# without): not on the page's own command line, only on that download's.
+ONLY = {'page': '--pdf'}
 OUTPUTS = [('SVG', '--svg', 'quorvel.svg'), ('DXF', '--dxf', 'quorvel.dxf'),
-           ('CSV', '--table', 'quorvel.csv'), ('JSON', '--json', 'quorvel.json')]
+           ('CSV', '--table', 'quorvel.csv'), ('PDF', '--pdf', 'quorvel.pdf'),
+           ('JSON', '--json', 'quorvel.json')]
 
 failures = []
 
@@ -128,7 +144,7 @@ def type_design(d, options, answers):
             if el.is_selected() != bool(want):
                 el.send_keys(Keys.SPACE)
         elif el.tag_name == 'select':
-            el.send_keys(want or 'mm')
+            el.send_keys(want or el.find_elements('tag name', 'option')[0].text)
         else:
             el.send_keys(Keys.CONTROL, 'a')
             el.send_keys(Keys.BACKSPACE)
@@ -143,10 +159,12 @@ def type_design(d, options, answers):
     settled(d)
 
 
-def expected_argv(options, answers):
+def expected_argv(options, answers, output=None):
     """The command line the fields say, in the page's order of options."""
     argv = []
     for name in OPTION_NAMES:
+        if ONLY.get(name, output) != output:
+            continue
         v = options.get(name)
         if v is True:
             argv.append('--' + name)
@@ -216,8 +234,14 @@ def one_design(d, name, options, answers, blame):
     if drawn.returncode == 0 and os.path.exists(native_svg):
         check(inline is not None, f'{name}: no drawing on the page')
         if inline is not None:
+            shape, _ = svg_shape(ET.fromstring(inline))
             check(svg_shape(ET.fromstring(inline)) == svg_shape(ET.parse(native_svg).getroot()),
                   f'{name}: the inline drawing is not the native one')
+            if options.get('text') == 'strokes':
+                check('text' not in shape, f'{name}: texts in strokes, yet {shape.get("text")} <text>')
+            if options.get('at'):
+                check(d.execute_script("return !!document.querySelector('#drawing g#reading')"),
+                      f'{name}: set at {options["at"]}, yet no reading drawn')
     else:
         check(inline is None, f'{name}: a drawing shown for a refused one')
     if os.path.exists(native_svg):
@@ -228,7 +252,8 @@ def one_design(d, name, options, answers, blame):
         target = os.path.join(OUT, 'native-' + file)
         if os.path.exists(target):
             os.remove(target)
-        wrote = native([option] + ([] if option == '--json' else [target]) + argv)
+        wrote = native([option] + ([] if option == '--json' else [target])
+                       + expected_argv(options, answers, option))
         want = wrote.stdout if option == '--json' else (
             open(target, 'rb').read() if os.path.exists(target) else None)
         if wrote.returncode != 0:
@@ -271,7 +296,8 @@ def fragments(d):
     """Designs linked by the URL: filled in and drawn on load."""
     cases = [('#1/8/1%2F32', ['1', '8', '1/32', '']),
              ('#10/10/0.05?min-pitch=1.5', ['10', '10', '0.05', '']),
-             ('#1d/3/20s/19%C2%B040\'?unit=deg&radius=30', ['1d', '3', '20s', "19°40'"])]
+             ('#1d/3/20s/19%C2%B040\'?unit=deg&radius=30', ['1d', '3', '20s', "19°40'"]),
+             ('#10/10/0.02?length=150&parts', ['10', '10', '0.02', ''])]
     for hash_, fields in cases:
         d.get('about:blank')
         d.get(PAGE + hash_)
@@ -289,6 +315,9 @@ def fragments(d):
     type_design(d, {'min-pitch': '1.5'}, ['1', '8', '1/32'])
     got = d.execute_script('return location.hash')
     check(got == '#1/8/1%2F32?min-pitch=1.5', f'the fragment after typing is {got}')
+    type_design(d, {'length': '150', 'parts': True, 'text': 'strokes', 'page': 'a4'}, ['10', '10', '0.02'])
+    got = d.execute_script('return location.hash')
+    check(got == '#10/10/0.02?length=150&parts&text=strokes&page=a4', f'the fragment after typing is {got}')
 
 
 def keyboard(d):
@@ -318,11 +347,19 @@ def keyboard(d):
 
 
 def screenshots(d):
-    """The caliper at two widths: drawn, whole, within the viewport."""
+    """The caliper at two widths, and a 150 mm beam in parts: drawn, whole,
+    within the viewport."""
+    for hash_, name, sizes in [('#10/10/0.02', 'caliper', [(1280, 800), (320, 640)]),
+                               ('#10/10/0.02?length=150&parts', 'parts', [(1280, 800)])]:
+        drawn_within(d, hash_, name, sizes)
+    viewport(d, 1280, 800)
+
+
+def drawn_within(d, hash_, name, sizes):
     d.get('about:blank')
-    d.get(PAGE + '#10/10/0.02')
+    d.get(PAGE + hash_)
     settled(d)
-    for width, height in [(1280, 800), (320, 640)]:
+    for width, height in sizes:
         viewport(d, width, height)
         d.execute_async_script('requestAnimationFrame(() => requestAnimationFrame(arguments[0]))')
         box = d.execute_script(
@@ -330,7 +367,7 @@ def screenshots(d):
             "return [r.left, r.top, r.right, r.bottom, innerWidth, innerHeight,"
             " document.documentElement.scrollWidth]")
         left, top, right, bottom, vw, vh, scroll_width = box
-        shot = os.path.join(OUT, f'caliper-{width}x{height}.png')
+        shot = os.path.join(OUT, f'{name}-{width}x{height}.png')
         d.save_screenshot(shot)
         check(0 <= left and right <= vw and 0 <= top and bottom <= vh and right - left > vw / 2,
               f'{width}x{height}: the drawing at {box[:4]} is not within the viewport')
@@ -340,8 +377,7 @@ def screenshots(d):
         crop = image.crop((int(left) + 1, int(top) + 1, int(right) - 1, int(bottom) - 1))
         dark = sum(1 for p in crop.getdata() if p < 128)
         share = dark / (crop.size[0] * crop.size[1])
-        check(0.005 < share < 0.5, f'{width}x{height}: the drawing is {share:.1%} dark (blank?)')
-    viewport(d, 1280, 800)
+        check(0.005 < share < 0.5, f'{name} {width}x{height}: the drawing is {share:.1%} dark (blank?)')
 
 
 def offline(d):

@@ -7,6 +7,7 @@
 //   index.html#1/8/1%2F32                 a fraction's own slash as %2F
 //   index.html#10/10/0.05?min-pitch=1.5   options after '?', joined by '&'
 //   index.html#1d/3/20s?unit=deg&radius=30&retrograde   a flag has no value
+//   index.html#10/10/0.02?length=150&parts  a 150 mm beam and its vernier, to cut
 'use strict';
 
 // The dialogue's questions, in its order: a field each, named by the
@@ -27,7 +28,7 @@ const ANSWERS = [
 // The options that shape the design and its drawing, one row each: the long
 // option, its label, its kind (a value, a flag, or one of a few values), and
 // what an empty field leaves (a choice's first value is the program's own
-// default, left off the command line). A row's hint is its own line of
+// default, left off the command line, and `empty` says what it does). A row's hint is its own line of
 // --help.
 // `blame` lists what, besides the option's own name, marks one of the
 // program's messages as the row's, so that it is shown beside the field.
@@ -40,6 +41,24 @@ const OPTIONS = [
   {name: 'choices', label: 'List the choices', kind: 'flag'},
   {name: 'radius', label: 'Radius', kind: 'value', empty: 'Empty: a straight scale.'},
   {name: 'line-width', label: 'Line width', kind: 'value', blame: ['line width']},
+  {name: 'length', label: 'Main scale length', kind: 'value',
+   empty: 'Empty: from one major division before the zero to one past the vernier. ' +
+       'In the answers\' unit: 150, or 360 for a whole circle'},
+  {name: 'main-numbers', label: 'Main scale numbers', kind: 'choice', values: ['distance', 'count'],
+   empty: 'distance (the default): the distance from the zero; count: the major divisions, 0, 1, 2'},
+  {name: 'parts', label: 'Parts to cut', kind: 'flag'},
+  {name: 'hole', label: 'Centre hole', kind: 'value',
+   empty: 'Empty: 3 mm. In the drawing\'s unit (4, 0.125); with --parts and --radius only'},
+  {name: 'text', label: 'Texts', kind: 'choice', values: ['font', 'strokes'],
+   empty: 'font: text in the viewer\'s font; strokes: lines, as a laser engraves them'},
+  {name: 'at', label: 'Vernier set at', kind: 'value',
+   empty: 'Empty: at zero, no reading worked. 0 or more, as an answer is typed: 3.7, 12-17/50, 19°40\''},
+  {name: 'scale', label: 'Drawn times true size', kind: 'value',
+   empty: 'Empty: true size. Above 1, up to 50, in hundredths at most: 5, 2.5'},
+  // The PDF's paper: only the PDF's run is given it (the program refuses
+  // --page without --pdf).
+  {name: 'page', label: 'PDF paper', kind: 'choice', values: ['fit', 'a4', 'a3', 'letter', 'legal'],
+   only: '--pdf', empty: 'fit (the default): one page the drawing\'s size; a paper: tiled on its sheets'},
 ];
 
 // What can be downloaded, a button each: the option that writes it and the
@@ -48,6 +67,7 @@ const OUTPUTS = [
   {label: 'SVG', option: '--svg', file: 'quorvel.svg', type: 'image/svg+xml'},
   {label: 'DXF', option: '--dxf', file: 'quorvel.dxf', type: 'application/dxf'},
   {label: 'CSV', option: '--table', file: 'quorvel.csv', type: 'text/csv'},
+  {label: 'PDF', option: '--pdf', file: 'quorvel.pdf', type: 'application/pdf'},
   {label: 'JSON', option: '--json', file: 'quorvel.json', type: 'application/json', stdout: true},
 ];
 
@@ -142,8 +162,13 @@ function buildFields() {
 function optionHints() {
   const help = utf8.decode(run(['--help']).out).split('\n');
   for (const o of OPTIONS) {
-    const line = help.find((l) => new RegExp(`^\\s+--${o.name}(\\s\\S+)?\\s{2,}`).test(l));
-    const said = line ? line.replace(/^\s+\S+(\s\S+)?\s{2,}/, '') : '';
+    // An option without a line of its own (--hole, --page) is told of on
+    // another's: that line is its hint.
+    const own = help.find((l) => new RegExp(`^\\s+--${o.name}(\\s\\S+)?\\s{2,}`).test(l));
+    const line = own || help.find((l) => new RegExp(`--${o.name}\\b`).test(l));
+    // What follows the option and its argument; a line with no such gap
+    // (`--parts, --hole D draw ...`) is all said.
+    const said = line ? line.trim().split(/\s{2,}/).pop() : '';
     $(`opt-${o.name}-hint`).textContent = [said, o.empty || ''].filter(Boolean).join('. ');
   }
 }
@@ -153,9 +178,10 @@ const control = (o) => $(`opt-${o.name}`);
 // The command line the fields make: options first, then the answers (after
 // "--" when one begins with '-'). Empty answers are Enter; an empty span is
 // left off, which takes the proposal just as Enter does.
-function commandLine() {
+function commandLine(output) {
   const options = [];
   for (const o of OPTIONS) {
+    if (o.only && o.only !== output) continue;
     const c = control(o);
     if (o.kind === 'flag') {
       if (c.checked) options.push(`--${o.name}`);
@@ -346,7 +372,7 @@ function schedule() {
 // A download: the command line run again with that one output, as the
 // native program would be run, and its bytes saved as they come.
 function download(o) {
-  const {options, answers} = commandLine();
+  const {options, answers} = commandLine(o.option);
   const path = `/run/${o.file}`;
   const r = o.stdout ? run([o.option, ...options, ...answers])
                      : run([o.option, path, ...options, ...answers], path);
