@@ -10,7 +10,6 @@
 #include <random>
 #include <vector>
 
-#include "design/design.h"
 #include "design/nrf.h"
 #include "typed/realfmt.h"
 #include "typed/tio.h"

@@ -7,9 +7,9 @@
 #include "cli/json.h"
 #include "cli/options.h"
 #include "cli/outputs.h"
+#include "cli/process.h"
 #include "cli/quote.h"
 #include "console/codepage.h"
-#include "design/design.h"
 #include "design/modulus.h"
 #include "design/run.h"
 #include "draw/exact.h"
@@ -32,18 +32,17 @@ design::Setup setup_of(const Command& c) {
   design::Setup setup;
   setup.modulus = c.modulus;
   setup.retrograde = c.retrograde;
-  if (c.min_pitch != nullptr) {  // read and checked with the options
-    setup.pitch = design::read_exact(c.min_pitch, &setup.min_pitch) != nullptr;
-  }
+  setup.pitch = c.min_pitch.given;
+  setup.min_pitch = c.min_pitch.value;
   setup.choices = c.choices;
-  setup.degrees = std::strcmp(c.unit, "deg") == 0;
+  setup.degrees = c.degrees;
   return setup;
 }
 
 // The words for a run stopped at the count: no modulus meets the pitch.
 void beyond_words(const Command& c, char* out, std::size_t size) {
   char pitch[256];
-  unquoted(c.min_pitch != nullptr ? c.min_pitch : "", pitch, sizeof pitch);
+  unquoted(c.min_pitch.given ? c.min_pitch.typed : "", pitch, sizeof pitch);
   std::snprintf(out, size, "no modulus up to %d gives a vernier division of %s or more",
                 design::kMostModulus, pitch);
 }
@@ -51,14 +50,14 @@ void beyond_words(const Command& c, char* out, std::size_t size) {
 // Says why the run stopped at the count, after the transcript or the
 // object so far, which are flushed first so that the line comes after them.
 int beyond(const char* words) {
-  design::finish();
+  finish();
   std::fprintf(stderr, "quorvel: %s\n", words);
   return 2;
 }
 
 // What --json says of the vernier set at a reading.
 At at_of(const Command& c, const draw::Plan& plan, const char* why, char* exact, std::size_t size) {
-  if (c.at == nullptr || why != nullptr) return At{false, 0, exact, 0, 0, 0};
+  if (!c.at.given || why != nullptr) return At{false, 0, exact, 0, 0, 0};
   const auto real = [](const draw::Frac& f) {
     const double v = static_cast<double>(f.num) / static_cast<double>(f.den);
     return f.negative ? -v : v;
@@ -75,38 +74,34 @@ At at_of(const Command& c, const draw::Plan& plan, const char* why, char* exact,
 // Writes an answer to standard output and gives the exit status.
 int answered(const char* text) {
   std::fputs(text, stdout);
-  return design::delivered(stdout, "to standard output");
+  return delivered(stdout, "to standard output");
 }
 
 }  // namespace
 
 int command(int argc, char** argv) {
-  design::start();
+  start();
   Command c;
   const int wrong = parse(argc, argv, &c);
   if (wrong != kCarryOut) return wrong;
   if (c.help) {
     put_usage(stdout);
-    return design::delivered(stdout, "to standard output");
+    return delivered(stdout, "to standard output");
   }
   if (c.version) return answered(kVersion);
 
   // Standard output then holds a file's bytes and nothing else: the
   // transcript, questions included, is for the one at the terminal.
   if (to_standard_output(c)) quorvel::bind(nullptr, stderr);
-  design::Setup setup = setup_of(c);
-  if (c.answer_count > 0) {
-    quorvel::script(c.answers, c.answer_count);
-    setup.screen = false;
-  }
-  if (c.json) {
-    quorvel::mute(true);
-    setup.screen = false;
-  }
-  quorvel::forget_answers();
+  const design::Setup setup = setup_of(c);
+  if (c.answer_count > 0) quorvel::script(c.answers, c.answer_count);
+  if (c.json) quorvel::mute(true);
   // Angles are marked in UTF-8, which a Windows console shows as such only
   // in its UTF-8 page: set for the run, put back after.
   const unsigned page = setup.degrees ? console::utf8_output() : 0;
+  // The screen is cleared for a dialogue typed at it: not for answers from
+  // the command line, nor under JSON.
+  if (c.answer_count == 0 && !c.json) scrinit();
   const design::Outcome o = design::run(setup);
   quorvel::mute(false);
   // A run stopped by the pitch tells the JSON why, as a refusal does.
@@ -128,7 +123,7 @@ int command(int argc, char** argv) {
     const bool circular = arc_pitch(c, plan, why, &arc.length, &arc.unit);
     char exact[48];
     const At at = at_of(c, plan, why, exact, sizeof exact);
-    write_json(quorvel::out_stream(), told, circular ? &arc : nullptr, c.at ? &at : nullptr,
+    write_json(quorvel::out_stream(), told, circular ? &arc : nullptr, c.at.given ? &at : nullptr,
                setup.degrees);
   }
   if (o.beyond) {
@@ -137,7 +132,7 @@ int command(int argc, char** argv) {
     return status;
   }
   const int drawn = drawings(c, o, plan, why);
-  const int finished = design::finish();
+  const int finished = finish();
   console::restore_output(page);
   return finished != 0 ? finished : drawn;
 }

@@ -22,12 +22,6 @@
 namespace cli {
 namespace {
 
-draw::Unit unit_of(const char* name) {
-  if (std::strcmp(name, "cm") == 0) return draw::Unit::kCm;
-  if (std::strcmp(name, "in") == 0) return draw::Unit::kIn;
-  return draw::Unit::kMm;
-}
-
 // The default line width as the help and the manual give it.
 const char* default_width(draw::Unit unit) {
   switch (unit) {
@@ -42,20 +36,16 @@ const char* default_width(draw::Unit unit) {
 }
 
 // The sheet the command line asks for: a straight scale in the answers'
-// unit, or a circular one in the unit of its radius (mm when it has none).
-// The options' digits are checked already.
+// unit, or a circular one in the unit of its radius; the line width given,
+// or the unit's own; the length, numbers, parts and hole as given.
 draw::Sheet sheet_of(const Command& c) {
-  draw::Sheet sheet{unit_of(c.unit), {}, {}};
-  if (c.radius != nullptr) {
-    const char* suffix = design::read_exact(c.radius, &sheet.radius);
-    sheet.unit = unit_of(suffix != nullptr ? suffix : "mm");
-  }
-  sheet.line_width = draw::default_line_width(sheet.unit);
-  if (c.line_width != nullptr) design::read_exact(c.line_width, &sheet.line_width);
-  if (c.length != nullptr) design::read_exact(c.length, &sheet.length);
-  if (c.hole != nullptr) design::read_exact(c.hole, &sheet.hole);
-  sheet.count_numbers = c.count_numbers;
-  sheet.angles = std::strcmp(c.unit, "deg") == 0;
+  const draw::Unit unit = c.radius.given ? c.radius_unit : c.unit;
+  draw::Sheet sheet{unit, draw::default_line_width(unit), c.radius.value};
+  if (c.line_width.given) sheet.line_width = c.line_width.value;
+  sheet.length = c.length.value;  // zero when not given, as the sheet takes it
+  sheet.hole = c.hole.value;
+  sheet.count_numbers = c.main_numbers == MainNumbers::kCount;
+  sheet.angles = c.degrees;
   sheet.parts = c.parts;
   sheet.zero = c.zero;
   sheet.clockwise = c.clockwise;
@@ -65,10 +55,9 @@ draw::Sheet sheet_of(const Command& c) {
   static constexpr draw::Numbering kWays[] = {draw::Numbering::kUp, draw::Numbering::kDown,
                                               draw::Numbering::kQuadrants, draw::Numbering::kBoth};
   sheet.numbering = kWays[c.numbering >= 0 && c.numbering < 4 ? c.numbering : 0];
-  if (c.zoom != nullptr) design::read_exact(c.zoom, &sheet.zoom);
-  if (c.at != nullptr) {  // checked with the options
-    sheet.set = read_at(c.at, std::strcmp(c.unit, "deg") == 0, &sheet.at);
-  }
+  if (c.zoom.given) sheet.zoom = c.zoom.value;
+  sheet.set = c.at.given;
+  sheet.at = c.at.value;
   sheet.text = c.strokes ? draw::TextForm::kStrokes : draw::TextForm::kFont;
   return sheet;
 }
@@ -82,12 +71,12 @@ void radius_digits(const draw::Sheet& sheet, char* out, std::size_t size) {
 }
 
 // The design as the drawings take it, or null when it was not reported.
-bool scale_of(const design::Outcome& o, char* warning, std::size_t size, draw::Scale* scale) {
+bool scale_of(const design::Outcome& o, draw::Scale* scale) {
   const design::Values& v = o.values;
   if (!v.reported) return false;
-  std::snprintf(warning, size, "with this span, one division on vernier scale does not measure %s",
-                o.reading);
-  *scale = draw::Scale{o.major, v.nsub, o.least, v.nvern, o.span, v.warned ? warning : nullptr};
+  const bool retrograde = o.modulus != 0 && o.direction == design::Direction::kRetrograde;
+  *scale = draw::Scale{o.major,   v.nsub, o.least, v.nvern, o.span, v.warned ? o.warning : nullptr,
+                       retrograde};
   return true;
 }
 
@@ -168,25 +157,25 @@ void length_text(const Command& c, const design::Rational& r, char* out, std::si
   draw::Frac f{false, 0, 1};
   if (!draw::to_frac(r, &f)) f = draw::Frac{false, 0, 1};  // refused by the plan
   draw::decimal_text(f, digits, sizeof digits);
-  std::snprintf(out, size, "%s %s", digits, std::strcmp(c.unit, "deg") == 0 ? "degrees" : c.unit);
+  std::snprintf(out, size, "%s %s", digits, c.degrees ? "degrees" : draw::unit_name(c.unit));
 }
 
 // --at with --length: the vernier set there must stay on the main scale.
 bool off_the_scale(const Command& c, const design::Outcome& o) {
-  if (c.at == nullptr || c.length == nullptr || !o.values.reported) return false;
+  if (!c.at.given || !c.length.given || !o.values.reported) return false;
   const draw::Sheet sheet = sheet_of(c);
   const design::Rational end = design::sum(sheet.at, o.span);
   if (!end.known || design::compare(end, sheet.length) <= 0) return false;
   char length[64];
   length_text(c, sheet.length, length, sizeof length);
   std::fprintf(stderr, "quorvel: --at %s leaves the vernier past the main scale's length of %s\n",
-               c.at, length);
+               c.at.typed, length);
   return true;
 }
 
 // The reading worked out, as report lines, once the drawing is planned.
 void worked_reading(const Command& c, const draw::Plan& plan, const char* why) {
-  if (c.at == nullptr || why != nullptr || c.json) return;
+  if (!c.at.given || why != nullptr || c.json) return;
   for (int k = 0; k < plan.worked_lines; ++k)
     std::fprintf(quorvel::out_stream(), "%s\n", plan.worked[k]);
 }
@@ -194,18 +183,15 @@ void worked_reading(const Command& c, const draw::Plan& plan, const char* why) {
 }  // namespace
 
 const char* plan_for(const Command& c, const design::Outcome& o, draw::Plan* plan) {
-  char warning[512];
   draw::Scale scale{};
-  if (!scale_of(o, warning, sizeof warning, &scale))
-    return o.refusal ? o.refusal : "the design was not reported";
+  if (!scale_of(o, &scale)) return o.refusal ? o.refusal : "the design was not reported";
   return draw::plan_drawing(scale, sheet_of(c), plan);
 }
 
 bool plan_question(const Command& c, const design::Outcome& o, const design::Rational& at, int k,
                    draw::Plan* plan) {
-  char warning[512];
   draw::Scale scale{};
-  if (!scale_of(o, warning, sizeof warning, &scale)) return false;
+  if (!scale_of(o, &scale)) return false;
   draw::Sheet sheet = sheet_of(c);
   sheet.set = true;
   sheet.at = at;
@@ -215,7 +201,7 @@ bool plan_question(const Command& c, const design::Outcome& o, const design::Rat
 
 bool arc_pitch(const Command& c, const draw::Plan& plan, const char* why, double* arc,
                const char** unit) {
-  if (c.radius == nullptr) return false;
+  if (!c.radius.given) return false;
   *unit = draw::unit_name(sheet_of(c).unit);
   *arc = why == nullptr ? draw::arc_pitch(plan) : 0;
   return true;
@@ -254,23 +240,21 @@ int drawings(const Command& c, const design::Outcome& o, const draw::Plan& plan,
   }
   // Angles have no length of their own: only a circle of a given radius
   // gives them one. Their table needs none.
-  if (drawing && c.radius == nullptr && std::strcmp(c.unit, "deg") == 0) {
+  if (drawing && !c.radius.given && c.degrees) {
     std::fprintf(stderr, "quorvel: %s: a scale of angles is drawn as a circle: give --radius\n",
                  nothing);
     return 1;
   }
   const draw::Sheet sheet = sheet_of(c);
-  if (c.length != nullptr && design::compare(sheet.length, o.span) < 0) {
+  if (c.length.given && design::compare(sheet.length, o.span) < 0) {
     char span[64];
     length_text(c, o.span, span, sizeof span);
     std::fprintf(stderr, "quorvel: --length %s is shorter than the vernier's span of %s\n",
-                 c.length, span);
+                 c.length.typed, span);
     return 2;
   }
-  draw::Paper paper = draw::Paper::kFit;
-  if (c.page != nullptr) draw::paper_named(c.page, &paper);  // checked already
   const char* refusal = why;
-  if (refusal == nullptr && c.pdf != nullptr) refusal = draw::pdf_refusal(plan, paper);
+  if (refusal == nullptr && c.pdf != nullptr) refusal = draw::pdf_refusal(plan, c.paper);
   if (refusal != nullptr) {
     std::fprintf(stderr, "quorvel: %s: %s\n", nothing, refusal);
     return 1;
@@ -281,15 +265,15 @@ int drawings(const Command& c, const design::Outcome& o, const draw::Plan& plan,
     // the radius), the width as typed.
     const design::Values& v = o.values;
     const double pitch =
-        c.radius != nullptr ? draw::arc_pitch(plan) : (v.mdiv < v.vdiv ? v.mdiv : v.vdiv);
+        c.radius.given ? draw::arc_pitch(plan) : (v.mdiv < v.vdiv ? v.mdiv : v.vdiv);
     char shown[400];
     quorvel::realfmt(shown, sizeof shown, "%.4lf", pitch);
     char width[256];
-    unquoted(c.line_width ? c.line_width : default_width(unit), width, sizeof width);
+    unquoted(c.line_width.given ? c.line_width.typed : default_width(unit), width, sizeof width);
     std::fprintf(stderr,
                  "quorvel: the lines would run together: a line width of %s %s is half the "
                  "finer pitch%s (%s %s) or more\n",
-                 width, draw::unit_name(unit), c.radius ? "'s arc length" : "", shown,
+                 width, draw::unit_name(unit), c.radius.given ? "'s arc length" : "", shown,
                  draw::unit_name(unit));
   }
   if (c.quiz != 0) return worksheet(c, o);
@@ -297,7 +281,7 @@ int drawings(const Command& c, const design::Outcome& o, const draw::Plan& plan,
   for (const Output& out : kOutputs) {
     if (out.write != nullptr) status |= write_file(c.*out.file, out.write, plan);
   }
-  const PaperOutput pdf{&plan, paper};
+  const PaperOutput pdf{&plan, c.paper};
   status |= write_to(c.pdf, paper_output, &pdf, true);
   return status;
 }

@@ -1,12 +1,14 @@
 #include "cli/json.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "design/angle.h"
 #include "exact/rational.h"
+#include "exact/shortest.h"
 #include "typed/digits.h"
 #include "typed/number.h"
 #include "typed/realfmt.h"
@@ -16,101 +18,13 @@
 namespace cli {
 namespace {
 
-// A quantity: {"value": ..., "exact": "..."}, or null when not reached.
-void quantity(std::FILE* out, const char* key, bool reached, double value,
-              const design::Rational& exact) {
-  std::fprintf(out, "  \"%s\": ", key);
-  if (!reached) {
-    std::fputs("null,\n", out);
-    return;
-  }
-  char number[40];
-  char fraction[800];
-  char text[820];
-  json_number(value, number, sizeof number);
-  design::fraction_text(exact, fraction, sizeof fraction);
-  json_string(fraction, text, sizeof text);
-  std::fprintf(out, "{\"value\": %s, \"exact\": %s},\n", number, text);
-}
-
-// One answer as typed (null when it was not asked) with what it gave.
-void answer(std::FILE* out, const char* key, int i, double value, const design::Rational* exact,
-            bool last) {
-  // Without an exact value it is the count, a whole number of 16 bits.
-  std::fprintf(out, "    \"%s\": ", key);
-  const char* typed = quorvel::given_answer(i, nullptr);
-  if (typed == nullptr) {
-    std::fprintf(out, "null%s\n", last ? "" : ",");
-    return;
-  }
-  char text[6 * quorvel::kKeptText + 3];
-  char number[40];
-  json_string(typed, text, sizeof text);
-  if (exact != nullptr) {
-    json_number(value, number, sizeof number);
-  } else {
-    std::snprintf(number, sizeof number, "%d", static_cast<int>(value));
-  }
-  std::fprintf(out, "{\"typed\": %s, \"value\": %s", text, number);
-  if (exact != nullptr) {
-    char fraction[800];
-    char quoted[820];
-    design::fraction_text(*exact, fraction, sizeof fraction);
-    json_string(fraction, quoted, sizeof quoted);
-    std::fprintf(out, ", \"exact\": %s", quoted);
-  }
-  std::fprintf(out, "}%s\n", last ? "" : ",");
-}
-
-// A text or null, as the last or a middle member.
-void words(std::FILE* out, const char* key, const char* text, bool last) {
-  char quoted[1024];
-  if (text != nullptr) json_string(text, quoted, sizeof quoted);
-  std::fprintf(out, "  \"%s\": %s%s\n", key, text ? quoted : "null", last ? "" : ",");
-}
-
-// The arc the finer pitch spans at a circular scale's radius.
-void arc_member(std::FILE* out, const Arc& arc) {
-  char number[40];
-  json_number(arc.length, number, sizeof number);
-  if (arc.length > 0) {
-    std::fprintf(out, "  \"arc_pitch\": {\"value\": %s, \"unit\": \"%s\"},\n", number, arc.unit);
-  } else {
-    std::fputs("  \"arc_pitch\": null,\n", out);
-  }
-}
-
-// Where the vernier is set and what it reads.
-void at_member(std::FILE* out, const At& at) {
-  if (!at.drawn) {
-    std::fputs("  \"at\": null,\n", out);
-    return;
-  }
-  char value[40];
-  char main[40];
-  char reads[40];
-  char exact[64];
-  json_number(at.value, value, sizeof value);
-  json_number(at.main, main, sizeof main);
-  json_number(at.reads, reads, sizeof reads);
-  json_string(at.exact, exact, sizeof exact);
-  std::fprintf(out,
-               "  \"at\": {\"value\": %s, \"exact\": %s, \"main\": %s, \"line\": %ld, "
-               "\"reads\": %s},\n",
-               value, exact, main, at.line, reads);
-}
-
-// The modulus and direction of the span used, null for both when it makes
-// no working vernier.
-void modulus(std::FILE* out, const design::Outcome& o, bool works) {
-  if (!works || o.modulus == 0) {
-    std::fputs("  \"modulus\": null,\n  \"direction\": null,\n", out);
-    return;
-  }
-  const bool direct = o.direction == design::Direction::kDirect;
-  std::fprintf(out, "  \"modulus\": %lld,\n  \"direction\": \"%s\",\n",
-               static_cast<long long>(o.modulus), direct ? "direct" : "retrograde");
-}
+// The longest shortest form of a double: a sign, 17 digits, a point and an
+// exponent such as "e-308" (24 characters, as in -2.2250738585072014e-308),
+// or the plain form where it is not much longer; and the end.
+constexpr std::size_t kNumberSize = 32;
+// A fraction as a JSON string: its characters need no escape, so only the
+// two quotes are added.
+constexpr std::size_t kFractionString = design::kFractionSize + 2;
 
 // The plain form with as many significant digits as "%.<decimals>e" has,
 // whose exponent it is given.
@@ -146,6 +60,110 @@ void number_text(double x, const design::ShortestDigits& s, char* out, std::size
       quorvel::whole_digits(static_cast<std::uint64_t>(e), 1, text + t, sizeof text - t));
   text[t] = '\0';
   std::snprintf(out, size, "%s", text);
+}
+
+// The shortest text of x that reads back as x, or "null" when x is not
+// finite.   0.98 -> "0.98"   49 -> "49"   1e-300 -> "1e-300"
+void json_number(double x, char* out, std::size_t size) {
+  if (!std::isfinite(x)) {
+    std::snprintf(out, size, "null");
+    return;
+  }
+  design::ShortestDigits s;
+  if (design::shortest_digits(x, &s)) {
+    number_text(x, s, out, size);
+    return;
+  }
+  // Zero and the reals beyond the digits' reach: the fewest significant
+  // digits that read back as x, in exponent form, by trials.
+  quorvel::Conversion e;
+  e.letter = 'e';
+  for (e.prec = 0; e.prec < 16; ++e.prec) {
+    quorvel::realfmt(out, size, e, x);
+    double back = 0.0;
+    if (quorvel::decval(out, &back) != nullptr && back == x) break;
+  }
+  quorvel::realfmt(out, size, e, x);
+  const char* mark = std::strchr(out, 'e');
+  const long exponent = mark ? std::strtol(mark + 1, nullptr, 10) : 0;
+  if (exponent < -5 || exponent >= 17) return;
+  fixed_number(x, e.prec, exponent, out, size);
+}
+
+// A quantity: {"value": ..., "exact": "..."}, or null when not reached.
+void quantity(std::FILE* out, const char* key, bool reached, double value,
+              const design::Rational& exact) {
+  std::fprintf(out, "  \"%s\": ", key);
+  if (!reached) {
+    std::fputs("null,\n", out);
+    return;
+  }
+  char number[kNumberSize];
+  char fraction[design::kFractionSize];
+  char text[kFractionString];
+  json_number(value, number, sizeof number);
+  design::fraction_text(exact, fraction, sizeof fraction);
+  json_string(fraction, text, sizeof text);
+  std::fprintf(out, "{\"value\": %s, \"exact\": %s},\n", number, text);
+}
+
+// One answer as typed (null when it was not asked) with what it gave.
+void answer(std::FILE* out, const design::Outcome& o, const char* key, int i, double value,
+            const design::Rational* exact, bool last) {
+  // Without an exact value it is the count, a whole number of 16 bits.
+  std::fprintf(out, "    \"%s\": ", key);
+  const char* typed = design::answer_typed(o, i);
+  if (typed == nullptr) {
+    std::fprintf(out, "null%s\n", last ? "" : ",");
+    return;
+  }
+  char text[6 * design::kTypedSize + 3];  // each byte escaped as \u00XX at most, quotes and end
+  char number[kNumberSize];
+  json_string(typed, text, sizeof text);
+  if (exact != nullptr) {
+    json_number(value, number, sizeof number);
+  } else {
+    std::snprintf(number, sizeof number, "%d", static_cast<int>(value));
+  }
+  std::fprintf(out, "{\"typed\": %s, \"value\": %s", text, number);
+  if (exact != nullptr) {
+    char fraction[design::kFractionSize];
+    char quoted[kFractionString];
+    design::fraction_text(*exact, fraction, sizeof fraction);
+    json_string(fraction, quoted, sizeof quoted);
+    std::fprintf(out, ", \"exact\": %s", quoted);
+  }
+  std::fprintf(out, "}%s\n", last ? "" : ",");
+}
+
+// A text or null, as the last or a middle member.
+void words(std::FILE* out, const char* key, const char* text, bool last) {
+  char quoted[1024];
+  if (text != nullptr) json_string(text, quoted, sizeof quoted);
+  std::fprintf(out, "  \"%s\": %s%s\n", key, text ? quoted : "null", last ? "" : ",");
+}
+
+// The arc the finer pitch spans at a circular scale's radius.
+void arc_member(std::FILE* out, const Arc& arc) {
+  char number[kNumberSize];
+  json_number(arc.length, number, sizeof number);
+  if (arc.length > 0) {
+    std::fprintf(out, "  \"arc_pitch\": {\"value\": %s, \"unit\": \"%s\"},\n", number, arc.unit);
+  } else {
+    std::fputs("  \"arc_pitch\": null,\n", out);
+  }
+}
+
+// The modulus and direction of the span used, null for both when it makes
+// no working vernier.
+void modulus(std::FILE* out, const design::Outcome& o, bool works) {
+  if (!works || o.modulus == 0) {
+    std::fputs("  \"modulus\": null,\n  \"direction\": null,\n", out);
+    return;
+  }
+  const bool direct = o.direction == design::Direction::kDirect;
+  std::fprintf(out, "  \"modulus\": %lld,\n  \"direction\": \"%s\",\n",
+               static_cast<long long>(o.modulus), direct ? "direct" : "retrograde");
 }
 
 }  // namespace
@@ -189,31 +207,29 @@ void json_string(const char* text, char* out, std::size_t size) {
   out[k] = '\0';
 }
 
-void json_number(double x, char* out, std::size_t size) {
-  if (!std::isfinite(x)) {
-    std::snprintf(out, size, "null");
+namespace {
+
+// Where the vernier is set and what it reads.
+void at_member(std::FILE* out, const At& at) {
+  if (!at.drawn) {
+    std::fputs("  \"at\": null,\n", out);
     return;
   }
-  design::ShortestDigits s;
-  if (design::shortest_digits(x, &s)) {
-    number_text(x, s, out, size);
-    return;
-  }
-  // Zero and the reals beyond the digits' reach: the fewest significant
-  // digits that read back as x, in exponent form, by trials.
-  quorvel::Conversion e;
-  e.letter = 'e';
-  for (e.prec = 0; e.prec < 16; ++e.prec) {
-    quorvel::realfmt(out, size, e, x);
-    double back = 0.0;
-    if (quorvel::decval(out, &back) != nullptr && back == x) break;
-  }
-  quorvel::realfmt(out, size, e, x);
-  const char* mark = std::strchr(out, 'e');
-  const long exponent = mark ? std::strtol(mark + 1, nullptr, 10) : 0;
-  if (exponent < -5 || exponent >= 17) return;
-  fixed_number(x, e.prec, exponent, out, size);
+  char value[kNumberSize];
+  char main[kNumberSize];
+  char reads[kNumberSize];
+  char exact[64];
+  json_number(at.value, value, sizeof value);
+  json_number(at.main, main, sizeof main);
+  json_number(at.reads, reads, sizeof reads);
+  json_string(at.exact, exact, sizeof exact);
+  std::fprintf(out,
+               "  \"at\": {\"value\": %s, \"exact\": %s, \"main\": %s, \"line\": %ld, "
+               "\"reads\": %s},\n",
+               value, exact, main, at.line, reads);
 }
+
+}  // namespace
 
 bool half_turn(const design::Outcome& o, char* out, std::size_t size) {
   if (!o.values.reported || !o.span.known || o.span.negative) return false;
@@ -232,10 +248,10 @@ void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc, const 
                 bool degrees) {
   const design::Values& v = o.values;
   std::fputs("{\n  \"answers\": {\n", out);
-  answer(out, "major", 0, v.major, &o.major, false);
-  answer(out, "subdivisions", 1, v.nsub, nullptr, false);
-  answer(out, "reading", 2, v.least, &o.least, false);
-  answer(out, "span", 3, v.vspan, &o.span, true);
+  answer(out, o, "major", 0, v.major, &o.major, false);
+  answer(out, o, "subdivisions", 1, v.nsub, nullptr, false);
+  answer(out, o, "reading", 2, v.least, &o.least, false);
+  answer(out, o, "span", 3, v.vspan, &o.span, true);
   std::fputs("  },\n", out);
   const bool divided = v.nsub != 0;
   quantity(out, "main_division", divided, v.mdiv, o.mdiv);
@@ -246,22 +262,18 @@ void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc, const 
   }
   const bool proposed = o.proposed && std::isfinite(v.proposal);
   quantity(out, "proposed_span", proposed, v.proposal, o.proposal);
-  quantity(out, "span", quorvel::given_answer(3, nullptr) != nullptr, v.vspan, o.span);
+  quantity(out, "span", design::answer_typed(o, 3) != nullptr, v.vspan, o.span);
   quantity(out, "vernier_division", v.reported, v.vdiv, o.vdiv);
   if (arc != nullptr) arc_member(out, *arc);
   if (at != nullptr) at_member(out, *at);
   const bool works = design::works(o);
   std::fprintf(out, "  \"works\": %s,\n", works ? "true" : "false");
   modulus(out, o, works);
-  char warning[512];
-  bool warn = v.warned;
-  if (v.warned) {
-    std::snprintf(warning, sizeof warning,
-                  "with this span, one division on vernier scale does not measure %s", o.reading);
-  } else if (degrees) {
-    warn = half_turn(o, warning, sizeof warning);
-  }
-  words(out, "warning", warn ? warning : nullptr, false);
+  // The warning of the run, or on a circle the half-turn warning beside it.
+  char half[160];
+  const char* warning = v.warned ? o.warning : nullptr;
+  if (warning == nullptr && degrees && half_turn(o, half, sizeof half)) warning = half;
+  words(out, "warning", warning, false);
   words(out, "refusal", o.refusal, true);
   std::fputs("}\n", out);
 }

@@ -67,10 +67,6 @@ bool half_turn(const design::Outcome& o, char* out, std::size_t size);
 //   a"b -> "a\"b"     "\n" -> "\n" escaped     "\xff" -> "\u00ff"
 void json_string(const char* text, char* out, std::size_t size);
 
-// The shortest text of x that reads back as x, or "null" when x is not
-// finite.   0.98 -> "0.98"   49 -> "49"   1e-300 -> "1e-300"
-void json_number(double x, char* out, std::size_t size);
-
 }  // namespace cli
 
 #endif  // CLI_JSON_H

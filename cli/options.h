@@ -3,51 +3,77 @@
 //   quorvel [OPTION]... [MAJOR SUBDIVISIONS READING [SPAN]]
 //
 // Every argument is checked before anything is acted on, so a mistyped
-// option never leaves a user facing the first question.
+// option never leaves a user facing the first question. Each option is one
+// row of the table in options.cpp (its name, whether it takes an argument,
+// its handler), each output one of cli/outputs.h; its value is one field
+// here.
 #ifndef CLI_OPTIONS_H
 #define CLI_OPTIONS_H
 
+#include <cstdint>
 #include <cstdio>
 
+#include "draw/draw.h"
+#include "draw/pages.h"
 #include "exact/rational.h"
 
 namespace cli {
 
-// What the command line asks for. Texts point into argv.
+// A length an option gives, read once: its exact value, and its text as
+// typed for the messages that quote it back ("0.10" stays "0.10").
+struct Given {
+  bool given = false;
+  design::Rational value;
+  const char* typed = nullptr;
+};
+
+// What the main scale's numbers count (--main-numbers): the distance from
+// the zero, or the major divisions 0, 1, 2, ...
+enum class MainNumbers { kDistance, kCount };
+
+// What the command line asks for, each value read and checked once. Texts
+// point into argv.
 struct Command {
-  bool help = false;
-  bool version = false;
-  bool json = false;            // the design as one JSON object, not the transcript
+  // The fields by their alignment, pointers and values first, the flags
+  // last, so that the command carries no padding.
   const char* table = nullptr;  // the graduation table's file ("-": standard output)
   const char* svg = nullptr;    // the drawing's files
   const char* dxf = nullptr;
-  const char* pdf = nullptr;
-  const char* page = nullptr;        // --page as typed: fit, a4, a3, letter, legal
-  const char* unit = "mm";           // the answers' unit: mm, cm, in, or deg for angles
-  const char* line_width = nullptr;  // the drawing's line width, as typed
-  int modulus = 0;                   // the proposal's modulus K, 0 when not chosen
-  bool retrograde = false;           // the proposal read backwards: K n + 1
-  const char* min_pitch = nullptr;   // the smallest vernier division to propose, as typed
-  bool choices = false;              // list the working spans for K = 1, 2, 3
-  const char* radius = nullptr;      // a circular scale's radius, as typed
-  const char* length = nullptr;      // the main scale drawn from 0 to this, as typed
-  bool count_numbers = false;        // --main-numbers count: the majors 0, 1, 2, ...
-  bool parts = false;                // the two scales as parts to cut
-  const char* hole = nullptr;        // the vernier disc's centre hole, as typed
-  int zero = 0;                      // a circle's zero: quarter turns from the right
-  bool clockwise = false;            // a circle's angles increase clockwise
-  int numbering = 0;                 // the main numbers: 0 up, 1 down, 2 quadrants, 3 both
-  bool radial_labels = false;        // --labels radial: a circle's numbers along their radius
-  bool pair = false;                 // a second vernier half a turn round
-  bool twofold = false;              // --double: the vernier both ways from its index
-  const char* at = nullptr;          // the vernier drawn set at this reading, as typed
-  const char* zoom = nullptr;        // --scale: the drawing this many times true size, as typed
-  int quiz = 0;                      // a worksheet of this many readings (1 to 100), 0: none
-  const char* seed = nullptr;        // its seed, as typed (null: one is chosen and printed)
-  const char* key = nullptr;         // its answers' file (null: under the drawings)
-  bool strokes = false;              // --text strokes: the drawings' texts as engraving lines
+  const char* pdf = nullptr;         // laid out on paper (--page)
+  Given line_width;                  // the drawing's; not given: the sheet unit's default
+  Given radius;                      // a circular scale's, in radius_unit
+  Given min_pitch;                   // the smallest vernier division to propose
+  Given length;                      // the main scale drawn from 0 to this
+  Given hole;                        // the vernier disc's centre hole
+  Given at;                          // the vernier drawn set at this reading
+  Given zoom;                        // --scale: the drawing this many times true size
+  std::uint64_t seed = 0;            // the worksheet's seed, when seed_typed is not null
+  const char* seed_typed = nullptr;  // --seed as typed (null: one is chosen and printed)
+  const char* key = nullptr;         // the worksheet's answers' file (null: under the drawings)
   const char* answers[4] = {};       // the answers given on the command line
   int answer_count = 0;              // 0, 3 or 4
+  draw::Paper paper = draw::Paper::kFit;     // --page: the PDF's paper
+  draw::Unit unit = draw::Unit::kMm;         // the answers' unit of length (--unit)
+  draw::Unit radius_unit = draw::Unit::kMm;  // the radius's own unit, mm when it has none
+  int modulus = 0;                           // the proposal's modulus K, 0 when not chosen
+  MainNumbers main_numbers = MainNumbers::kDistance;
+  int quiz = 0;       // a worksheet of this many readings (1 to 100), 0: none
+  int zero = 0;       // a circle's zero: quarter turns from the right
+  int numbering = 0;  // the main numbers: 0 up, 1 down, 2 quadrants, 3 both
+  bool help = false;
+  bool version = false;
+  bool json = false;           // the design as one JSON object, not the transcript
+  bool paged = false;          // --page given
+  bool degrees = false;        // --unit deg: the answers are angles
+  bool retrograde = false;     // the proposal read backwards: K n + 1
+  bool choices = false;        // list the working spans for K = 1, 2, 3
+  bool parts = false;          // the two scales as parts to cut
+  bool strokes = false;        // --text strokes: the drawings' texts as engraving lines
+  bool clockwise = false;      // a circle's angles increase clockwise
+  bool turned = false;         // --zero or --clockwise given
+  bool radial_labels = false;  // --labels radial: a circle's numbers along their radius
+  bool pair = false;           // a second vernier half a turn round
+  bool twofold = false;        // --double: the vernier both ways from its index
 };
 
 // The result of parse() when the command is to be carried out.
@@ -90,7 +116,7 @@ constexpr int kCarryOut = -1;
 //   quorvel --at -1   "quorvel: --at needs a reading of 0 or more, not '-1'" -> 2
 //   quorvel --quiz 0  "quorvel: --quiz needs a whole number from 1 to 100, not '0'" -> 2
 //   quorvel --quiz 5 --dxf d.dxf  "quorvel: --quiz draws an SVG worksheet: give --svg
-//                     and neither --dxf, --table nor --at" -> 2
+//                     and none of --dxf, --pdf, --table and --at" -> 2
 //   quorvel --scale 1 "quorvel: --scale needs a factor above 1 and up to 50, in
 //                     hundredths at most, not '1'" -> 2
 //   quorvel --page b5 "quorvel: unknown paper 'b5' for --page (fit, a4, a3, letter

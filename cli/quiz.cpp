@@ -1,7 +1,6 @@
 #include "cli/quiz.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 
 #include "cli/drawings.h"
@@ -46,17 +45,15 @@ std::uint64_t fresh_seed() {
 bool most_readings(const Command& c, const design::Outcome& o, std::uint64_t* most) {
   using design::Rational;
   Rational room;
-  if (c.length != nullptr) {
-    Rational length;
-    design::read_exact(c.length, &length);  // checked with the options
-    room = design::difference(length, o.span);
+  if (c.length.given) {
+    room = design::difference(c.length.value, o.span);
   } else {
     const Rational majors = design::quotient(o.span, o.major);
     std::int64_t whole = 0;
     if (!majors.known || !design::floor_of(majors, &whole)) return false;
     room = design::product(design::whole(whole + 1), o.major);
   }
-  if (c.radius != nullptr && design::compare(room, design::whole(359)) > 0) {
+  if (c.radius.given && design::compare(room, design::whole(359)) > 0) {
     room = design::whole(359);
   }
   std::int64_t k = 0;
@@ -114,8 +111,8 @@ std::uint64_t below(std::uint64_t* state, std::uint64_t bound) {
 int worksheet(const Command& c, const design::Outcome& o) {
   sheet = Sheet{&c, &o, {}, c.quiz};
   std::uint64_t seed = 0;
-  if (c.seed != nullptr) {
-    seed = std::strtoull(c.seed, nullptr, 10);  // checked with the options
+  if (c.seed_typed != nullptr) {
+    seed = c.seed;
   } else {
     seed = fresh_seed();
     std::fprintf(stderr, "quorvel: worksheet seed %llu (--seed %llu draws it again)\n",

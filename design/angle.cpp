@@ -4,6 +4,7 @@
 
 #include "exact/muldiv.h"
 #include "exact/rational.h"
+#include "exact/shortest.h"
 #include "typed/digits.h"
 #include "typed/number.h"
 

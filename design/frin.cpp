@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "design/angle.h"
-#include "design/design.h"
 #include "design/frin.h"
 #include "exact/rational.h"
+#include "exact/shortest.h"
 #include "typed/number.h"
 #include "typed/realfmt.h"
 #include "typed/tio.h"
@@ -162,6 +162,14 @@ double frin(const char* prompt, double def, const Rational& def_exact, Rational*
     }
   }
   return entry_value(line, exact);
+}
+
+char* trim(char* text) {
+  std::size_t n = std::strlen(text);
+  while (n > 0 && quorvel::is_space(text[n - 1])) text[--n] = '\0';
+  char* p = text;
+  while (quorvel::is_space(*p)) ++p;
+  return p;
 }
 
 }  // namespace design

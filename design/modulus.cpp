@@ -25,12 +25,12 @@ Proposal propose(const Rational& mdiv, int nvern, int modulus, Direction directi
   if (!mdiv.known || nvern < 1 || modulus < 1) return p;
   p.modulus = modulus;
   p.direction = direction;
-  // Below 2^31 * 2^31 + 1: no overflow.
-  p.divisions = std::int64_t{modulus} * nvern + (direction == Direction::kDirect ? -1 : 1);
+  p.divisions = spanned(modulus, nvern, direction);
   p.span = times(mdiv, p.divisions);
   p.vdiv = quotient(p.span, whole(nvern));
   p.known = p.span.known && p.vdiv.known;
-  p.works = p.known && p.divisions >= 1 && positive(mdiv);
+  p.works = p.known && p.divisions >= 0 && positive(mdiv) &&
+            vernier_rule(static_cast<std::uint64_t>(p.divisions), nvern, direction).works;
   return p;
 }
 
@@ -38,11 +38,13 @@ Pitch min_pitch(const Rational& mdiv, int nvern, const Rational& pitch, Directio
                 Proposal* found) {
   if (!mdiv.known || !pitch.known) return Pitch::kUnknown;
   if (nvern < 1 || !positive(mdiv)) return Pitch::kNoDesign;
-  const bool direct = direction == Direction::kDirect;
-  const std::int64_t lowest = direct && nvern == 1 ? 2 : 1;  // m = 1 * 1 - 1 spans nothing
-  // (K n -+ 1) mdiv / n >= P  <=>  K >= (P n / mdiv +- 1) / n, since mdiv > 0.
+  // The first K the rule takes (m = 1 * 1 - 1 spans nothing).
+  const std::int64_t lowest = spanned(1, nvern, direction) >= 1 ? 1 : 2;
+  // (K n + d) mdiv / n >= P  <=>  K >= (P n / mdiv - d) / n, since mdiv > 0,
+  // with d = spanned(0, n, direction), the rule's -1 or +1.
   const Rational bound =
-      quotient(sum(quotient(times(pitch, nvern), mdiv), whole(direct ? 1 : -1)), whole(nvern));
+      quotient(difference(quotient(times(pitch, nvern), mdiv), whole(spanned(0, nvern, direction))),
+               whole(nvern));
   if (!bound.known) return Pitch::kUnknown;
   std::int64_t k = positive(bound) ? ceiling(bound) : lowest;
   if (k < lowest) k = lowest;
@@ -63,7 +65,7 @@ Choices choices(const Rational& mdiv, int nvern) {
   return c;
 }
 
-SpanFit span_fit(const Rational& span, const Rational& mdiv, int nvern) {
+SpanFit span_fit(const Rational& span, const Rational& mdiv, int nvern, Direction prefer) {
   SpanFit f;
   if (!span.known || !mdiv.known || mdiv.num == 0 || nvern < 1) return f;
   const Rational q = quotient(span, mdiv);
@@ -77,11 +79,13 @@ SpanFit span_fit(const Rational& span, const Rational& mdiv, int nvern) {
   f.divisions = m;
   f.fit = Fit::kNotVernier;
   if (m < 1) return f;
-  const auto n = static_cast<std::uint64_t>(nvern);
-  const auto um = static_cast<std::uint64_t>(m);  // below 2^63: um + 1 fits
-  if ((um + 1) % n == 0 && um + 1 >= n) f.direct = static_cast<std::int64_t>((um + 1) / n);
-  if ((um - 1) % n == 0 && um - 1 >= n) f.retrograde = static_cast<std::int64_t>((um - 1) / n);
-  if (f.direct != 0 || f.retrograde != 0) f.fit = Fit::kWorks;
+  const Rule r = vernier_rule(static_cast<std::uint64_t>(m), nvern, prefer);
+  // K is at most m + 1: 2^63 only for n = 1 and the largest m, whose K the
+  // 63 bits of the answer cannot carry.
+  if (!r.works || r.modulus > static_cast<std::uint64_t>(INT64_MAX)) return f;
+  f.fit = Fit::kWorks;
+  f.modulus = static_cast<std::int64_t>(r.modulus);
+  f.direction = r.direction;
   return f;
 }
 

@@ -1,21 +1,18 @@
 // modulus: the vernier a user asks for by its modulus and direction.
 //
-// A vernier of n divisions reads mdiv / n when it spans m = K n - 1 main
-// divisions (direct: its divisions a little shorter than the main ones, K of
-// them each) or m = K n + 1 (retrograde: read backwards). K, the modulus, is
-// what an instrument maker chooses for legibility: 0.05 mm calipers use
-// K = 2, 39 mm for 20 divisions, where K = 1 would crowd them into 19 mm.
-// Everything here is exact, on the answers' exact values.
+// A vernier of n divisions reads mdiv / n when it spans m = K n - 1 or
+// K n + 1 main divisions (design/rule.h). K, the modulus, is what an instrument maker chooses for
+// legibility: 0.05 mm calipers use K = 2, 39 mm for 20 divisions, where K = 1 would crowd them into
+// 19 mm. Everything here is exact, on the answers' exact values.
 #ifndef DESIGN_MODULUS_H
 #define DESIGN_MODULUS_H
 
 #include <cstdint>
 
+#include "design/rule.h"
 #include "exact/rational.h"
 
 namespace design {
-
-enum class Direction { kDirect, kRetrograde };
 
 // The largest modulus a search tries: beyond it no scale is legible anyway.
 constexpr int kMostModulus = 1000;
@@ -82,20 +79,20 @@ enum class Fit {
   kUnknown,     // span or mdiv not known, mdiv 0, nvern below 1, or m >= 2^63
 };
 
-// Which modulus and direction a span is: m = span / mdiv and the K of each
-// direction it reads in (0 for a direction it does not). Both are set only
-// for n = 1 and n = 2, where m = K n - 1 = K' n + 1 happens.
+// Which modulus and direction a span is: m = span / mdiv, and the rule's
+// (design/rule.h) K and direction for it; for n = 1 and n = 2, where
+// m = K n - 1 = K' n + 1 happens, the direction preferred.
 struct SpanFit {
   Fit fit = Fit::kUnknown;
-  std::int64_t divisions = 0;   // m, when whole
-  std::int64_t direct = 0;      // K with m = K n - 1, or 0
-  std::int64_t retrograde = 0;  // K with m = K n + 1, or 0
+  std::int64_t divisions = 0;  // m, when whole
+  std::int64_t modulus = 0;    // K, when it works
+  Direction direction = Direction::kDirect;
 };
-//   span 39, mdiv 1, n 20 -> kWorks, m 39, direct 2
-//   span 41, mdiv 1, n 20 -> kWorks, m 41, retrograde 2
-//   span 3, mdiv 1, n 2 -> kWorks, m 3, direct 2, retrograde 1
+//   span 39, mdiv 1, n 20 -> kWorks, m 39, K 2 direct
+//   span 41, mdiv 1, n 20 -> kWorks, m 41, K 2 retrograde
+//   span 3, mdiv 1, n 2 -> kWorks, m 3, K 2 direct (preferred), K 1 retrograde (preferred)
 //   span 40, mdiv 1, n 20 -> kNotVernier, m 40     span 39.5 -> kNotWhole
-SpanFit span_fit(const Rational& span, const Rational& mdiv, int nvern);
+SpanFit span_fit(const Rational& span, const Rational& mdiv, int nvern, Direction prefer);
 
 }  // namespace design
 

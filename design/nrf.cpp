@@ -1,7 +1,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "design/design.h"
 #include "design/nrf.h"
 #include "typed/exact.h"
 #include "typed/realfmt.h"

@@ -16,8 +16,6 @@ namespace {
 constexpr char kExactly[] = " = ";
 constexpr char kRoundly[] = " \xE2\x89\x88 ";  // U+2248, almost equal to
 
-}  // namespace
-
 // " = 19°40'" for an angle, its exact value when known (else the shortest
 // decimal of the real); nothing for lengths or a value with no angle.
 void put_angle(const Rational& exact, double value, bool degrees) {
@@ -35,6 +33,8 @@ void put_length(double length) {
   quorvel::realfmt(text, sizeof text, "%.4lf", length);
   quorvel::put(text);
 }
+
+}  // namespace
 
 // A report line: the words, the length to four places (and as an angle), a
 // line feed.

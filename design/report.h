@@ -2,7 +2,7 @@
 //
 //   report("... main scale = ", 0.125, 1/8, false)   "... main scale = 0.1250\n"
 //   report("... main scale = ", 1/3.0, 1/3, true)    "... main scale = 0.3333 = 20'\n"
-//   put_angle(1/7, 1/7.0, true)                      " ≈ 8'34.285714\""
+//   report("... = ", 1/7.0, 1/7, true)              "... = 0.1429 ≈ 8'34.285714\"\n"
 #ifndef DESIGN_REPORT_H
 #define DESIGN_REPORT_H
 
@@ -10,17 +10,11 @@
 
 namespace design {
 
-// " = 19°40'" for an angle (degrees true), from its exact value when known,
-// else from the shortest decimal of the real; " ≈ " and the angle rounded to
-// a millionth of a second when it has no exact form so; nothing for lengths
-// or a value with no angle.
-void put_angle(const Rational& exact, double value, bool degrees);
-
-// A length to four places, exact ties away from zero.
-void put_length(double length);
-
-// A report line: the words, the length to four places (and as an angle), a
-// line feed.
+// A report line: the words, the length to four places (exact ties away from
+// zero), a line feed. For an angle (degrees true), " = 19°40'" before the
+// line feed, from its exact value when known, else from the shortest
+// decimal of the real; " ≈ " and the angle rounded to a millionth of a
+// second when it has no exact form so; nothing for a value with no angle.
 void report(const char* words, double length, const Rational& exact, bool degrees);
 
 // The working spans of modulus K = 1, 2 and 3 for nvern divisions of mdiv,

@@ -6,6 +6,7 @@
 #ifndef DESIGN_RUN_H
 #define DESIGN_RUN_H
 
+#include <cstddef>
 #include <cstdint>
 
 #include "design/modulus.h"
@@ -16,10 +17,6 @@ namespace design {
 
 // How the dialogue is run.
 struct Setup {
-  // Clear the screen to yellow on green first when the output is a terminal
-  // that takes screen codes (scrinit). Off when the answers come from the
-  // command line or the output is JSON.
-  bool screen = true;
   // The span to propose: by default the plain dialogue's. A modulus K
   // (1 to kMostModulus) proposes the vernier over K n - 1 main divisions, or
   // K n + 1 when retrograde; retrograde alone is K = 1. With a pitch, the
@@ -40,14 +37,30 @@ struct Setup {
   bool degrees = false;
 };
 
+// The words before the reading when a typed span makes no working vernier.
+constexpr char kWarning[] = "with this span, one division on vernier scale does not measure ";
+// The reading's text in the warning: "%.*lf" of any double, grouped: a
+// sign, 309 digits with a separator between each three (102), a point, the
+// decimals ndp gives (at most 10) and the end.
+constexpr std::size_t kReadingSize = 1 + 309 + 102 + 1 + 10 + 1;
+
+// One answer as typed: the line without its end.
+constexpr int kAnswersKept = 4;          // major, subdivisions, reading, span
+constexpr std::size_t kTypedSize = 256;  // what a JSON member quotes back
+struct Typed {
+  char text[kTypedSize] = "";
+  std::size_t length = 0;
+  bool cut = false;
+};
+
 // The design as the dialogue left it. The exact values are known from the
 // answers' digits; each is zero (and known) where the run did not get to it.
 //   1 / 8 / 1/32, every default: mdiv 1/8, count 4, proposal 7/8, span 7/8,
 //   vdiv 7/32, no refusal, works
 //   1 / 8 / 0.03: refusal "number of vernier subdivisions not an integer"
 struct Outcome {
-  Values values;   // the 64-bit values, as printed
-  Rational major;  // the answers' exact values (an empty answer: the default's)
+  Values values{};  // the 64-bit values, as printed (zero before the run sets them)
+  Rational major;   // the answers' exact values (an empty answer: the default's)
   Rational least;
   Rational mdiv;         // major / nsub
   Rational proposal;     // the proposed span
@@ -65,14 +78,25 @@ struct Outcome {
   //   1 / 1 / 0.05, span 39 -> 2 direct    span 41 -> 2 retrograde
   std::int64_t modulus = 0;
   Direction direction = Direction::kDirect;
-  // The reading printed as the report prints it, for the warning's words.
-  char reading[400] = "";
+  // The warning's words, when the run warned (values.warned), the reading
+  // as the report prints it: the run prints them, the JSON and the
+  // drawings' titles quote them.
+  //   "with this span, one division on vernier scale does not measure 0.02"
+  char warning[sizeof kWarning + kReadingSize] = "";
+  // The answers as typed, in the order asked, each cut to kTypedSize - 1
+  // bytes (cut then true); answer_typed gives them.
+  Typed answers[kAnswersKept];
+  int answer_count = 0;
 };
 
 // The whole dialogue, from the cleared screen to the last report line. It
 // asks each question once, in order, and returns when the design is
 // reported or refused.
 Outcome run(const Setup& setup = Setup{});
+
+// The i-th answer as typed, or null beyond the answers given.
+//   after "12\n" and "\n": answer_typed(o, 0) -> "12", answer_typed(o, 1) -> ""
+const char* answer_typed(const Outcome& o, int i);
 
 // Whether the design makes a working vernier: reported, of positive
 // lengths and counts, and not warned about.

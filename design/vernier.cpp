@@ -1,6 +1,8 @@
 #include "design/vernier.h"
 
-#include <cstring>
+#include "design/rule.h"
+#include "exact/binary.h"
+#include "exact/shortest.h"
 
 namespace design {
 namespace {
@@ -17,19 +19,12 @@ double real_magnitude(double x) { return x < 0 ? -x : x; }
 // last place of x.
 double ulp(double x) {
   const double a = real_magnitude(x);
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &a, sizeof bits);
-  ++bits;
-  double next = 0.0;
-  std::memcpy(&next, &bits, sizeof next);
-  return next - a;
+  return quorvel::of_bits(quorvel::bits_of(a) + 1) - a;
 }
 
-// Whether c main divisions make a working vernier of n divisions: c >= 1
-// and c = k n - 1 or k n + 1 for a whole k >= 1.
-bool working(std::int64_t c, std::int64_t n) {
-  if (c < 1) return false;
-  return ((c + 1) % n == 0 && c + 1 >= n) || ((c - 1) % n == 0 && c - 1 >= n);
+// Whether c main divisions make a working vernier of n divisions.
+bool working(std::int64_t c, int n) {
+  return c >= 1 && vernier_rule(static_cast<std::uint64_t>(c), n, Direction::kDirect).works;
 }
 
 // The working number of main divisions nearest q > 0, for n >= 1 vernier
@@ -128,18 +123,9 @@ Count vernier_count(const Rational& major, std::int16_t nsub, const Rational& le
   return Count::kWhole;
 }
 
-bool works_over(std::uint64_t m, int n) {
-  const auto un = static_cast<std::uint64_t>(n);
-  const std::uint64_t r = m % un;
-  // m = k n - 1: m + 1 is a multiple of n, and at least n.
-  if ((r + 1) % un == 0 && m >= un - 1 && m != 0) return true;
-  // m = k n + 1: m - 1 is a multiple of n, and at least n.
-  return r == 1 % un && m >= un + 1;
-}
-
 int proposed_divisions(int nsub, int nvern) {
-  if (nsub >= 2 && works_over(static_cast<std::uint64_t>(nsub - 1), nvern)) return 0;
-  const int m = nsub / nvern * nvern - 1;
+  if (nsub >= 2 && working(nsub - 1, nvern)) return 0;
+  const auto m = static_cast<int>(spanned(nsub / nvern, nvern, Direction::kDirect));
   if (m >= 1) return m;
   return nvern > 1 ? nvern - 1 : 1;
 }
@@ -155,7 +141,7 @@ bool span_works(double vspan, const Rational& major, int nsub, int nvern) {
   const Rational mdiv = quotient(major, whole(nsub));
   const Rational m = quotient(s, mdiv);
   if (!m.known) return true;  // terms beyond 64 bits: nothing to say
-  if (m.den == 1 && works_over(m.num, nvern)) return true;
+  if (m.den == 1 && vernier_rule(m.num, nvern, Direction::kDirect).works) return true;
   return rounds_to_working(vspan, s, mdiv, nvern);
 }
 

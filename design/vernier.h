@@ -2,10 +2,9 @@
 //
 // A vernier of n divisions that spans m main-scale divisions of length mdiv
 // has divisions of m * mdiv / n; it reads mdiv / n (the reading asked for)
-// exactly when m = k * n - 1 (a direct vernier) or m = k * n + 1 (a
-// retrograde one) for a whole k >= 1. These rules work on the answers' exact
-// values, so that a design such as 0.7 / 7 / 0.01 (ten vernier divisions)
-// is not lost to the rounding of 64-bit reals.
+// when m is one that design/rule.h takes. These rules hold the answers to it
+// on their exact values, so that a design such as 0.7 / 7 / 0.01 (ten
+// vernier divisions) is not lost to the rounding of 64-bit reals.
 #ifndef DESIGN_VERNIER_H
 #define DESIGN_VERNIER_H
 
@@ -28,11 +27,6 @@ enum class Count {
 //   -1 / 8 / 1/32 -> kWhole, -4      10^20 / 1 / 1 -> kUnknown
 Count vernier_count(const Rational& major, std::int16_t nsub, const Rational& least,
                     std::int16_t* nvern);
-
-// Whether a span of m main-scale divisions, m >= 0, makes n >= 1 vernier
-// divisions read mdiv / n: m = k * n - 1 or k * n + 1, whole k >= 1.
-//   (9, 10) -> true   (11, 10) -> true   (10, 10) -> false   (0, 1) -> false
-bool works_over(std::uint64_t m, int n);
 
 // The main-scale divisions the proposed span covers, for nsub >= 1 and
 // nvern >= 1: 0 when nsub - 1 of them work (the span is then major - mdiv),

@@ -66,6 +66,9 @@ struct Scale {
   int nvern;               // vernier divisions n (1 to 32767)
   design::Rational vspan;  // the span used (> 0): as typed (its shortest decimal) or proposed
   const char* warning;     // null, or words to append to the title (at most 255 bytes are used)
+  // The span read backwards, m = K n + 1 (design/rule.h), as the run's
+  // outcome says: the vernier is then numbered from its other end.
+  bool retrograde = false;
 };
 
 // How the main scale's numbers count: up from the zero (as always), down

@@ -37,16 +37,6 @@ bool ceil_quotient(const design::Rational& a, const design::Rational& b, long bo
   return true;
 }
 
-// Whether vspan is m main divisions with m = k n + 1 (k >= 1) and not also
-// k' n - 1, for which the direct reading is the one meant.
-bool is_retrograde(const design::Rational& vspan, const design::Rational& mdiv, int n) {
-  const design::Rational m = design::quotient(vspan, mdiv);
-  if (!m.known || m.den != 1) return false;
-  const std::uint64_t count = m.num;
-  const auto un = static_cast<std::uint64_t>(n);
-  return count > un && count % un == 1 && (count + 1) % un != 0;
-}
-
 // An angle in degrees, minutes and seconds, "..." after one rounded.
 void angle_text(const Frac& f, char* out, std::size_t size) {
   if (design::dms(out, size, rational_of(1, f)) != design::Dms::kRounded) return;
@@ -439,8 +429,9 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   if (radius.negative) return "the radius must be above zero";
   p->circular = radius.num != 0;
   set_rows(p);
-  const design::Rational mdiv = design::quotient(s.major, design::whole(s.nsub));
-  p->retrograde = is_retrograde(s.vspan, mdiv, s.nvern);
+  // The direction is the run's, which decides it once for the report, the
+  // JSON and the drawing alike.
+  p->retrograde = s.retrograde;
   set_title(s, radius, p);
   if (const char* why = set_lines(s, sheet, p)) return why;
   if (const char* why = set_reading(sheet, p)) return why;

@@ -92,39 +92,33 @@ constexpr std::size_t kWorkedSize = 320;
 constexpr int kMaxTitleLines = 16;
 
 struct Plan {
+  // The fields by their alignment, the widest first, so that the plan
+  // (a large object, one for each drawing) carries no padding: the flags
+  // and the counts come last, each said where its group is.
   const UnitRow* unit;
-  Frac major, mdiv, least, vdiv, vspan;
-  int nsub, nvern;
-  long first_main, last_main;  // main-scale line indices
+  Frac major, mdiv, least, vdiv, vspan;  // and nsub, nvern below
+  long first_main, last_main;            // main-scale line indices
   // The main numbers: every main_every-th line from the zero is numbered
   // with main_value times its index (a distance, an angle, or with
   // count_numbers a count of major divisions); its lines are the longest,
   // every main_mid-th (0: none) the middle tier, the rest short.
   long main_every, main_mid;
   Frac main_value;
-  bool count_numbers;
-  // Down: line j shows main_from - j; quadrants: j folded into 0 ..
-  // main_quarter and back, each half turn (main_quarter lines to 90 degrees).
-  Numbering numbering;
-  long main_from, main_quarter;
-  std::int64_t other_height;  // the cap height of the counts the other way
   // The vernier's numbers: every vernier_step-th reading, and its last
   // unless it would touch one (vernier_last), vernier_skip (-1: none) left
   // off to make room for it.
   long vernier_step, vernier_skip;
-  bool vernier_last;
-  // m = k n + 1: the vernier reaches back from its index at the main zero,
-  // line i at -i vdiv numbered with reading i, and the main scale drawn from
-  // as far before the zero as after it (or 0 to the length).
-  bool retrograde;
-  Frac width_exact;  // the line width
-  // Drawn zoom times true size (1: true size): the straight scale's
-  // divisions and span as drawn, zoom times their own, each line's place
-  // rounded once from its exact product; sheet_mm, and so every size of
-  // the sheet, the text and the line width, zoom times the unit's.
-  bool zoomed;
+  // Down: line j shows main_from - j; quadrants: j folded into 0 ..
+  // main_quarter and back, each half turn (main_quarter lines to 90 degrees).
+  long main_from, main_quarter;
+  std::int64_t other_height;  // the cap height of the counts the other way
+  Frac width_exact;           // the line width
+  // Drawn zoom times true size (1: true size; zoomed when not): the
+  // straight scale's divisions and span as drawn, zoom times their own,
+  // each line's place rounded once from its exact product; sheet_mm, and so
+  // every size of the sheet, the text and the line width, zoom times the
+  // unit's.
   Frac zoom, draw_mdiv, draw_vdiv, draw_vspan;
-  char calibration[256];  // the L's words: what it must measure
   std::int64_t sheet_mm, x0, edge, vedge, width, height, line_width;
   std::int64_t text_height, title_height, title_y, main_label_y, vernier_label_y;
   std::int64_t left;            // the left margin's edge: the L's upright leg
@@ -133,22 +127,15 @@ struct Plan {
   // The calibration L: across from its corner, and up from it.
   Line bar_across, bar_down, tick_across, tick_down;
   std::int64_t words_x, words_y, words_step;
-  char title[400];  // the title, UTF-8, unescaped
-  char title_text[400 + kMaxTitleLines];
-  int title_lines;
-  int title_at[kMaxTitleLines];  // where each line starts in title_text
   // Parts to cut (--parts): a straight scale's two rectangles, corner to
   // corner; a circle's ring (a sector from ring_from to ring_to degrees
   // unless full_ring) between radius and ring_outer, and its disc of the
   // radius about (dx, cy) with its hole.
-  bool parts;
   Line main_part, vernier_part;
-  bool full_ring;
   double ring_outer, ring_from, ring_to;
   std::int64_t dx, hole;
-  // A circular scale: its centre, and radii in millionths of the unit.
-  bool circular;
-  bool full_circle;  // the main scale closes on itself: lines 0 .. last_main < 360 degrees
+  // A circular scale (circular, full_circle below): its centre, and radii
+  // in millionths of the unit.
   std::int64_t cx, cy;
   int zero;            // quarter turns from the right to the zero
   bool clockwise;      // the angles increase clockwise on the sheet
@@ -158,23 +145,42 @@ struct Plan {
   std::int64_t cross;  // the centre cross's arm (0: none)
   double radius, main_label_r, vernier_label_r;
   std::int64_t label_drop;  // from a label's centre down to its baseline
-  // Set at a reading (draw/reading.h): the vernier moved by at (shift, a
-  // straight vernier's, rounded); vernier line coincide, numbered
+  // Set at a reading (set below; draw/reading.h): the vernier moved by at
+  // (shift, a straight vernier's, rounded); vernier line coincide, numbered
   // coincide_number as read, meets main line meets; the main scale's value
-  // and the reading; the words working it out, one or two lines from
-  // worked_y.
-  bool set;
+  // and the reading; the words working it out, worked_lines of worked, one
+  // or two lines from worked_y.
   Frac at;
   std::int64_t shift;
   long coincide, coincide_number, meets;
   Frac reading_main, reading;
-  char worked[2][kWorkedSize];
-  int worked_lines;
-  int question;            // a worksheet's question k: worked kept back, this shown
-  bool angles;             // the reading worked out in degrees, minutes and seconds
-  char question_text[48];  // "3.  reading: ________"
   std::int64_t worked_y;
-  TextForm text_form;  // the texts in a viewer's font or the engraving font
+  char worked[2][kWorkedSize];
+  char question_text[48];  // "3.  reading: ________"
+  char calibration[256];   // the L's words: what it must measure
+  char title[400];         // the title, UTF-8, unescaped
+  char title_text[400 + kMaxTitleLines];
+  int title_lines;
+  int title_at[kMaxTitleLines];  // where each line starts in title_text
+  int nsub, nvern;
+  int worked_lines;
+  int question;         // a worksheet's question k: worked kept back, this shown
+  TextForm text_form;   // the texts in a viewer's font or the engraving font
+  Numbering numbering;  // the main numbers: up, down, both ways, or by quadrants
+  bool count_numbers;
+  bool vernier_last;
+  // Scale::retrograde (m = k n + 1): the vernier reaches back from its
+  // index at the main zero, line i at -i vdiv numbered with reading i, and
+  // the main scale drawn from as far before the zero as after it (or 0 to
+  // the length).
+  bool retrograde;
+  bool zoomed;
+  bool parts;
+  bool full_ring;
+  bool circular;
+  bool full_circle;  // the main scale closes on itself: lines 0 .. last_main < 360 degrees
+  bool set;
+  bool angles;  // the reading worked out in degrees, minutes and seconds
 };
 
 // k * f as drawn, in millionths: times the plan's zoom, exactly, then

@@ -12,46 +12,15 @@
 #include <cstdint>
 
 #include "exact/muldiv.h"
+#include "exact/powers.h"
 #include "exact/rational.h"
 
 namespace design {
 
-// 10^0 to 10^19, every power of ten below 2^64.
-constexpr int kTensHeld = 20;
-constexpr std::uint64_t kTens[kTensHeld] = {1u,
-                                            10u,
-                                            100u,
-                                            1000u,
-                                            10000u,
-                                            100000u,
-                                            1000000u,
-                                            10000000u,
-                                            100000000u,
-                                            1000000000u,
-                                            10000000000u,
-                                            100000000000u,
-                                            1000000000000u,
-                                            10000000000000u,
-                                            100000000000000u,
-                                            1000000000000000u,
-                                            10000000000000000u,
-                                            100000000000000000u,
-                                            1000000000000000000u,
-                                            10000000000000000000u};
-
-// 5^0 to 5^27, every power of five below 2^63.
-constexpr int kFivesHeld = 28;
-struct Fives {
-  std::uint64_t of[kFivesHeld] = {};
-  constexpr Fives() {
-    of[0] = 1;
-    for (int i = 1; i < kFivesHeld; ++i) of[i] = of[i - 1] * 5;
-  }
-};
-constexpr Fives kFives;
-
-// The value that is not known: known false, terms zero.
-Rational unknown_value();
+using quorvel::kFives;
+using quorvel::kFivesHeld;
+using quorvel::kTens;
+using quorvel::kTensHeld;
 
 // k * 10^scale, negated when negative, in lowest terms; not known when a
 // term would pass 64 bits.

@@ -110,8 +110,7 @@ Rational negated(const Rational& a) {
 
 int fraction_text(const Rational& r, char* out, std::size_t size) {
   if (!r.known) return std::snprintf(out, size, "unknown");
-  // A sign, two numbers of at most 20 digits and a '/'.
-  char text[48];
+  char text[kFractionSize];
   std::size_t n = 0;
   if (r.negative) text[n++] = '-';
   n += static_cast<std::size_t>(quorvel::whole_digits(r.num, 1, text + n, sizeof text - n));

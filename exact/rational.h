@@ -29,6 +29,9 @@ struct Rational {
   std::uint64_t den = 1;
 };
 
+// The value that is not known: known false, terms zero.
+Rational unknown_value();
+
 // Reads the number at the start of text exactly, with the syntax and the
 // end that quorvel::decval gives it (white space, a sign, digits with an
 // optional point, an optional exponent). Null when text does not begin with
@@ -39,28 +42,6 @@ struct Rational {
 //   "0.1" -> 1/10   "2.5e-3" -> 1/400   " -1.50x" -> -3/2   "7/8" -> 7
 //   "1e19" -> 10^19   "1e20", "1e-20", "1e999" -> not known   "abc", ".", "" -> null
 const char* read_exact(const char* text, Rational* value);
-
-// The value the shortest decimal of x spells, the fewest significant digits
-// that read back as x: the value a user meant by the digits that show it.
-//   0.03125 -> 1/32   0.1 -> 1/10   1.0 / 3 -> 3333333333333333/10^16
-// Not known for an infinity or NaN, nor when the terms pass 64 bits: below
-// about 2^-64 or from 2^64 up, and whenever the digits need more than 27
-// decimal places (10^28 has 5^28, beyond 64 bits).
-//   1e-300, 5e-324, 1e300 -> not known
-Rational shortest(double x);
-
-// The same decimal as its digits: |x| reads back from k 10^-places, and
-// count is the fewest significant digits that do it (k has count digits,
-// or count + 1 when the rounding carried into a new place, ending in 0).
-// False where shortest() is not known, and for zero.
-//   0.1 -> 1, 1, 1     1.0 / 3 -> 3333333333333333, 16, 16     1e19 -> 1, -19, 1
-//   1e-7 (just below 10^-7) -> 10, 8, 1
-struct ShortestDigits {
-  std::uint64_t k;
-  int places;
-  int count;
-};
-bool shortest_digits(double x, ShortestDigits* out);
 
 // a / b and a + b, exact; not known when either is, or when the result does
 // not fit. a / 0 is not known. Products are cross-cancelled first, so that
@@ -122,6 +103,10 @@ Rational negated(const Rational& a);
 // short only when that is >= size).
 //   49/50 -> "49/50"     10/1 -> "10"     -1/3 -> "-1/3"
 int fraction_text(const Rational& r, char* out, std::size_t size);
+
+// Room for any fraction's text: a sign, two numbers of at most 20 digits
+// (2^64 - 1 has 20), a '/' and the end.
+constexpr std::size_t kFractionSize = 1 + 20 + 1 + 20 + 1;
 
 // The terms when both are below 2^63: the range in which the design rules
 // promise exact answers.

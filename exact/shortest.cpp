@@ -4,9 +4,11 @@
 // and k reads back as x when it lies within half a unit of x's last place.
 // Both are exact in 128 bits for every p up to 27; beyond that (and outside
 // 2^-66 to 2^64) the value's terms pass 64 bits anyway.
-#include <cmath>
-#include <cstring>
+#include "exact/shortest.h"
 
+#include <cmath>
+
+#include "exact/binary.h"
 #include "exact/decimal.h"
 #include "exact/muldiv.h"
 #include "exact/rational.h"
@@ -104,10 +106,9 @@ bool shortest_digits(double x, ShortestDigits* out) {
   if (!std::isfinite(x) || x == 0.0) return false;
   const double a = std::fabs(x);
   if (!(a >= 0x1p-66) || !(a < 0x1p64)) return false;
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &a, sizeof bits);
-  const int be = static_cast<int>(bits >> 52) - 1023;  // |x| in [2^be, 2^(be+1))
-  const Binary b{(bits & (kHidden - 1)) | kHidden, be - 52};
+  const quorvel::Unpacked u = quorvel::unpack(a);  // normal: a is 2^-66 or more
+  const int be = u.biased - 1023;                  // |x| in [2^be, 2^(be+1))
+  const Binary b{u.significand, u.exponent};
   // floor(log10 |x|): be log10 2, rounded down, or one more.
   const long scaled = static_cast<long>(be) * 78913;  // log10 2 is about 78913 / 2^18
   int e10 = static_cast<int>(scaled >= 0 ? scaled / 262144 : -((-scaled + 262143) / 262144));

@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "design/design.h"
 #include "design/modulus.h"
+#include "design/run.h"
 #include "design/values.h"
 #include "exact/rational.h"
 #include "fuzz/harness.h"
@@ -126,7 +126,6 @@ void require_chosen_proposal_works(const std::uint8_t* data, std::size_t size) {
   const int n = 1 + static_cast<int>(at(4) % 100);
   const long long c = b * nsub * n;  // least = a / c: a count of n
   design::Setup setup;
-  setup.screen = false;
   setup.retrograde = (at(5) & 1) != 0;
   const bool pitch = (at(5) & 2) != 0;
   if (pitch) {

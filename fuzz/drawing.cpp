@@ -185,7 +185,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const draw::Unit unit = static_cast<draw::Unit>(b.take(1) % 3);
   draw::Sheet sheet{unit, ratio(b.take(2), b.take(3) + 1)};
-  s.warning = (b.take(1) & 1) ? "with <this> span & \"that\" \x01\xff" : nullptr;
+  const std::uint32_t title = b.take(1);
+  s.warning = (title & 1) ? "with <this> span & \"that\" \x01\xff" : nullptr;
+  s.retrograde = (title & 2) != 0;
   // Last, so that the straight designs found before stay as they were.
   const std::uint32_t radius = b.take(3);
   sheet.radius = ratio(radius, b.take(1) + 1);
@@ -224,15 +226,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     last = m.line.x1;
     last_position = m.position;
   }
-  last = INT64_MIN;
-  last_position = INT64_MIN;
+  // A retrograde vernier reaches back from its index: its lines run the
+  // other way.
+  const int way = p.retrograde ? -1 : 1;
+  last = p.retrograde ? INT64_MAX : INT64_MIN;
+  last_position = last;
   for (long i = 0; i <= p.nvern; ++i) {
     const draw::Mark m = draw::vernier_mark(p, i);
     fuzz::require(within(m.line, p), "a vernier line within the sheet");
     fuzz::require(m.label_x >= 0 && m.label_x <= p.width && m.label_y >= 0 && m.label_y <= p.height,
                   "a vernier number within the sheet");
-    fuzz::require(p.circular || m.line.x1 >= last, "vernier lines in order");
-    fuzz::require(m.position >= last_position, "vernier lines in order of their angles");
+    fuzz::require(p.circular || i == 0 || way * (m.line.x1 - last) >= 0, "vernier lines in order");
+    fuzz::require(i == 0 || way * (m.position - last_position) >= 0,
+                  "vernier lines in order of their angles");
     if (p.parts && !p.circular) straight_parts(p, false, m);
     if (p.parts && p.circular) circle_parts(p, false, m);
     last = m.line.x1;

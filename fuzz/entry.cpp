@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "design/design.h"
 #include "design/frin.h"
 #include "exact/rational.h"
 #include "fuzz/harness.h"

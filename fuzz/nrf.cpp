@@ -3,7 +3,6 @@
 // the value's exact continued fraction (fuzz/nrf_oracle.h).
 #include <cstring>
 
-#include "design/design.h"
 #include "design/nrf.h"
 #include "fuzz/harness.h"
 #if QUORVEL_GMP

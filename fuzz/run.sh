@@ -21,7 +21,13 @@ mode=$2
 shift 2
 here=$(cd "$(dirname "$0")" && pwd)
 harnesses=("$@")
-[ ${#harnesses[@]} -gt 0 ] || harnesses=(dialogue drawing entry nrf realfmt vin vpr)
+# By default every harness the build made: fuzz/CMakeLists.txt holds the list.
+if [ ${#harnesses[@]} -eq 0 ]; then
+  for program in "$build"/fuzz/fuzz_*; do
+    [ -x "$program" ] && harnesses+=("${program##*/fuzz_}")
+  done
+fi
+[ ${#harnesses[@]} -gt 0 ] || { echo "fuzz/run.sh: no harness built in $build/fuzz" >&2; exit 1; }
 
 # The runs of CI's fixed draw: about 50 s of each harness at the speed
 # libFuzzer counted on one core of the machine they were sized on

@@ -14,7 +14,6 @@
 #include <unistd.h>
 #endif
 
-#include "design/design.h"
 #include "design/frin.h"
 #include "tests/screen.h"
 #include "tests/shorthand.h"

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "cli/json.h"
 #include "cli/quote.h"
+#include "design/run.h"
+#include "tests/tempfile.h"
 #include "typed/escape.h"
 #include "typed/utf8.h"
 
@@ -190,13 +193,32 @@ const JsonNumber kNumbers[] = {
     {"not a number", std::nan(""), "null"},
 };
 
+// The number of a quantity in the object write_json gives: the main
+// division's value, as it is written for a design whose one subdivision is x.
+std::string main_division_value(double x) {
+  design::Outcome o;
+  o.values.nsub = 1;
+  o.values.mdiv = x;
+  std::FILE* f = temp_file();
+  if (f == nullptr) return "(no scratch file)";
+  cli::write_json(f, o);
+  std::rewind(f);
+  std::string text;
+  for (int ch = std::fgetc(f); ch != EOF; ch = std::fgetc(f)) text += static_cast<char>(ch);
+  std::fclose(f);
+  const std::string key = "\"main_division\": {\"value\": ";
+  const std::size_t at = text.find(key);
+  if (at == std::string::npos) return "(no main division)";
+  const std::size_t from = at + key.size();
+  return text.substr(from, text.find(',', from) - from);
+}
+
 TEST(JsonNumber, IsTheShortestTextThatReadsBack) {
   for (const JsonNumber& n : kNumbers) {
-    char out[40];
-    cli::json_number(n.x, out, sizeof out);
-    EXPECT_STREQ(out, n.want) << n.scenario;
+    const std::string out = main_division_value(n.x);
+    EXPECT_EQ(out, n.want) << n.scenario;
     if (std::isfinite(n.x)) {
-      EXPECT_EQ(std::strtod(out, nullptr), n.x) << n.scenario;
+      EXPECT_EQ(std::strtod(out.c_str(), nullptr), n.x) << n.scenario;
     }
   }
 }

@@ -47,7 +47,12 @@ draw::Sheet sheet(draw::Unit unit = draw::Unit::kMm) {
 
 const draw::Scale kCaliper = scale("10", 10, "1", "50", 50, "49");
 const draw::Scale kDegrees = scale("1", 3, "1", "180", 60, "19.666666667");
-const draw::Scale kRetrograde = scale("10", 10, "1", "50", 50, "51");
+// 51 = 1 x 50 + 1, as the run's outcome says.
+draw::Scale retrograde(draw::Scale s) {
+  s.retrograde = true;
+  return s;
+}
+const draw::Scale kRetrograde = retrograde(scale("10", 10, "1", "50", 50, "51"));
 
 // The plan's refusal, or null: every question of a drawing goes to its plan.
 const char* check(const draw::Scale& s, const draw::Sheet& sh) {

@@ -1,8 +1,6 @@
 // The exact stand-ins for the maths library, checked against it.
 #include "typed/exact.h"
 
-#include "tests/exact_parts.h"
-
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -59,19 +57,20 @@ TEST(Exact, TruncFloorAndRoundAgreeWithTheLibraryToTheBit) {
   EXPECT_EQ(quorvel::round_exact(0.49999999999999994), 0.0);  // no x + 0.5 rounding up
 }
 
-TEST(Exact, ModPow2IsFmodForWholeNumbers) {
+// The low 32 bits, against the C library's remainder of 2^32.
+TEST(Exact, LowBitsAreFmodsRemainder) {
   std::mt19937_64 rng(2);
   for (int i = 0; i < 200000; ++i) {
     double v = std::trunc(any_double(rng));
     if (!std::isfinite(v)) continue;
     if (i % 2) v = std::trunc(near_whole(rng) * 1e6);
-    for (int k : {8, 16, 32}) {
-      ASSERT_TRUE(same(quorvel::mod_pow2(v, k), std::fmod(v, std::ldexp(1.0, k)))) << v << " " << k;
-    }
+    double r = std::fmod(v, 0x1p32);
+    if (r < 0) r += 0x1p32;
+    ASSERT_EQ(quorvel::low_bits(v), static_cast<std::uint32_t>(r)) << v;
   }
-  EXPECT_EQ(quorvel::mod_pow2(40000, 16), 40000.0);
-  EXPECT_EQ(quorvel::mod_pow2(-1, 16), -1.0);
-  EXPECT_EQ(quorvel::mod_pow2(1e300, 16), 0.0);
+  EXPECT_EQ(quorvel::low_bits(40000), 40000u);
+  EXPECT_EQ(quorvel::low_bits(-1), 0xffffffffu);
+  EXPECT_EQ(quorvel::low_bits(1e300), 0u);
 }
 
 TEST(Exact, MulSubIsAFusedMultiplySubtract) {

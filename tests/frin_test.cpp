@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "design/design.h"
 #include "design/frin.h"
 #include "exact/rational.h"
 #include "tests/screen.h"

@@ -12,8 +12,9 @@
 #include <memory>
 #include <string>
 
-#include "design/design.h"
+#include "cli/process.h"
 #include "design/frin.h"
+#include "design/run.h"
 #include "tests/shorthand.h"
 #include "typed/exact.h"
 #include "typed/format.h"
@@ -126,7 +127,7 @@ TEST(Finish, FailsAfterAnEarlierWriteError) {
   ASSERT_TRUE(std::ferror(out));
   quorvel::bind(nullptr, out);
   testing::internal::CaptureStderr();
-  const int status = design::finish();
+  const int status = cli::finish();
   const std::string said = testing::internal::GetCapturedStderr();
   quorvel::bind(nullptr, nullptr);
   std::fclose(out);

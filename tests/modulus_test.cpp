@@ -214,33 +214,39 @@ TEST(SpanFit, SaysWhichModulusAndDirection) {
     const char* span;
     const char* mdiv;
     int nvern;
+    design::Direction prefer;
     Fit fit;
-    std::int64_t divisions, direct, retrograde;
+    design::Direction direction;
+    std::int64_t divisions, modulus;
   } cases[] = {
-      {"caliper, modulus 2", "39", "1", 20, Fit::kWorks, 39, 2, 0},
-      {"caliper, retrograde 2", "41", "1", 20, Fit::kWorks, 41, 0, 2},
-      {"caliper, modulus 1", "19", "1", 20, Fit::kWorks, 19, 1, 0},
-      {"two divisions: both ways", "3", "1", 2, Fit::kWorks, 3, 2, 1},
-      {"one division", "2", "1", 1, Fit::kWorks, 2, 3, 1},
-      {"theodolite 19°40'", "59/3", "1/3", 60, Fit::kWorks, 59, 1, 0},
-      {"sextant 9°50'", "59/6", "1/6", 60, Fit::kWorks, 59, 1, 0},
-      {"backwards twice over", "-39", "-1", 20, Fit::kWorks, 39, 2, 0},
-      {"a multiple of n", "40", "1", 20, Fit::kNotVernier, 40, 0, 0},
-      {"below n - 1", "18", "1", 20, Fit::kNotVernier, 18, 0, 0},
-      {"no span", "0", "1", 20, Fit::kNotVernier, 0, 0, 0},
-      {"backwards", "-19", "1", 20, Fit::kNotVernier, -19, 0, 0},
-      {"half a division over", "39.5", "1", 20, Fit::kNotWhole, 0, 0, 0},
-      {"no main division", "39", "0", 20, Fit::kUnknown, 0, 0, 0},
-      {"no vernier", "39", "1", 0, Fit::kUnknown, 0, 0, 0},
-      {"2^63 divisions", "9223372036854775808", "1", 20, Fit::kUnknown, 0, 0, 0},
-      {"a span not known", "1e999", "1", 20, Fit::kUnknown, 0, 0, 0},
+      {"caliper, modulus 2", "39", "1", 20, kRetro, Fit::kWorks, kDirect, 39, 2},
+      {"caliper, retrograde 2", "41", "1", 20, kDirect, Fit::kWorks, kRetro, 41, 2},
+      {"caliper, modulus 1", "19", "1", 20, kDirect, Fit::kWorks, kDirect, 19, 1},
+      {"two divisions, direct preferred", "3", "1", 2, kDirect, Fit::kWorks, kDirect, 3, 2},
+      {"two divisions, retrograde preferred", "3", "1", 2, kRetro, Fit::kWorks, kRetro, 3, 1},
+      {"one division", "2", "1", 1, kDirect, Fit::kWorks, kDirect, 2, 3},
+      {"one division, retrograde preferred", "2", "1", 1, kRetro, Fit::kWorks, kRetro, 2, 1},
+      {"one division over the most", "9223372036854775807", "1", 1, kRetro, Fit::kWorks, kRetro,
+       INT64_MAX, INT64_MAX - 1},
+      {"theodolite 19°40'", "59/3", "1/3", 60, kDirect, Fit::kWorks, kDirect, 59, 1},
+      {"sextant 9°50'", "59/6", "1/6", 60, kDirect, Fit::kWorks, kDirect, 59, 1},
+      {"backwards twice over", "-39", "-1", 20, kDirect, Fit::kWorks, kDirect, 39, 2},
+      {"a multiple of n", "40", "1", 20, kDirect, Fit::kNotVernier, kDirect, 40, 0},
+      {"below n - 1", "18", "1", 20, kDirect, Fit::kNotVernier, kDirect, 18, 0},
+      {"no span", "0", "1", 20, kDirect, Fit::kNotVernier, kDirect, 0, 0},
+      {"backwards", "-19", "1", 20, kDirect, Fit::kNotVernier, kDirect, -19, 0},
+      {"half a division over", "39.5", "1", 20, kDirect, Fit::kNotWhole, kDirect, 0, 0},
+      {"no main division", "39", "0", 20, kDirect, Fit::kUnknown, kDirect, 0, 0},
+      {"no vernier", "39", "1", 0, kDirect, Fit::kUnknown, kDirect, 0, 0},
+      {"2^63 divisions", "9223372036854775808", "1", 20, kDirect, Fit::kUnknown, kDirect, 0, 0},
+      {"a span not known", "1e999", "1", 20, kDirect, Fit::kUnknown, kDirect, 0, 0},
   };
   for (const auto& c : cases) {
-    const design::SpanFit f = design::span_fit(ratio(c.span), ratio(c.mdiv), c.nvern);
+    const design::SpanFit f = design::span_fit(ratio(c.span), ratio(c.mdiv), c.nvern, c.prefer);
     EXPECT_EQ(f.fit, c.fit) << c.scenario;
     EXPECT_EQ(f.divisions, c.divisions) << c.scenario;
-    EXPECT_EQ(f.direct, c.direct) << c.scenario;
-    EXPECT_EQ(f.retrograde, c.retrograde) << c.scenario;
+    EXPECT_EQ(f.modulus, c.modulus) << c.scenario;
+    EXPECT_EQ(f.direction, c.direction) << c.scenario;
   }
 }
 
@@ -249,10 +255,56 @@ TEST(SpanFit, GivesBackEveryChoice) {
     const design::Choices c = design::choices(ratio("1/3"), n);
     for (const design::Proposal& p : c.choice) {
       if (!p.works) continue;
-      const design::SpanFit f = design::span_fit(p.span, ratio("1/3"), n);
+      const design::SpanFit f = design::span_fit(p.span, ratio("1/3"), n, p.direction);
       EXPECT_EQ(f.fit, Fit::kWorks) << n;
       EXPECT_EQ(f.divisions, p.divisions) << n;
-      EXPECT_EQ(p.direction == kDirect ? f.direct : f.retrograde, p.modulus) << n;
+      EXPECT_EQ(f.modulus, p.modulus) << n;
+      EXPECT_EQ(f.direction, p.direction) << n;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VernierRule, DecidesWorksModulusAndDirection) {
+  constexpr std::uint64_t kTop = UINT64_MAX;
+  const struct {
+    const char* scenario;
+    std::uint64_t m;
+    int n;
+    Direction prefer;
+    bool works;
+    Direction direction;
+    std::uint64_t modulus;
+  } cases[] = {
+      {"direct, modulus 1", 19, 20, kRetro, true, kDirect, 1},
+      {"retrograde, modulus 1", 21, 20, kDirect, true, kRetro, 1},
+      {"direct, modulus 2", 39, 20, kDirect, true, kDirect, 2},
+      {"a multiple of n", 40, 20, kDirect, false, kDirect, 0},
+      {"below n - 1", 18, 20, kDirect, false, kDirect, 0},
+      {"n + 1 is K = 1 backwards", 21, 20, kRetro, true, kRetro, 1},
+      {"no span", 0, 1, kDirect, false, kDirect, 0},
+      {"one division over one", 1, 1, kRetro, true, kDirect, 2},
+      {"one division over two, direct", 2, 1, kDirect, true, kDirect, 3},
+      {"one division over two, retrograde", 2, 1, kRetro, true, kRetro, 1},
+      {"two divisions over three, direct", 3, 2, kDirect, true, kDirect, 2},
+      {"two divisions over three, retrograde", 3, 2, kRetro, true, kRetro, 1},
+      {"the top of 64 bits, one division", kTop, 1, kDirect, true, kRetro, kTop - 1},
+      {"the top of 64 bits, n 2^16", kTop, 65536, kDirect, true, kDirect, kTop / 65536 + 1},
+      {"no vernier", 19, 0, kDirect, false, kDirect, 0},
+  };
+  for (const auto& c : cases) {
+    const design::Rule r = design::vernier_rule(c.m, c.n, c.prefer);
+    EXPECT_EQ(r.works, c.works) << c.scenario;
+    EXPECT_EQ(r.modulus, c.modulus) << c.scenario;
+    EXPECT_EQ(r.direction, c.direction) << c.scenario;
+    // The modulus found spans m again, where the product is in range.
+    if (r.works && r.modulus < (1u << 31)) {
+      EXPECT_EQ(design::spanned(static_cast<std::int64_t>(r.modulus), c.n, r.direction),
+                static_cast<std::int64_t>(c.m))
+          << c.scenario;
     }
   }
 }

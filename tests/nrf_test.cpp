@@ -7,7 +7,6 @@
 #include <regex>
 #include <string>
 
-#include "design/design.h"
 #include "design/nrf.h"
 #include "fuzz/reference.h"
 #include "tests/reals.h"

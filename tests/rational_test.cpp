@@ -9,10 +9,10 @@
 #include <limits>
 #include <string>
 
-#include "design/design.h"
 #include "design/frin.h"
 #include "design/vernier.h"
 #include "exact/rational.h"
+#include "exact/shortest.h"
 #include "tests/screen.h"
 #include "tests/shorthand.h"
 #include "typed/number.h"

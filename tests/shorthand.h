@@ -3,9 +3,9 @@
 #ifndef TESTS_SHORTHAND_H
 #define TESTS_SHORTHAND_H
 
-#include "design/design.h"
 #include "design/frin.h"
 #include "exact/rational.h"
+#include "exact/shortest.h"
 
 namespace shorthand {
 

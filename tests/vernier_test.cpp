@@ -5,8 +5,9 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
-#include "design/design.h"
+#include "design/run.h"
 #include "design/values.h"
 #include "design/vernier.h"
 #include "tests/screen.h"
@@ -206,6 +207,41 @@ TEST(ProposedDivisions, FallsBackToTheSmallestDirectVernier) {
   for (const auto& c : cases) {
     EXPECT_EQ(design::proposed_divisions(c.nsub, c.nvern), c.divisions)
         << c.nsub << " / " << c.nvern;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The outcome keeps each answer as it was typed, and only those the run
+// asked for: none after a refusal, a long one cut to what a member quotes.
+TEST(Outcome, KeepsTheAnswersAsTyped) {
+  const std::string long_span(300, '7');
+  const struct {
+    const char* scenario;
+    std::string answers;
+    std::vector<std::string> typed;
+    bool last_cut;
+  } cases[] = {
+      {"all four", "10\n10\n0.02\n 49 \n", {"10", "10", "0.02", " 49 "}, false},
+      {"Enter keeps the defaults", "\n\n\n\n", {"", "", "", ""}, false},
+      {"a CR-LF line end is no part of it", "10\r\n10\n0.02\n\n", {"10", "10", "0.02", ""}, false},
+      {"refused at the count: three", "1\n8\n0.03\n49\n", {"1", "8", "0.03"}, false},
+      {"a long span cut",
+       "10\n10\n0.02\n" + long_span + "\n",
+       {"10", "10", "0.02", long_span.substr(0, design::kTypedSize - 1)},
+       true},
+  };
+  for (const auto& c : cases) {
+    Screen screen(c.answers);
+    const design::Outcome o = design::run();
+    ASSERT_EQ(o.answer_count, static_cast<int>(c.typed.size())) << c.scenario;
+    for (std::size_t i = 0; i < c.typed.size(); ++i) {
+      EXPECT_EQ(design::answer_typed(o, static_cast<int>(i)), c.typed[i]) << c.scenario << " " << i;
+    }
+    EXPECT_EQ(design::answer_typed(o, o.answer_count), nullptr) << c.scenario;
+    EXPECT_EQ(o.answers[o.answer_count - 1].cut, c.last_cut) << c.scenario;
   }
 }
 

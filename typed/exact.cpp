@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "exact/binary.h"
 #include "typed/digits.h"
 
 namespace quorvel {
@@ -48,8 +49,10 @@ double round_exact(double x) {
   return t;
 }
 
+namespace {
+
 // The remainder of a whole number x divided by 2^k (0 <= k <= 62), with the
-// sign of x, as fmod gives it (declared for the tests in tests/exact_parts.h).
+// sign of x, as fmod gives it.
 double mod_pow2(double x, int k) {
   const double p = static_cast<double>(std::uint64_t{1} << k);
   // x / p and back are exact (powers of two), and the difference of two
@@ -57,6 +60,8 @@ double mod_pow2(double x, int k) {
   const double r = x - trunc_exact(x / p) * p;
   return r == 0.0 ? std::copysign(0.0, x) : r;  // fmod keeps the sign of a zero
 }
+
+}  // namespace
 
 std::uint32_t low_bits(double x) {
   if (!std::isfinite(x)) return 0;
@@ -93,9 +98,7 @@ double pow10_exact(int k) {
 int dec_exponent(double a) {
   // log10(2) times the binary exponent is within one of the answer (for
   // subnormals, a few more: the loops below walk the rest).
-  std::uint64_t bits;
-  std::memcpy(&bits, &a, sizeof bits);
-  const int e2 = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
+  const int e2 = unpack(a).biased - 1023;
   int x = static_cast<int>(floor_exact(e2 * 0.30102999566398120));
   // The largest x whose power of ten, as the nearest double, is <= a.
   while (x > -324 && pow10_exact(x) > a) --x;

@@ -1,9 +1,12 @@
 // exact: the few mathematical functions the program needs, done exactly with
 // plain arithmetic and the decimal reader.
 //
-// They keep the program off the maths library, which it would otherwise
-// load at every start for a handful of calls: loading it costs more than
-// the whole design run. Each gives the exactly rounded result.
+// They keep the kit and the design run off the maths library: a kit that
+// needed it for a handful of calls would have every program that links the
+// kit load it, which costs more than the whole design run. (The program
+// itself links it all the same, for the one step that needs it: a circular
+// drawing's sines and cosines, in draw/circle.cpp.) Each gives the exactly
+// rounded result.
 #ifndef TYPED_EXACT_H
 #define TYPED_EXACT_H
 

@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "exact/binary.h"
 #include "exact/muldiv.h"
+#include "exact/powers.h"
 #include "typed/digits.h"
 #include "typed/wide.h"
 
@@ -19,28 +21,17 @@ constexpr std::size_t kBody = 2 * (static_cast<std::size_t>(kMaxField) + 400);
 
 // |v| = m * 2^q with m odd (v finite, not zero).
 void decompose(double v, std::uint64_t* m, int* q) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &v, sizeof bits);
-  const int biased = static_cast<int>((bits >> 52) & 0x7ff);
-  std::uint64_t frac = bits & ((std::uint64_t{1} << 52) - 1);
-  if (biased == 0) {
-    *q = -1074;
-  } else {
-    frac |= std::uint64_t{1} << 52;
-    *q = biased - 1075;
-  }
-  const int tz = __builtin_ctzll(frac);
-  *m = frac >> tz;
-  *q += tz;
+  const Unpacked u = unpack(v);
+  const int tz = __builtin_ctzll(u.significand);
+  *m = u.significand >> tz;
+  *q = u.exponent + tz;
 }
 
 // For s > 0: does 5^s divide m? (Always true for s <= 0.)
 bool five_power_divides(std::uint64_t m, int s) {
   if (s <= 0) return true;
   if (s > 22) return false;  // 5^23 exceeds any 53-bit m
-  std::uint64_t p5 = 1;
-  for (int i = 0; i < s; ++i) p5 *= 5;
-  return m % p5 == 0;
+  return m % kFives.of[s] == 0;
 }
 
 // Is v, rounded to `decimals` places of its exponent form, an exact tie?
@@ -230,16 +221,7 @@ int general_tie(const Conversion& c, double v, int prec, int plain, char* out, s
 // |v| = m * 2^q, |v| * 10^p is m * 5^p * 2^(q + p), and that product fits
 // 128 bits for every p up to 27, so its rounding (ties away from zero, as
 // every real here rounds) is exact without a formatter.
-constexpr int kFastPlaces = 27;
-struct Powers5 {
-  std::uint64_t of[kFastPlaces + 1] = {};
-  constexpr Powers5() {
-    of[0] = 1;
-    for (int p = 1; p <= kFastPlaces; ++p) of[p] = of[p - 1] * 5;
-  }
-};
-constexpr Powers5 kPow5;
-static_assert(kPow5.of[kFastPlaces] == 7450580596923828125ULL, "5^27 still fits 64 bits");
+constexpr int kFastPlaces = kFivesHeld - 1;
 
 }  // namespace
 
@@ -252,7 +234,7 @@ bool scaled_whole(double a, int places, std::uint64_t* k) {
   std::uint64_t m;
   int q;
   decompose(a, &m, &q);
-  const U128 wide = product(m, kPow5.of[places]);
+  const U128 wide = product(m, kFives.of[places]);
   const std::uint64_t hi = wide.hi;
   const std::uint64_t lo = wide.lo;
   const int t = q + places;  // |v| * 10^p = (hi:lo) * 2^t

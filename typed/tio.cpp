@@ -18,41 +18,13 @@ const char* const* script_ = nullptr;  // answers given beforehand
 int script_count_ = 0;
 int script_next_ = 0;
 
-struct Kept {
-  char text[kKeptText];
-  std::size_t n;
-  bool cut;
-};
-Kept kept_[kKeptAnswers];
-int kept_count_ = 0;
+const Listener* listener_ = nullptr;  // who keeps the answers, if anyone
 
-// A new kept answer, empty; null when kKeptAnswers are kept already.
-Kept* start_kept() {
-  if (kept_count_ >= kKeptAnswers) return nullptr;
-  Kept* k = &kept_[kept_count_++];
-  k->text[0] = '\0';
-  k->n = 0;
-  k->cut = false;
-  return k;
-}
-
-void add_kept(Kept* k, char c) {
-  if (k->n + 1 < sizeof k->text) {
-    k->text[k->n++] = c;
-    k->text[k->n] = '\0';
-  } else {
-    k->cut = true;
-  }
-}
-
-// add_kept for a run of bytes.
-void keep(Kept* k, const char* bytes, std::size_t count) {
-  const std::size_t room = sizeof k->text - 1 - k->n;
-  const std::size_t take = count < room ? count : room;
-  std::memcpy(k->text + k->n, bytes, take);
-  k->n += take;
-  k->text[k->n] = '\0';
-  if (take < count) k->cut = true;
+// Starts an answer for the listener; false when there is none.
+bool heard() {
+  if (listener_ == nullptr) return false;
+  listener_->begin(listener_->context);
+  return true;
 }
 
 // An answer echoed as a terminal echoes what is typed, by the rule every
@@ -76,9 +48,7 @@ int scripted(char* line, std::size_t size) {
   if (text == nullptr) text = "";
   const std::size_t n = std::strlen(text);
   echo(text);
-  if (Kept* said = start_kept()) {
-    for (std::size_t i = 0; i < n; ++i) add_kept(said, text[i]);
-  }
+  if (heard()) listener_->bytes(listener_->context, text, n);
   if (n + 1 > size) {
     if (size > 0) line[0] = '\0';
     return -1;
@@ -166,11 +136,11 @@ bool read_chunk(std::FILE* in, std::size_t most, Stretch* s) {
 }
 
 // The answer being read: its text up to any NUL byte, into line[size] and
-// the kept answer, and its length in bytes.
+// to the listener (said), and its length in bytes.
 struct Line {
   char* line;
   std::size_t size;
-  Kept* said;
+  bool said;
   std::size_t n = 0;       // bytes in line
   std::size_t length = 0;  // the line's bytes so far
   bool fits = size > 0;
@@ -178,15 +148,15 @@ struct Line {
 
   void add(const char* bytes, std::size_t count) {
     length += count;
-    // Once the text stopped, or neither the line nor the kept answer has
-    // room left, the rest is only counted.
-    if (ended || (!fits && (said == nullptr || said->cut))) return;
+    // Once the text stopped, or neither the line nor a listener takes more,
+    // the rest is only counted.
+    if (ended || (!fits && !said)) return;
     const void* nul = std::memchr(bytes, '\0', count);
     if (nul != nullptr) {
       count = static_cast<std::size_t>(static_cast<const char*>(nul) - bytes);
       ended = true;
     }
-    if (said) keep(said, bytes, count);
+    if (said && count > 0) listener_->bytes(listener_->context, bytes, count);
     if (fits && n + count < size) {
       std::memcpy(line + n, bytes, count);
       n += count;
@@ -216,13 +186,7 @@ void script(const char* const* lines, int count) {
 
 void mute(bool off) { muted_ = off; }
 
-const char* given_answer(int i, bool* cut) {
-  if (i < 0 || i >= kept_count_) return nullptr;
-  if (cut) *cut = kept_[i].cut;
-  return kept_[i].text;
-}
-
-void forget_answers() { kept_count_ = 0; }
+void listen(const Listener* listener) { listener_ = listener; }
 
 void put(const char* text) {
   if (text != nullptr) put(text, std::strlen(text));
@@ -240,7 +204,7 @@ int answer(char* line, std::size_t size) {
   std::FILE* in = in_stream();
   if (size > 0) line[0] = '\0';
   if (cut_.why != Cutoff::kNone) return at_end(in);
-  Line l{line, size, start_kept()};
+  Line l{line, size, heard()};
   errno = 0;
   Stretch s;
   bool cr = false;       // a '\r' is held back: it may be half of a CR-LF end

@@ -32,14 +32,21 @@ void script(const char* const* lines, int count);
 // a form of its own. Answers are still read.
 void mute(bool off);
 
-// The answers given since the last forget_answers(), as typed: the first
-// kKeptAnswers of them, each cut to kKeptText - 1 characters (*cut then
-// true). Null beyond the answers given.
-//   after "12\n" and "\n": given_answer(0) -> "12", given_answer(1) -> ""
-constexpr int kKeptAnswers = 4;
-constexpr std::size_t kKeptText = 256;
-const char* given_answer(int i, bool* cut);
-void forget_answers();
+// Whoever keeps the answers as typed (the design run keeps them in its
+// outcome) listens: answer() calls begin(context) as it starts each answer,
+// then bytes(context, run, count) with the line's bytes as read, a run at a
+// time, without its end (a NUL byte and what follows it too), whatever fits
+// the caller's line.
+// The kit keeps none. (Plain pointers, not virtual functions: the program
+// links no C++ runtime, whose start-up takes memory from the heap.)
+struct Listener {
+  void* context;
+  void (*begin)(void* context);
+  void (*bytes)(void* context, const char* run, std::size_t count);
+};
+
+// The listener from now on; null for none.
+void listen(const Listener* listener);
 
 // Writes text as it stands (it is never a format).
 void put(const char* text);

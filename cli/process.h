@@ -1,14 +1,14 @@
-// design: the process around the design run: its streams, its exit status
-// and its screen. The run is design/run.h, the length prompt design/frin.h,
-// the fraction readout design/nrf.h.
-#ifndef DESIGN_DESIGN_H
-#define DESIGN_DESIGN_H
+// process: what surrounds the design run: the streams, the exit status and
+// the screen. The run itself (design/run.h) only asks and reports, through
+// the kit's output; whoever runs it readies the streams, the screen, and
+// gives the status.
+//   cli::start();  cli::scrinit();  design::run(setup);  return cli::finish();
+#ifndef CLI_PROCESS_H
+#define CLI_PROCESS_H
 
 #include <cstdio>
 
-#include "design/run.h"
-
-namespace design {
+namespace cli {
 
 // Readies standard input and output; before any other call. Their buffers
 // are static, so that a run takes no memory from the heap.
@@ -33,6 +33,6 @@ int delivered(std::FILE* out, const char* what);
 // TERM that is not dumb: console/environment.h); otherwise does nothing.
 void scrinit();
 
-}  // namespace design
+}  // namespace cli
 
-#endif  // DESIGN_DESIGN_H
+#endif  // CLI_PROCESS_H

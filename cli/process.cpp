@@ -1,11 +1,14 @@
+#include "cli/process.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
-#include "design/design.h"
+#include "console/environment.h"
+#include "console/screen.h"
 #include "typed/tio.h"
 
-namespace design {
+namespace cli {
 namespace {
 
 // The C library would take these from the heap at the first read and write;
@@ -57,4 +60,15 @@ int finish() {
   return written != 0 || read != 0 ? 1 : 0;
 }
 
-}  // namespace design
+void scrinit() {
+  constexpr int kGreen = 2;
+  constexpr int kYellow = 14;
+  std::FILE* f = quorvel::out_stream();
+  if (!console::is_screen(f) || !console::codes_allowed()) return;
+  console::textmode(f);
+  console::background(f, kGreen);
+  console::textcolour(f, kYellow);
+  console::clear(f);
+}
+
+}  // namespace cli
