@@ -55,6 +55,10 @@ for h in "${harnesses[@]}"; do
   # The harnesses that take conversion texts get their pieces to splice in.
   dict=()
   case $h in vin | vpr) dict=(-dict="$here/conversion.dict") ;; esac
+  # The drawing's input reaches its sheet's later fields (length, parts,
+  # hole, text form, paper) only past the 23 bytes libFuzzer would keep
+  # to from a corpus of short inputs.
+  case $h in drawing) dict+=(-max_len=64) ;; esac
   if [ "$mode" = ci ]; then
     runs=$(ci_runs "$h")
     bound=(-seed="$ci_seed" -runs="$runs")
