@@ -392,7 +392,7 @@ done
 
 # An answer that cannot be written is not a success (a program of this
 # machine's own: an emulator has its own ways with /dev/full).
-if [ -w /dev/full ] && [ ${#bin[@]} = 1 ]; then
+if [ -w /dev/full ] && [ ${#bin[@]} = 1 ] && [ -z "${QUORVEL_WINDOWS:-}" ]; then
   "${bin[@]}" --help >/dev/full 2>"$tmp/err"
   code=$?
   [ "$code" = 1 ] || fail "--help into a full disk: status $code, not 1"
