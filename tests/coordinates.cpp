@@ -913,6 +913,32 @@ int main(int argc, char** argv) {
   // A disc's rim and hole, and the cross on its centre, last of its lines.
   Svg lines = svg;
   Dxf dlines = dxf;
+  if (d.circular && !d.parts) {
+    // The centre both scales turn about: a cross of arms 1 each way, its
+    // own group in the SVG, the last two lines of the DXF's MAIN layer.
+    const long arm = sized(d, 10);
+    const Seg cross[] = {{cx - arm, cy, cx + arm, cy}, {cx, cy - arm, cx, cy + arm}};
+    const auto& c = of(svg.lines, "centre");
+    expect_eq(static_cast<long>(c.size()), 2, "svg centre lines");
+    std::vector<Seg>& x = dlines.lines["MAIN"];
+    for (int k = 0; k < 2; ++k) {
+      for (int file = 0; file < 2; ++file) {
+        const bool svg_file = file == 0;
+        if (svg_file ? c.size() != 2 : x.size() < static_cast<std::size_t>(2 - k)) continue;
+        Seg got = svg_file ? c[k] : x[x.size() - 2 + k];
+        if (!svg_file) got = Seg{got.x1, height - got.y1, got.x2, height - got.y2};
+        const std::string where = (svg_file ? "svg" : "dxf") + std::string(" centre cross");
+        expect_eq(got.x1, cross[k].x1, where + " x1");
+        expect_eq(got.y1, cross[k].y1, where + " y1");
+        expect_eq(got.x2, cross[k].x2, where + " x2");
+        expect_eq(got.y2, cross[k].y2, where + " y2");
+      }
+    }
+    if (x.size() >= 2) x.resize(x.size() - 2);
+    // The sheet holds the cross.
+    if (cx - arm < 0 || cy - arm < 0 || cx + arm > svg.width || cy + arm > height)
+      fail("the centre cross is off the sheet");
+  }
   if (d.circular && d.parts) {
     const long hole = sized(d, 30);
     const long arm = hole / 2 + sized(d, 20);
