@@ -689,6 +689,9 @@ int main(int argc, char** argv) {
   // the vernier's end, or 0 to the length.
   long first = -d.nsub;
   long last = (ll(ceiling(d.vspan / d.major)) + 1) * d.nsub;
+  // A retrograde vernier reaches back from the zero: the main scale runs
+  // as far before it as after.
+  if (d.retrograde) first = -last;
   bool full = false;
   if (d.circular && d.length == 0 && d.mdiv * (last - first) >= 360) {
     // A circle's whole turn, no line doubled at 360 degrees.
@@ -726,11 +729,13 @@ int main(int argc, char** argv) {
   if (d.circular) {
     main.at = [&](long k, long w) { return spot(main_r, d.mdiv * k, w); };
     vernier.at = [&](long k, long w) {
-      return spot(vernier_r, d.vdiv * (d.retrograde ? d.nvern - k : k), w);
+      return spot(vernier_r, d.vdiv * (d.retrograde ? -k : k), w);
     };
   } else {
     main.at = [&](long k, long w) { return Spot{micro(d.mdiv * k), 0, w}; };
-    vernier.at = [&](long k, long w) { return Spot{micro(d.vdiv * k), 0, w}; };
+    vernier.at = [&](long k, long w) {
+      return Spot{micro(d.vdiv * (d.retrograde ? -k : k)), 0, w};
+    };
   }
   const Steps st = steps_of(d, main, vernier);
 
@@ -813,10 +818,11 @@ int main(int argc, char** argv) {
   for (long i = 0; i <= d.nvern; ++i) {
     Want w{};
     w.index = i;
-    w.angle = d.vdiv * i;
-    w.position = micro(d.vdiv * i);
-    w.exact = mpq_class(d.vdiv * i).get_str();
-    const long reading = d.retrograde ? d.nvern - i : i;
+    const mpq_class at = d.vdiv * (d.retrograde ? -i : i);
+    w.angle = at;
+    w.position = micro(at);
+    w.exact = at.get_str();
+    const long reading = i;
     const bool numbered = (reading % st.vernier_step == 0 && reading != st.vernier_skip) ||
                           (reading == d.nvern && st.vernier_last);
     const long tenths = numbered || i == 0 || i == d.nvern ? 60 : 40;
@@ -886,6 +892,9 @@ int main(int argc, char** argv) {
     expect_eq(tsvg[k].x, content_left, "svg title line x");
     expect_eq(tsvg[k].y, sized(d, 130 + 45 * static_cast<long>(k)), "svg title line y");
   }
+  if ((svg.title.find("retrograde") != std::string::npos) != d.retrograde)
+    fail("svg title \"" + svg.title + "\" " + (d.retrograde ? "without" : "with") +
+         " \"retrograde\"");
   const auto& wsvg = of(svg.texts, "calibration-words");
   if (wsvg.size() != 2 || wsvg[0].text != words || wsvg[1].text != print)
     fail("svg calibration words not \"" + words + "\", \"" + print + "\"");
