@@ -45,7 +45,9 @@
 // beyond the longest lines and clear of them by half the widest number, the
 // vernier's 1 inside its long lines, likewise. The title as above; the
 // arcs' box from 16 down; the L under the box. The sheet fits the arcs'
-// box (the whole circle or just the drawn sector), the L and its words.
+// box (the whole circle or just the drawn sector), the L and its words,
+// and the centre cross (arms 1 each way, its own group; in a DXF, the last
+// two lines of MAIN).
 // With parts the main scale's ring reaches 3 past its numbers, its ends
 // (a sector's) turned 3 past its end lines and numbers, and the vernier's
 // disc of radius R stands 5 to the right of it, its hole 3 across. The
