@@ -25,8 +25,8 @@
 // vernier's edge is 5 under the main scale's: each part's rectangle runs 3
 // beyond its lines and numbers, but for its graduated edge.
 // Across: 10 margin, the L's leg, 5 clear of it the title and the main
-// scale, from one major division before the zero
-// (or from 0 with a length) to (ceil(vspan / major) + 1) major divisions
+// scale, from one major division before the zero (a retrograde vernier's
+// as far before it as after; or from 0 with a length) to (ceil(vspan / major) + 1) major divisions
 // after it (or the length), 10 margin; wider when the L or its words need
 // it. The title never widens it: it wraps.
 //
