@@ -93,7 +93,8 @@ struct Sheet {
   design::Rational line_width;  // from 0.000001 to 10 mm (1 cm, 0.4 in)
   design::Rational radius{};    // zero: a straight scale
   design::Rational length{};    // the main scale from 0 to this (zero: from one major before
-                                // the zero to one past the vernier), in the answers' unit
+                                // the zero, a retrograde's as far before as after, to one
+                                // past the vernier), in the answers' unit
   bool count_numbers = false;   // number the main scale's majors 0, 1, 2, ...
   bool parts = false;           // the two scales apart, each in its outline to cut
   design::Rational hole{};      // the vernier disc's centre hole (zero: 3 mm)
@@ -191,7 +192,8 @@ constexpr int kNotWritten = 2;  // the stream failed (std::ferror); errno may sa
 
 // The graduation table, CSV: the header "scale,index,position,exact,label",
 // then one row per line drawn, the main scale's first (from one major
-// before the zero, or from 0 with a length; a circular main scale that
+// before the zero, a retrograde vernier's as far before the zero as after
+// it, or from 0 with a length; a circular main scale that
 // closes on itself from 0 up to its last line before 360 degrees), then the
 // vernier's 0..n. position is from the zero in the unit, to 6 decimals;
 // exact is its fraction; label is as drawn, empty where there is none.

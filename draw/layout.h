@@ -25,8 +25,8 @@
 // vernier's edge is 5 under the main scale's: each part's rectangle runs 3
 // beyond its lines and numbers, but for its graduated edge.
 // Across: 10 margin, the L's leg, 5 clear of it the title and the main
-// scale, from one major division before the zero
-// (or from 0 with a length) to (ceil(vspan / major) + 1) major divisions
+// scale, from one major division before the zero (a retrograde vernier's
+// as far before it as after; or from 0 with a length) to (ceil(vspan / major) + 1) major divisions
 // after it (or the length), 10 margin; wider when the L or its words need
 // it. The title never widens it: it wraps.
 //
@@ -45,7 +45,9 @@
 // beyond the longest lines and clear of them by half the widest number, the
 // vernier's 1 inside its long lines, likewise. The title as above; the
 // arcs' box from 16 down; the L under the box. The sheet fits the arcs'
-// box (the whole circle or just the drawn sector), the L and its words.
+// box (the whole circle or just the drawn sector), the L and its words,
+// and the centre cross (arms 1 each way, its own group; in a DXF, the last
+// two lines of MAIN).
 // With parts the main scale's ring reaches 3 past its numbers, its ends
 // (a sector's) turned 3 past its end lines and numbers, and the vernier's
 // disc of radius R stands 5 to the right of it, its hole 3 across. The

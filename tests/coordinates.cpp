@@ -416,6 +416,9 @@ struct Design {
   mpq_class radius, major, least, vspan, mdiv, vdiv, length;
   long nsub, nvern;
   bool circular, retrograde, parts;
+  // --zero top --clockwise: the turn mirrored on the diagonal, a point's x
+  // from the sine and its y from the cosine.
+  bool top_clockwise;
 };
 
 long sized(const Design& d, long tenths) { return micro(d.sheet * tenths / 10); }
@@ -624,10 +627,11 @@ void compare_seg(const Design& d, const Seg& got, const Want& w, long cx, long c
     expect_eq(got.y2, w.line.y2, what + " y2");
     return;
   }
-  expect_polar(got.x1, cx, 1, w.r1, w.angle, false, what + " x1");
-  expect_polar(got.y1, cy, -1, w.r1, w.angle, true, what + " y1");
-  expect_polar(got.x2, cx, 1, w.r2, w.angle, false, what + " x2");
-  expect_polar(got.y2, cy, -1, w.r2, w.angle, true, what + " y2");
+  const bool t = d.top_clockwise;
+  expect_polar(got.x1, cx, 1, w.r1, w.angle, t, what + " x1");
+  expect_polar(got.y1, cy, -1, w.r1, w.angle, !t, what + " y1");
+  expect_polar(got.x2, cx, 1, w.r2, w.angle, t, what + " x2");
+  expect_polar(got.y2, cy, -1, w.r2, w.angle, !t, what + " y2");
 }
 
 void compare_texts(const Design& d, const std::vector<Text>& got,
@@ -641,8 +645,9 @@ void compare_texts(const Design& d, const std::vector<Text>& got,
     if (got[k].text != (dxf ? dxf_text(w.label) : w.label))
       fail(where + ": \"" + got[k].text + "\"");
     if (d.circular) {
-      expect_polar(got[k].x, cx, 1, w.label_r, w.angle, false, where + " x");
-      expect_polar(y, cy + sized(d, 7), -1, w.label_r, w.angle, true, where + " y");
+      const bool t = d.top_clockwise;
+      expect_polar(got[k].x, cx, 1, w.label_r, w.angle, t, where + " x");
+      expect_polar(y, cy + sized(d, 7), -1, w.label_r, w.angle, !t, where + " y");
     } else {
       expect_eq(got[k].x, w.label_x, where + " x");
       expect_eq(y, w.label_y, where + " y");
@@ -660,10 +665,10 @@ const std::vector<T>& of(const std::map<std::string, std::vector<T>>& m, const s
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 13) {
+  if (argc != 14) {
     std::fprintf(stderr,
                  "usage: coordinates UNIT RADIUS MAJOR NSUB NVERN SPAN READING LENGTH PARTS CSV "
-                 "SVG DXF\n");
+                 "SVG DXF TOP_CLOCKWISE\n");
     return 2;
   }
   Design d;
@@ -677,6 +682,7 @@ int main(int argc, char** argv) {
   d.least = parse_q(argv[7]);
   d.length = parse_q(argv[8]);
   d.parts = std::string(argv[9]) == "1";
+  d.top_clockwise = std::string(argv[13]) == "1";
   d.mdiv = d.major / d.nsub;
   d.vdiv = d.vspan / d.nvern;
   d.circular = d.radius != 0;
@@ -689,6 +695,9 @@ int main(int argc, char** argv) {
   // the vernier's end, or 0 to the length.
   long first = -d.nsub;
   long last = (ll(ceiling(d.vspan / d.major)) + 1) * d.nsub;
+  // A retrograde vernier reaches back from the zero: the main scale runs
+  // as far before it as after.
+  if (d.retrograde) first = -last;
   bool full = false;
   if (d.circular && d.length == 0 && d.mdiv * (last - first) >= 360) {
     // A circle's whole turn, no line doubled at 360 degrees.
@@ -715,10 +724,10 @@ int main(int argc, char** argv) {
   const mpq_class ring = d.sheet * 1000000 * 7;
   const mpq_class main_r = d.radius + ring + reach(widest_main, th);
   const mpq_class vernier_r = d.radius - ring - reach(widest_vernier, th);
-  auto spot = [](const mpq_class& r, const mpq_class& angle, long width) {
+  auto spot = [&d](const mpq_class& r, const mpq_class& angle, long width) {
     long x = 0, y = 0;
-    polar_one(r, angle, false, &x);
-    polar_one(r, angle, true, &y);
+    polar_one(r, angle, d.top_clockwise, &x);
+    polar_one(r, angle, !d.top_clockwise, &y);
     return Spot{x, y, width};
   };
   Numbers main{last, d.mdiv, d.circular, nullptr};
@@ -726,11 +735,13 @@ int main(int argc, char** argv) {
   if (d.circular) {
     main.at = [&](long k, long w) { return spot(main_r, d.mdiv * k, w); };
     vernier.at = [&](long k, long w) {
-      return spot(vernier_r, d.vdiv * (d.retrograde ? d.nvern - k : k), w);
+      return spot(vernier_r, d.vdiv * (d.retrograde ? -k : k), w);
     };
   } else {
     main.at = [&](long k, long w) { return Spot{micro(d.mdiv * k), 0, w}; };
-    vernier.at = [&](long k, long w) { return Spot{micro(d.vdiv * k), 0, w}; };
+    vernier.at = [&](long k, long w) {
+      return Spot{micro(d.vdiv * (d.retrograde ? -k : k)), 0, w};
+    };
   }
   const Steps st = steps_of(d, main, vernier);
 
@@ -748,17 +759,18 @@ int main(int argc, char** argv) {
   long right = 0, x0 = 0, bottom = 0, half = 0;
   long cx = 0, cy = 0, vcx = 0;
   if (d.circular) {
-    // The centres from the zero lines, which end on the radius at 0 degrees.
+    // The centres from the zero lines, which end on the radius at 0 degrees
+    // (right of the centre, or above it).
     const auto& m = of(svg.lines, "main");
     const auto& v = of(svg.lines, "vernier");
     const long R = ll(nearest(d.radius));
     for (std::size_t k = 0; k < m.size(); ++k) {
       if (first + static_cast<long>(k) == 0) {
-        cx = m[k].x2 - R;
-        cy = m[k].y2;
+        cx = d.top_clockwise ? m[k].x2 : m[k].x2 - R;
+        cy = d.top_clockwise ? m[k].y2 + R : m[k].y2;
       }
     }
-    if (!v.empty()) vcx = v[0].x2 - R;
+    if (!v.empty()) vcx = d.top_clockwise ? v[0].x2 : v[0].x2 - R;
     if (d.parts ? vcx <= cx : vcx != cx) fail("the vernier's centre x " + std::to_string(vcx));
   } else {
     const long before = micro(d.mdiv * -first);
@@ -813,10 +825,11 @@ int main(int argc, char** argv) {
   for (long i = 0; i <= d.nvern; ++i) {
     Want w{};
     w.index = i;
-    w.angle = d.vdiv * i;
-    w.position = micro(d.vdiv * i);
-    w.exact = mpq_class(d.vdiv * i).get_str();
-    const long reading = d.retrograde ? d.nvern - i : i;
+    const mpq_class at = d.vdiv * (d.retrograde ? -i : i);
+    w.angle = at;
+    w.position = micro(at);
+    w.exact = at.get_str();
+    const long reading = i;
     const bool numbered = (reading % st.vernier_step == 0 && reading != st.vernier_skip) ||
                           (reading == d.nvern && st.vernier_last);
     const long tenths = numbered || i == 0 || i == d.nvern ? 60 : 40;
@@ -886,6 +899,9 @@ int main(int argc, char** argv) {
     expect_eq(tsvg[k].x, content_left, "svg title line x");
     expect_eq(tsvg[k].y, sized(d, 130 + 45 * static_cast<long>(k)), "svg title line y");
   }
+  if ((svg.title.find("retrograde") != std::string::npos) != d.retrograde)
+    fail("svg title \"" + svg.title + "\" " + (d.retrograde ? "without" : "with") +
+         " \"retrograde\"");
   const auto& wsvg = of(svg.texts, "calibration-words");
   if (wsvg.size() != 2 || wsvg[0].text != words || wsvg[1].text != print)
     fail("svg calibration words not \"" + words + "\", \"" + print + "\"");
@@ -913,6 +929,32 @@ int main(int argc, char** argv) {
   // A disc's rim and hole, and the cross on its centre, last of its lines.
   Svg lines = svg;
   Dxf dlines = dxf;
+  if (d.circular && !d.parts) {
+    // The centre both scales turn about: a cross of arms 1 each way, its
+    // own group in the SVG, the last two lines of the DXF's MAIN layer.
+    const long arm = sized(d, 10);
+    const Seg cross[] = {{cx - arm, cy, cx + arm, cy}, {cx, cy - arm, cx, cy + arm}};
+    const auto& c = of(svg.lines, "centre");
+    expect_eq(static_cast<long>(c.size()), 2, "svg centre lines");
+    std::vector<Seg>& x = dlines.lines["MAIN"];
+    for (int k = 0; k < 2; ++k) {
+      for (int file = 0; file < 2; ++file) {
+        const bool svg_file = file == 0;
+        if (svg_file ? c.size() != 2 : x.size() < static_cast<std::size_t>(2 - k)) continue;
+        Seg got = svg_file ? c[k] : x[x.size() - 2 + k];
+        if (!svg_file) got = Seg{got.x1, height - got.y1, got.x2, height - got.y2};
+        const std::string where = (svg_file ? "svg" : "dxf") + std::string(" centre cross");
+        expect_eq(got.x1, cross[k].x1, where + " x1");
+        expect_eq(got.y1, cross[k].y1, where + " y1");
+        expect_eq(got.x2, cross[k].x2, where + " x2");
+        expect_eq(got.y2, cross[k].y2, where + " y2");
+      }
+    }
+    if (x.size() >= 2) x.resize(x.size() - 2);
+    // The sheet holds the cross.
+    if (cx - arm < 0 || cy - arm < 0 || cx + arm > svg.width || cy + arm > height)
+      fail("the centre cross is off the sheet");
+  }
   if (d.circular && d.parts) {
     const long hole = sized(d, 30);
     const long arm = hole / 2 + sized(d, 20);

@@ -42,6 +42,7 @@ designs=(
   "a length short of a major division|--unit mm --length 12|mm|0|1 1 0.1 9|10|9"
   "a circle in parts|--unit deg --radius 40 --parts|mm|40|1 1 1/12 23|12|23"
   "a whole circle in parts|--unit deg --radius 40 --parts|mm|40|10 3 1/6 350|20|350"
+  "a protractor from the top, clockwise|--unit deg --radius 30 --zero top --clockwise|mm|30|1 1 1/12 23|12|23"
 )
 
 status=0
@@ -50,15 +51,30 @@ for row in "${designs[@]}"; do
   read -r major nsub reading _ <<<"$answers"
   length=0
   parts=0
+  zero=right
+  clockwise=0
   # shellcheck disable=SC2086 # the options are words
   set -- $options
   while [ $# -gt 0 ]; do
     case $1 in
       --length) length=$2 && shift ;;
       --parts) parts=1 ;;
+      --zero) zero=$2 && shift ;;
+      --clockwise) clockwise=1 ;;
     esac
     shift
   done
+  # The oracle turns a circle only to its top, clockwise.
+  top_clockwise=0
+  case $zero,$clockwise in
+    right,0) ;;
+    top,1) top_clockwise=1 ;;
+    *)
+      echo "FAILED: $name: the oracle holds --zero right or --zero top --clockwise"
+      status=1
+      continue
+      ;;
+  esac
   # shellcheck disable=SC2086 # the options are words
   if ! "$program" $options --table "$work/d.csv" --svg "$work/d.svg" --dxf "$work/d.dxf" \
     -- $answers </dev/null >"$work/out" 2>&1; then
@@ -67,7 +83,7 @@ for row in "${designs[@]}"; do
     continue
   fi
   if out=$("$oracle" "$unit" "$radius" "$major" "$nsub" "$n" "$span" "$reading" "$length" \
-    "$parts" "$work/d.csv" "$work/d.svg" "$work/d.dxf"); then
+    "$parts" "$work/d.csv" "$work/d.svg" "$work/d.dxf" "$top_clockwise"); then
     echo "ok: $name: $out"
   else
     echo "FAILED: $name:"
