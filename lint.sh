@@ -16,7 +16,11 @@ fi
 clang-format --dry-run --Werror $(git ls-files '*.cpp' '*.h' '*.c')
 [ -f build/compile_commands.json ] || cmake --preset default >/dev/null
 # The benchmarks' loop idiom reads as a dead store to the analyser: not checked.
+# Only the sources this build compiles: another platform's (the Windows
+# console's) have no compile command here, and clang-tidy would guess one
+# from a neighbour's.
 found=$(git ls-files 'typed/*.cpp' 'exact/*.cpp' 'design/*.cpp' 'console/*.cpp' 'cli/*.cpp' 'draw/*.cpp' 'fuzz/*.cpp' 'tests/*.cpp' \
+  | while read -r f; do grep -qF "\"$PWD/$f\"" build/compile_commands.json && echo "$f"; done \
   | xargs -P "$(nproc)" -n 1 clang-tidy -p build --quiet 2>/dev/null | grep -E '(warning|error):' || true)
 if [ -n "$found" ]; then
   printf '%s\n' "$found"
