@@ -36,6 +36,7 @@ design::Setup setup_of(const Command& c) {
   setup.min_pitch = c.min_pitch.value;
   setup.choices = c.choices;
   setup.degrees = c.degrees;
+  setup.angle_unit = c.angle_unit;
   return setup;
 }
 
@@ -112,7 +113,9 @@ int command(int argc, char** argv) {
     told.refusal = words;
   }
   char half[256];
-  if (!o.beyond && setup.degrees && half_turn(o, half, sizeof half)) {
+  Turn turn{};
+  const bool turns = turn_of(c, &turn);
+  if (!o.beyond && turns && half_turn(o, turn, half, sizeof half)) {
     std::fflush(quorvel::out_stream());  // after the report
     std::fprintf(stderr, "quorvel: %s\n", half);
   }
@@ -124,7 +127,7 @@ int command(int argc, char** argv) {
     char exact[48];
     const At at = at_of(c, plan, why, exact, sizeof exact);
     write_json(quorvel::out_stream(), told, circular ? &arc : nullptr, c.at.given ? &at : nullptr,
-               setup.degrees);
+               turns ? &turn : nullptr);
   }
   if (o.beyond) {
     const int status = beyond(words);

@@ -59,6 +59,14 @@ draw::Sheet sheet_of(const Command& c) {
   sheet.set = c.at.given;
   sheet.at = c.at.value;
   sheet.text = c.strokes ? draw::TextForm::kStrokes : draw::TextForm::kFont;
+  // Degrees are the circle's own measure: a turn of 360 is no turn to give.
+  sheet.hours = c.degrees && c.angle_unit == design::AngleUnit::kHours;
+  if (c.turn.given) {
+    sheet.turn = c.turn.value;
+  } else if (sheet.hours) {
+    sheet.turn = design::turn_of(design::AngleUnit::kHours);
+  }
+  sheet.answers_unit = c.unit;
   return sheet;
 }
 
@@ -151,13 +159,16 @@ int write_file(const char* path, Writer write, const draw::Plan& plan) {
   return write_to(path, plan_output, &what);
 }
 
-// A length of the answers as the report writes it: "49 mm", "23 degrees".
+// A length of the answers as the report writes it: "49 mm", "23 degrees",
+// "2 hours".
 void length_text(const Command& c, const design::Rational& r, char* out, std::size_t size) {
   char digits[48];
   draw::Frac f{false, 0, 1};
   if (!draw::to_frac(r, &f)) f = draw::Frac{false, 0, 1};  // refused by the plan
   draw::decimal_text(f, digits, sizeof digits);
-  std::snprintf(out, size, "%s %s", digits, c.degrees ? "degrees" : draw::unit_name(c.unit));
+  const bool hours = c.angle_unit == design::AngleUnit::kHours;
+  std::snprintf(out, size, "%s %s", digits,
+                c.degrees ? (hours ? "hours" : "degrees") : draw::unit_name(c.unit));
 }
 
 // --at with --length: the vernier set there must stay on the main scale.
@@ -181,6 +192,15 @@ void worked_reading(const Command& c, const draw::Plan& plan, const char* why) {
 }
 
 }  // namespace
+
+bool turn_of(const Command& c, Turn* turn) {
+  if (!c.degrees && !c.turn.given) return false;
+  turn->value = c.turn.given ? c.turn.value : design::turn_of(c.angle_unit);
+  turn->angles = c.degrees;
+  turn->unit = c.angle_unit;
+  turn->length_unit = draw::unit_name(c.unit);
+  return true;
+}
 
 const char* plan_for(const Command& c, const design::Outcome& o, draw::Plan* plan) {
   draw::Scale scale{};

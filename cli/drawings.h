@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "cli/json.h"
 #include "cli/options.h"
 #include "design/run.h"
 #include "draw/layout.h"
@@ -47,6 +48,11 @@ int write_to(const char* path, int (*write)(std::FILE*, const void*), const void
 // drawn.
 bool plan_question(const Command& c, const design::Outcome& o, const design::Rational& at, int k,
                    draw::Plan* plan);
+
+// What a whole turn of the answers is worth, when they are angles or
+// --turn gives it: true and *turn; false for lengths without --turn.
+//   --unit deg -> 360 degrees   --unit h -> 24 hours   --turn 2 -> 2 mm
+bool turn_of(const Command& c, Turn* turn);
 
 // With --radius: true, *unit the radius's ("mm", "cm", "in") and *arc the
 // length in it of the arc the finer pitch spans at the radius (0 when the

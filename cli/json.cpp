@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "design/angle.h"
+#include "design/report.h"
+#include "draw/exact.h"
 #include "exact/rational.h"
 #include "exact/shortest.h"
 #include "typed/digits.h"
@@ -90,9 +92,10 @@ void json_number(double x, char* out, std::size_t size) {
   fixed_number(x, e.prec, exponent, out, size);
 }
 
-// A quantity: {"value": ..., "exact": "..."}, or null when not reached.
+// A quantity: {"value": ..., "exact": "..."}, or null when not reached;
+// in hours, "shown" after them.
 void quantity(std::FILE* out, const char* key, bool reached, double value,
-              const design::Rational& exact) {
+              const design::Rational& exact, const Turn* turn) {
   std::fprintf(out, "  \"%s\": ", key);
   if (!reached) {
     std::fputs("null,\n", out);
@@ -104,7 +107,15 @@ void quantity(std::FILE* out, const char* key, bool reached, double value,
   json_number(value, number, sizeof number);
   design::fraction_text(exact, fraction, sizeof fraction);
   json_string(fraction, text, sizeof text);
-  std::fprintf(out, "{\"value\": %s, \"exact\": %s},\n", number, text);
+  std::fprintf(out, "{\"value\": %s, \"exact\": %s", number, text);
+  if (turn != nullptr && turn->angles && turn->unit == design::AngleUnit::kHours) {
+    char shown[design::kDmsSize + 8];
+    char quoted[2 * sizeof shown];
+    design::angle_shown(exact, value, turn->unit, shown, sizeof shown);
+    json_string(shown, quoted, sizeof quoted);
+    if (shown[0] != '\0') std::fprintf(out, ", \"shown\": %s", quoted);
+  }
+  std::fputs("},\n", out);
 }
 
 // One answer as typed (null when it was not asked) with what it gave.
@@ -231,21 +242,28 @@ void at_member(std::FILE* out, const At& at) {
 
 }  // namespace
 
-bool half_turn(const design::Outcome& o, char* out, std::size_t size) {
+bool half_turn(const design::Outcome& o, const Turn& turn, char* out, std::size_t size) {
   if (!o.values.reported || !o.span.known || o.span.negative) return false;
   // A turn or more is no vernier of a circle at all: the drawing says so.
-  if (design::compare(o.span, design::whole(180)) <= 0 ||
-      design::compare(o.span, design::whole(360)) >= 0)
-    return false;
-  char span[design::kDmsSize];
-  design::dms(span, sizeof span, o.span);
+  const design::Rational half = design::quotient(turn.value, design::whole(2));
+  if (design::compare(o.span, half) <= 0 || design::compare(o.span, turn.value) >= 0) return false;
+  char span[design::kDmsSize + design::kFractionSize];
+  if (turn.angles) {
+    design::dms(span, sizeof span, o.span, turn.unit);
+  } else {
+    char digits[48];
+    draw::Frac f{};
+    if (!draw::to_frac(o.span, &f)) return false;
+    draw::decimal_text(f, digits, sizeof digits);
+    std::snprintf(span, sizeof span, "%s %s", digits, turn.length_unit);
+  }
   std::snprintf(out, size,
                 "the vernier spans %s of the circle: try --modulus 1 or fewer subdivisions", span);
   return true;
 }
 
 void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc, const At* at,
-                bool degrees) {
+                const Turn* turn) {
   const design::Values& v = o.values;
   std::fputs("{\n  \"answers\": {\n", out);
   answer(out, o, "major", 0, v.major, &o.major, false);
@@ -254,16 +272,16 @@ void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc, const 
   answer(out, o, "span", 3, v.vspan, &o.span, true);
   std::fputs("  },\n", out);
   const bool divided = v.nsub != 0;
-  quantity(out, "main_division", divided, v.mdiv, o.mdiv);
+  quantity(out, "main_division", divided, v.mdiv, o.mdiv, turn);
   if (o.counted) {
     std::fprintf(out, "  \"count\": %d,\n", v.nvern);
   } else {
     std::fputs("  \"count\": null,\n", out);
   }
   const bool proposed = o.proposed && std::isfinite(v.proposal);
-  quantity(out, "proposed_span", proposed, v.proposal, o.proposal);
-  quantity(out, "span", design::answer_typed(o, 3) != nullptr, v.vspan, o.span);
-  quantity(out, "vernier_division", v.reported, v.vdiv, o.vdiv);
+  quantity(out, "proposed_span", proposed, v.proposal, o.proposal, turn);
+  quantity(out, "span", design::answer_typed(o, 3) != nullptr, v.vspan, o.span, turn);
+  quantity(out, "vernier_division", v.reported, v.vdiv, o.vdiv, turn);
   if (arc != nullptr) arc_member(out, *arc);
   if (at != nullptr) at_member(out, *at);
   const bool works = design::works(o);
@@ -272,7 +290,8 @@ void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc, const 
   // The warning of the run, or on a circle the half-turn warning beside it.
   char half[160];
   const char* warning = v.warned ? o.warning : nullptr;
-  if (warning == nullptr && degrees && half_turn(o, half, sizeof half)) warning = half;
+  if (warning == nullptr && turn != nullptr && half_turn(o, *turn, half, sizeof half))
+    warning = half;
   words(out, "warning", warning, false);
   words(out, "refusal", o.refusal, true);
   std::fputs("}\n", out);

@@ -21,7 +21,9 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "design/angle.h"
 #include "design/run.h"
+#include "exact/rational.h"
 
 namespace cli {
 
@@ -49,16 +51,29 @@ struct At {
 // before "works" (null in place of the object when the length is 0); with
 // a reading, after it,
 //   "at": {"value": 3.74, "exact": "187/50", "main": 3, "line": 7, "reads": 3.7}
-// With degrees, a vernier past half the turn is warned of (half_turn),
-// unless its span is warned of already.
-void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc = nullptr,
-                const At* at = nullptr, bool degrees = false);
+// What a whole turn is worth in the answers' unit (360 degrees, 24 hours,
+// or --turn's), and how its values are written: in the angle's unit, or
+// as decimals with the length's unit after them.
+struct Turn {
+  design::Rational value;
+  bool angles;
+  design::AngleUnit unit;
+  const char* length_unit;
+};
 
-// A vernier of angles that spans more than half the turn leaves little of
-// the circle to read on: the words that say so, and true.
+// With a turn, a vernier past half of it is warned of (half_turn), unless
+// its span is warned of already; in hours, each quantity also shows its
+// value as the report does after the number:
+//   "vernier_division": {"value": 0.06666666666666667, "exact": "1/15", "shown": "= 4m"}
+void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc = nullptr,
+                const At* at = nullptr, const Turn* turn = nullptr);
+
+// A vernier that spans more than half the turn leaves little of the
+// circle to read on: the words that say so, and true.
 //   360 / 100 / 0.36 -> "the vernier spans 356°24' of the circle: try
 //                        --modulus 1 or fewer subdivisions"
-bool half_turn(const design::Outcome& o, char* out, std::size_t size);
+//   turn 2 mm, a span of 1.5 -> "the vernier spans 1.5 mm of the circle: ..."
+bool half_turn(const design::Outcome& o, const Turn& turn, char* out, std::size_t size);
 
 // Text as a JSON string, quotes included, into out[size] (cut short, still
 // closed, when it does not fit): '"', '\\' and control bytes (DEL too) escaped, and a

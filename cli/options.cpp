@@ -29,9 +29,9 @@ constexpr char kUsageHead[] =
     "  -h, --help, -V, --version  show this help, or the version, and exit\n"
     "      --json            write the design as one JSON object\n";
 constexpr char kUsageTail[] =
-    "      --unit UNIT       the unit: mm (the default), cm, in, or deg for angles\n"
+    "      --unit UNIT       the unit: mm (the default), cm, in; deg or h for angles\n"
     "      --line-width W, --text strokes  0.1 mm, 0.01 cm, 0.004 in; texts engraved\n"
-    "      --radius R        draw a circular scale of angles (30, 30mm, 3cm, 1.2in)\n"
+    "      --radius R, --turn T  draw a circle (30, 30mm, 3cm, 1.2in); T a whole turn\n"
     "      --zero Z, --clockwise, --pair  zero right/top/left/bottom; clockwise; A, B\n"
     "      --double          draw the vernier both ways from its index\n"
     "      --length L        the main scale 0 to L; --main-numbers count: 0, 1, 2\n"
@@ -147,11 +147,23 @@ int take_parts(const char*, Command* c) {
   return 0;
 }
 
+// An angle's unit named by text ("deg", "h", as design names them).
+bool angle_unit_named(const char* text, design::AngleUnit* unit) {
+  for (const auto u : {design::AngleUnit::kDegrees, design::AngleUnit::kHours}) {
+    if (std::strcmp(text, design::angle_unit_name(u)) == 0) {
+      *unit = u;
+      return true;
+    }
+  }
+  return false;
+}
+
 int take_unit(const char* arg, Command* c) {
-  c->degrees = std::strcmp(arg, "deg") == 0;
+  c->angle_unit = design::AngleUnit::kDegrees;
+  c->degrees = angle_unit_named(arg, &c->angle_unit);
   c->unit = draw::Unit::kMm;  // angles too: a table of them is measured in nothing else
   if (c->degrees || unit_named(arg, &c->unit)) return 0;
-  return wrong("unknown unit ", arg, " for --unit (mm, cm, in or deg)");
+  return wrong("unknown unit ", arg, " for --unit (mm, cm, in, deg or h)");
 }
 
 int take_line_width(const char* arg, Command* c) {
@@ -199,6 +211,11 @@ int take_main_numbers(const char* arg, Command* c) {
 
 int take_at(const char* arg, Command* c) {
   c->at.typed = arg;  // read in combination(), under the unit given anywhere
+  return 0;
+}
+
+int take_turn(const char* arg, Command* c) {
+  c->turn.typed = arg;  // read in combination(), as --at is
   return 0;
 }
 
@@ -324,6 +341,7 @@ constexpr Row kRows[] = {
     {"pair", no_argument, 0, take_pair},
     {"double", no_argument, 0, take_double},
     {"at", required_argument, 0, take_at},
+    {"turn", required_argument, 0, take_turn},
     {"scale", required_argument, 0, take_scale},
     {"quiz", required_argument, 0, take_quiz},
     {"seed", required_argument, 0, take_seed},
@@ -416,7 +434,17 @@ int refused(int got, char** argv) {
 // The options that cannot go together: 0, or the exit status after the
 // line that says why. It reads --at, whose marks depend on the unit.
 int combination(Command* c) {
-  if (c->radius.given && !c->degrees) {
+  if (c->turn.typed != nullptr && !c->radius.given) {
+    return refuse("--turn sets what a circle's whole turn is worth: give --radius too");
+  }
+  if (c->turn.typed != nullptr) {
+    if (!read_at(c->turn.typed, c->degrees, &c->turn.value, c->angle_unit) ||
+        c->turn.value.num == 0) {
+      return wrong("--turn needs a value above zero, not ", c->turn.typed, "");
+    }
+    c->turn.given = true;
+  }
+  if (c->radius.given && !c->degrees && !c->turn.given) {
     return refuse("--radius draws a circular scale of angles: give --unit deg too");
   }
   if (c->turned && !c->radius.given) {
@@ -436,7 +464,7 @@ int combination(Command* c) {
   }
   if (c->paged && c->pdf == nullptr) return refuse("--page lays out the PDF: give --pdf too");
   if (c->at.typed != nullptr) {
-    if (!read_at(c->at.typed, c->degrees, &c->at.value)) {
+    if (!read_at(c->at.typed, c->degrees, &c->at.value, c->angle_unit)) {
       return wrong("--at needs a reading of 0 or more, not ", c->at.typed, "");
     }
     c->at.given = true;
@@ -472,10 +500,10 @@ int answers(int met, int after, char** argv, Command* c) {
   for (int i = 0; i < given; ++i) {
     const char* a = c->answers[i];
     if (std::strchr(a, '\n') != nullptr) return wrong("an answer is one line, not ", a, "");
-    char words[64];
+    char words[80];
     const bool length = i != 1;  // the subdivisions are a count
-    if (length && c->degrees && design::unknown_mark(a, words, sizeof words)) {
-      char after[80];
+    if (length && c->degrees && design::unknown_mark(a, words, sizeof words, c->angle_unit)) {
+      char after[96];
       std::snprintf(after, sizeof after, ": %s", words);
       return wrong("", a, after);
     }
@@ -492,14 +520,14 @@ void put_usage(std::FILE* out) {
   std::fputs(kUsageTail, out);
 }
 
-bool read_at(const char* text, bool degrees, design::Rational* value) {
+bool read_at(const char* text, bool degrees, design::Rational* value, design::AngleUnit unit) {
   design::Angle a;
-  const design::AngleEntry e = design::read_angle(text, &a);
+  const design::AngleEntry e = design::read_angle(text, &a, unit);
   if (e != design::AngleEntry::kNotAngle && !degrees) return false;  // a length has no marks
   if (e == design::AngleEntry::kMalformed) return false;
   if (e == design::AngleEntry::kAngle) {
-    *value = a.degrees;
-    return a.degrees.known && !a.degrees.negative;
+    *value = a.value;
+    return a.value.known && !a.value.negative;
   }
   // The entry reader takes a line of its own, and reads what is not a
   // number as 0: a 0 must be typed as one.

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "design/angle.h"
 #include "draw/draw.h"
 #include "draw/pages.h"
 #include "exact/rational.h"
@@ -47,6 +48,7 @@ struct Command {
   Given hole;                        // the vernier disc's centre hole
   Given at;                          // the vernier drawn set at this reading
   Given zoom;                        // --scale: the drawing this many times true size
+  Given turn;                        // a circle's whole turn in the answers' unit (--turn)
   std::uint64_t seed = 0;            // the worksheet's seed, when seed_typed is not null
   const char* seed_typed = nullptr;  // --seed as typed (null: one is chosen and printed)
   const char* key = nullptr;         // the worksheet's answers' file (null: under the drawings)
@@ -60,11 +62,12 @@ struct Command {
   int quiz = 0;       // a worksheet of this many readings (1 to 100), 0: none
   int zero = 0;       // a circle's zero: quarter turns from the right
   int numbering = 0;  // the main numbers: 0 up, 1 down, 2 quadrants, 3 both
+  design::AngleUnit angle_unit = design::AngleUnit::kDegrees;  // with degrees: deg or h
   bool help = false;
   bool version = false;
   bool json = false;           // the design as one JSON object, not the transcript
   bool paged = false;          // --page given
-  bool degrees = false;        // --unit deg: the answers are angles
+  bool degrees = false;        // --unit deg or h: the answers are angles
   bool retrograde = false;     // the proposal read backwards: K n + 1
   bool choices = false;        // list the working spans for K = 1, 2, 3
   bool parts = false;          // the two scales as parts to cut
@@ -89,17 +92,23 @@ constexpr int kCarryOut = -1;
 //   quorvel --svg    "quorvel: option '--svg' needs an argument (try --help)" -> 2
 //   quorvel 1 2      "quorvel: 2 answers given: give MAJOR SUBDIVISIONS READING [SPAN]
 //                     (try --help)" -> 2
-//   quorvel --unit ft "quorvel: unknown unit 'ft' for --unit (mm, cm, in or deg)" -> 2
+//   quorvel --unit ft "quorvel: unknown unit 'ft' for --unit (mm, cm, in, deg or h)" -> 2
 //   quorvel --text bold "quorvel: unknown text form 'bold' for --text (font or strokes)" -> 2
 //   quorvel --modulus 0 "quorvel: --modulus needs a whole number from 1 to 1000, not '0'" -> 2
 //   quorvel --radius 30 --svg s.svg  "quorvel: --radius draws a circular scale of
-//                     angles: give --unit deg too" -> 2
+//                     angles: give --unit deg too" -> 2 (or --unit h, or --turn)
 //   quorvel --hole 3 --svg s.svg  "quorvel: --hole is the circular vernier's:
 //                     give --parts and --radius too" -> 2
 //   quorvel --main-numbers tens  "quorvel: --main-numbers is distance or count,
 //                     not 'tens'" -> 2
 //   quorvel --unit deg 1h 12 1m  "quorvel: '1h': h is not a degree, minute
-//                     or second" -> 2
+//                     or second (try --unit h)" -> 2
+//   quorvel --unit h 15d 12 1m  "quorvel: '15d': d is not an hour, minute
+//                     or second (try --unit deg)" -> 2
+//   quorvel --turn 2 2 100 0.002  "quorvel: --turn sets what a circle's whole
+//                     turn is worth: give --radius too" -> 2
+//   quorvel --turn 0 --radius 25  "quorvel: --turn needs a value above zero,
+//                     not '0'" -> 2
 //   quorvel --zero up  "quorvel: --zero is right, top, left or bottom, not 'up'" -> 2
 //   quorvel --clockwise 1 1 1  "quorvel: --zero and --clockwise turn a circular
 //                     scale: give --radius too" -> 2
@@ -126,12 +135,14 @@ constexpr int kCarryOut = -1;
 // Answers that begin with '-' follow "--": quorvel -- -1 8 -1/32.
 int parse(int argc, char** argv, Command* c);
 
-// The value of --at as the answers are typed: a decimal, a fraction or a
-// mixed number, or under --unit deg also degrees, minutes and seconds;
-// false for anything else, a value below zero, or one not held exactly.
+// The value of --at (and --turn) as the answers are typed: a decimal, a
+// fraction or a mixed number, or under --unit deg (h) also degrees (hours),
+// minutes and seconds; false for anything else, a value below zero, or one
+// not held exactly.
 //   "3.7" -> 37/10   "12-17/50" -> 617/50   "19°40'" (degrees) -> 59/3
-//   "0" -> 0   "-1", "abc", "1/0", "19°40'" (mm) -> false
-bool read_at(const char* text, bool degrees, design::Rational* value);
+//   "4h10m" (hours) -> 25/6   "0" -> 0   "-1", "abc", "1/0", "19°40'" (mm) -> false
+bool read_at(const char* text, bool degrees, design::Rational* value,
+             design::AngleUnit unit = design::AngleUnit::kDegrees);
 
 // Writes the usage, for --help: one short screen.
 //   "Usage: quorvel [OPTION]... [MAJOR SUBDIVISIONS READING [SPAN]]\n..."

@@ -11,25 +11,68 @@
 namespace design {
 namespace {
 
-enum Rank { kDegrees, kMinutes, kSeconds };
+enum Rank { kLarge, kMinutes, kSeconds };
 
 struct Mark {
   const char* text;
   Rank rank;
 };
 
-// Two apostrophes before one, so that 20'' is seconds.
-constexpr Mark kMarks[] = {
-    {"\xC2\xB0", kDegrees}, {"d", kDegrees},
-    {"D", kDegrees},        {"''", kSeconds},
-    {"\"", kSeconds},       {"\xE2\x80\xB3", kSeconds},
-    {"s", kSeconds},        {"S", kSeconds},
-    {"'", kMinutes},        {"\xE2\x80\xB2", kMinutes},
-    {"m", kMinutes},        {"M", kMinutes},
+// One unit of angle: the marks it reads (two apostrophes before one, so
+// that 20'' is seconds), the signs it writes, its turn and its words.
+struct Row {
+  Mark marks[12];
+  std::size_t mark_count;
+  const char* signs[3];  // the larger unit's, the minute's, the second's
+  std::uint32_t turn;
+  const char* name;   // on the command line
+  const char* parts;  // what the marks are
+  const char* help;   // the entry help's line
 };
 
-// Sixty minutes to the degree, sixty seconds to the minute.
-constexpr std::uint32_t kPerDegree[] = {1, 60, 3600};
+constexpr Row kUnits[] = {
+    {{{"\xC2\xB0", kLarge},
+      {"d", kLarge},
+      {"D", kLarge},
+      {"''", kSeconds},
+      {"\"", kSeconds},
+      {"\xE2\x80\xB3", kSeconds},
+      {"s", kSeconds},
+      {"S", kSeconds},
+      {"'", kMinutes},
+      {"\xE2\x80\xB2", kMinutes},
+      {"m", kMinutes},
+      {"M", kMinutes}},
+     12,
+     {"\xC2\xB0", "'", "\""},
+     360,
+     "deg",
+     "a degree, minute or second",
+     "{or degrees, minutes and seconds (e.g. 19\xC2\xB0"
+     "40' or 19d40m20s)}\n"},
+    {{{"h", kLarge},
+      {"H", kLarge},
+      {"m", kMinutes},
+      {"M", kMinutes},
+      {"s", kSeconds},
+      {"S", kSeconds}},
+     6,
+     {"h", "m", "s"},
+     24,
+     "h",
+     "an hour, minute or second",
+     "{or hours, minutes and seconds (e.g. 4h10m or 1h0m30s)}\n"},
+};
+
+const Row& row_of(AngleUnit unit) { return kUnits[unit == AngleUnit::kHours ? 1 : 0]; }
+
+// The unit whose marks an entry of the other might be in.
+AngleUnit other_of(AngleUnit unit) {
+  return unit == AngleUnit::kHours ? AngleUnit::kDegrees : AngleUnit::kHours;
+}
+
+// Sixty minutes to the larger unit, sixty seconds to the minute.
+constexpr std::uint32_t kPerLarge[] = {1, 60, 3600};
 constexpr std::uint32_t kMicro = 1000000;  // the printer's unit: a millionth of a second
 
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -55,8 +98,9 @@ const char* scan_number(const char* p, bool* point) {
 
 // One past the mark at p, or null when there is none. The comparison stops
 // at the first character that differs, the end of the text among them.
-const char* scan_mark(const char* p, Rank* rank) {
-  for (const Mark& mark : kMarks) {
+const char* scan_mark(const char* p, const Row& unit, Rank* rank) {
+  for (std::size_t i = 0; i < unit.mark_count; ++i) {
+    const Mark& mark = unit.marks[i];
     const char* q = p;
     const char* m = mark.text;
     while (*m != '\0' && *q == *m) {
@@ -91,11 +135,11 @@ bool whole_under_sixty(const char* p) {
 }
 
 // A number, white space, a mark; one past the mark, or null.
-const char* scan_part(const char* p, Part* part) {
+const char* scan_part(const char* p, const Row& unit, Part* part) {
   part->number = p;
   const char* q = scan_number(p, &part->point);
   if (q == nullptr) return nullptr;
-  q = scan_mark(skip_space(q), &part->rank);
+  q = scan_mark(skip_space(q), unit, &part->rank);
   if (q == nullptr) return nullptr;
   part->under_sixty = whole_under_sixty(p);
   return q;
@@ -119,14 +163,14 @@ Angle value_of(const Part* parts, int count, bool negative) {
   Angle a;
   double parts_sum = 0.0;
   for (int i = 0; i < count; ++i) {
-    const std::uint32_t per = kPerDegree[parts[i].rank];
+    const std::uint32_t per = kPerLarge[parts[i].rank];
     Rational v;
     read_exact(parts[i].number, &v);
-    a.degrees = sum(a.degrees, quotient(v, whole(per)));
+    a.value = sum(a.value, quotient(v, whole(per)));
     parts_sum += quorvel::decimal(parts[i].number) / per;
   }
-  if (negative && a.degrees.num != 0) a.degrees.negative = !a.degrees.negative;
-  a.real = a.degrees.known ? design::real(a.degrees) : (negative ? -parts_sum : parts_sum);
+  if (negative && a.value.num != 0) a.value.negative = !a.value.negative;
+  a.real = a.value.known ? design::real(a.value) : (negative ? -parts_sum : parts_sum);
   return a;
 }
 
@@ -145,20 +189,27 @@ void append_whole(char* buf, std::size_t* n, std::uint64_t v, int width) {
 
 }  // namespace
 
-AngleEntry read_angle(const char* text, Angle* value) {
+Rational turn_of(AngleUnit unit) { return whole(row_of(unit).turn); }
+
+const char* angle_unit_name(AngleUnit unit) { return row_of(unit).name; }
+
+const char* angle_entry_help(AngleUnit unit) { return row_of(unit).help; }
+
+AngleEntry read_angle(const char* text, Angle* value, AngleUnit unit) {
   if (text == nullptr) return AngleEntry::kNotAngle;
+  const Row& row = row_of(unit);
   const char* p = skip_space(text);
   const bool negative = *p == '-';
   if (negative) p = skip_space(p + 1);
   Part parts[3];
   int count = 0;
-  p = scan_part(p, &parts[0]);
+  p = scan_part(p, row, &parts[0]);
   if (p == nullptr) return AngleEntry::kNotAngle;
   for (count = 1;; ++count) {
     p = skip_space(p);
     if (*p == '\0') break;
     if (count == 3) return AngleEntry::kMalformed;
-    p = scan_part(p, &parts[count]);
+    p = scan_part(p, row, &parts[count]);
     if (p == nullptr) return AngleEntry::kMalformed;
   }
   if (!well_formed(parts, count)) return AngleEntry::kMalformed;
@@ -166,31 +217,45 @@ AngleEntry read_angle(const char* text, Angle* value) {
   return AngleEntry::kAngle;
 }
 
-bool unknown_mark(const char* text, char* out, std::size_t size) {
-  if (text == nullptr || read_angle(text, nullptr) != AngleEntry::kNotAngle) return false;
+bool unknown_mark(const char* text, char* out, std::size_t size, AngleUnit unit) {
+  if (text == nullptr || read_angle(text, nullptr, unit) != AngleEntry::kNotAngle) return false;
   bool point = false;
   const char* p = scan_number(skip_space(text), &point);
   if (p == nullptr) return false;
   p = skip_space(p);
-  const char* letters = p;
-  while (is_letter(*p)) ++p;
-  if (p == letters) return false;
-  const bool exponent = (*letters == 'e' || *letters == 'E') &&
-                        (quorvel::is_digit(letters[1]) || letters[1] == '+' || letters[1] == '-');
-  if (exponent) return false;
+  const char* mark = p;
+  // An angle of the other unit: its first mark, whatever it is, and the
+  // unit it belongs to.
+  const AngleUnit other = other_of(unit);
+  Rank rank = kLarge;
+  const char* hint = "";
+  char try_other[32];
+  if (read_angle(text, nullptr, other) == AngleEntry::kAngle) {
+    p = scan_mark(p, row_of(other), &rank);
+    std::snprintf(try_other, sizeof try_other, " (try --unit %s)", row_of(other).name);
+    hint = try_other;
+  } else {
+    while (is_letter(*p)) ++p;
+    if (p == mark) return false;
+    const bool exponent = (*mark == 'e' || *mark == 'E') &&
+                          (quorvel::is_digit(mark[1]) || mark[1] == '+' || mark[1] == '-');
+    if (exponent) return false;
+  }
   constexpr int kMost = 16;  // enough to name a unit
-  const int n = static_cast<int>(p - letters);
-  std::snprintf(out, size, "%.*s is not a degree, minute or second", n < kMost ? n : kMost,
-                letters);
+  const int n = static_cast<int>(p - mark);
+  std::snprintf(out, size, "%.*s is not %s%s", n < kMost ? n : kMost, mark, row_of(unit).parts,
+                hint);
   return true;
 }
 
-Dms dms(char* out, std::size_t size, const Rational& degrees) {
+Dms dms(char* out, std::size_t size, const Rational& value, AngleUnit unit) {
+  const Rational& degrees = value;  // or hours: the larger unit
+  const Row& row = row_of(unit);
   if (size > 0) out[0] = '\0';
   if (!degrees.known) return Dms::kNone;
   // The angle in millionths of a second, rounded: halves up, on the magnitude.
   // (Below 2^64 degrees, that is below 2^96: 128 bits hold it.)
-  quorvel::U128 u = quorvel::product(degrees.num, std::uint64_t{kPerDegree[kSeconds]} * kMicro);
+  quorvel::U128 u = quorvel::product(degrees.num, std::uint64_t{kPerLarge[kSeconds]} * kMicro);
   std::uint64_t rem = 0;
   quorvel::U128 q = quorvel::divide(u, degrees.den, &rem);
   const bool exact = rem == 0;
@@ -211,12 +276,12 @@ Dms dms(char* out, std::size_t size, const Rational& degrees) {
   if (degrees.negative && (d || m != 0 || s != 0 || micro != 0)) append(buf, &n, "-");
   if (d) {
     append_whole(buf, &n, degrees_part, 1);
-    append(buf, &n, "\xC2\xB0");
+    append(buf, &n, row.signs[kLarge]);
   }
   const bool seconds = s != 0 || micro != 0;
   if (m != 0 || (d && seconds)) {
     append_whole(buf, &n, m, 1);
-    append(buf, &n, "'");
+    append(buf, &n, row.signs[kMinutes]);
   }
   if (seconds) {
     append_whole(buf, &n, s, 1);
@@ -229,13 +294,18 @@ Dms dms(char* out, std::size_t size, const Rational& degrees) {
       append(buf, &n, ".");
       append_whole(buf, &n, micro, width);
     }
-    append(buf, &n, "\"");
+    append(buf, &n, row.signs[kSeconds]);
   }
-  if (n == 0) append(buf, &n, "0\xC2\xB0");
+  if (n == 0) {
+    append(buf, &n, "0");
+    append(buf, &n, row.signs[kLarge]);
+  }
   if (size > 0) std::snprintf(out, size, "%s", buf);
   return exact ? Dms::kExact : Dms::kRounded;
 }
 
-Dms dms(char* out, std::size_t size, double degrees) { return dms(out, size, shortest(degrees)); }
+Dms dms(char* out, std::size_t size, double value, AngleUnit unit) {
+  return dms(out, size, shortest(value), unit);
+}
 
 }  // namespace design

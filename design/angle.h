@@ -1,9 +1,13 @@
-// angle: angles in degrees, minutes and seconds, read and written exactly.
+// angle: angles in degrees, minutes and seconds, or in hours, minutes and
+// seconds of time, read and written exactly.
 //
 // An instrument reads 20 seconds, not 0.0055556 of a degree: 20" is exactly
-// 1/180 of a degree, and a span of 59 twentieths is exactly 19°40'. Entries
-// are read to their exact value in degrees, and exact values are written back
-// in the same units, with nothing rounded that need not be.
+// 1/180 of a degree, and a span of 59 twentieths is exactly 19°40'. A
+// setting circle in right ascension reads 1 minute of time, 1/60 of an hour,
+// 24 hours to the turn. Entries are read to their exact value in their unit
+// (degrees or hours), and exact values are written back in the same units,
+// with nothing rounded that need not be. Each unit is a row of one table
+// (angle.cpp): its marks, the signs it is written with, its turn.
 #ifndef DESIGN_ANGLE_H
 #define DESIGN_ANGLE_H
 
@@ -13,13 +17,32 @@
 
 namespace design {
 
+// The unit of an angle: sixty minutes to the larger unit, sixty seconds to
+// the minute.
+enum class AngleUnit {
+  kDegrees,  // 360 to the turn
+  kHours,    // 24 to the turn (1 h = 15 degrees)
+};
+
+// The unit's turn: 360 or 24.
+Rational turn_of(AngleUnit unit);
+
+// The unit's name on the command line: "deg", "h".
+const char* angle_unit_name(AngleUnit unit);
+
+// The entry help's line for the unit's forms, as the length prompt shows it:
+//   "{or degrees, minutes and seconds (e.g. 19°40' or 19d40m20s)}"
+//   "{or hours, minutes and seconds (e.g. 4h10m or 1h0m30s)}"
+const char* angle_entry_help(AngleUnit unit);
+
 // An angle entry is a text whose first number is followed by a unit mark:
 //   white space, an optional '-' (for the whole angle) and white space, then
 //   parts: a number, optional white space, a mark; white space between parts
 //   and after the last. A number is digits with an optional point (a digit on
 //   at least one side of it); no sign, no exponent.
-// Marks: degrees the sign ° (UTF-8 C2 B0), d or D; minutes ' or ′ (U+2032),
-// m or M; seconds " or ″ (U+2033), '' (two apostrophes), s or S.
+// Marks in degrees: degrees the sign ° (UTF-8 C2 B0), d or D; minutes ' or
+// ′ (U+2032), m or M; seconds " or ″ (U+2033), '' (two apostrophes), s or S.
+// In hours: hours h or H; minutes m or M; seconds s or S.
 // A text whose first number is not followed by a mark (1.5, 1/180, 1-1/2,
 // abc, the empty text, a null text) is no angle entry: it is read as a length is.
 enum class AngleEntry {
@@ -33,7 +56,7 @@ enum class AngleEntry {
 };
 
 struct Angle {
-  Rational degrees;  // exact; not known when a number has too many digits to hold
+  Rational value;  // exact, in the unit; not known when a number has too many digits to hold
   // The 64-bit real nearest it; when the exact value is not known, the
   // parts' reals added as reals (each rounded).
   double real = 0.0;
@@ -44,17 +67,28 @@ struct Angle {
 //   "19°40.5'" -> 787/40     "0°0'20.25\"" -> 9/1600     "90'" -> 3/2
 //   "1.5", "1/180", "1-1/2", "abc", "" -> kNotAngle
 //   "1°60'", "30'1°", "1.5°30'", "19°40", "1°°", "1°x", "1°-30'" -> kMalformed
+// In hours:
+//   "1h" -> 1   "30m" -> 1/2   "20s" -> 1/180   "4h10m" -> 25/6
+//   "1h0m30s" -> 121/120   "1.5h" -> 3/2   "1°", "1d", "30'" -> kNotAngle
 // A null value only tells what the text is.
-AngleEntry read_angle(const char* text, Angle* value);
+AngleEntry read_angle(const char* text, Angle* value, AngleUnit unit = AngleUnit::kDegrees);
 
-// The letters after an entry's first number when they are no mark an angle
-// takes (a unit typed to the wrong question, or to the wrong --unit): the
-// words that say so go into out (size bytes, cut short to fit), and the
-// result is true. An exponent (1e5) is a number's, not a unit's.
-//   "1h" -> "h is not a degree, minute or second"   "4h10m" -> the same
+// The letters after an entry's first number when they are no mark the
+// unit's angle takes (a unit typed to the wrong question, or to the wrong
+// --unit): the words that say so go into out (size bytes, cut short to
+// fit), and the result is true. When the entry is an angle of the other
+// unit, its first mark is named (a sign too) and the other unit suggested.
+// An exponent (1e5) is a number's, not a unit's.
+//   "1h" -> "h is not a degree, minute or second (try --unit h)"
+//   "4h10m" -> the same
 //   "1.5 in" -> "in is not a degree, minute or second"
 //   "1d", "19d40m", "1", "1e5", "1/2", "abc", "" -> false
-bool unknown_mark(const char* text, char* out, std::size_t size);
+// In hours:
+//   "1d" -> "d is not an hour, minute or second (try --unit deg)"
+//   "19°40'" -> "° is not an hour, minute or second (try --unit deg)"
+//   "1h", "30m", "1.5 in" (-> "in is not an hour, minute or second") ...
+bool unknown_mark(const char* text, char* out, std::size_t size,
+                  AngleUnit unit = AngleUnit::kDegrees);
 
 // What dms wrote.
 enum class Dms {
@@ -79,13 +113,17 @@ constexpr std::size_t kDmsSize = 64;
 //   1/7 -> "8'34.285714\"" (kRounded)       1801/360 -> "5°0'10\""
 //   1 - 1/36000000000 (59'59.9999999") -> "1°" (kRounded)
 //   9/1600 -> "20.25\""
-Dms dms(char* out, std::size_t size, const Rational& degrees);
+// In hours the signs are h, m and s, and zero is "0h":
+//   25/6 -> "4h10m"   1/15 -> "4m"   20/9 -> "2h13m20s"   121/120 -> "1h0m30s"
+//   1/27 -> "2m13.333333s" (kRounded)
+Dms dms(char* out, std::size_t size, const Rational& value,
+        AngleUnit unit = AngleUnit::kDegrees);
 
 // The same for a real with no exact value to hand: dms of the shortest
 // decimal that reads back as x (exact/rational.h).
 //   0.32777777777777778 -> "19'40\"" (kRounded)   0.5 -> "30'" (kExact)
 //   inf, NaN -> "" (kNone)
-Dms dms(char* out, std::size_t size, double degrees);
+Dms dms(char* out, std::size_t size, double value, AngleUnit unit = AngleUnit::kDegrees);
 
 }  // namespace design
 

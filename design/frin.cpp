@@ -76,9 +76,9 @@ void plain_entry(const char* line, char* out, std::size_t size) {
 
 }  // namespace
 
-void say_unknown_mark(const char* line) {
-  char words[64];
-  if (!unknown_mark(line, words, sizeof words)) return;
+void say_unknown_mark(const char* line, AngleUnit unit) {
+  char words[80];
+  if (!unknown_mark(line, words, sizeof words, unit)) return;
   char entry[kLine];
   plain_entry(line, entry, sizeof entry);
   std::fflush(quorvel::out_stream());
@@ -128,16 +128,13 @@ double entry_value(char* line, Rational* exact) {
 }
 
 double frin(const char* prompt, double def, const Rational& def_exact, Rational* exact,
-            bool angles) {
+            bool angles, AngleUnit unit) {
   char text[400];  // "%.6lf" of the largest double takes 316
   quorvel::realfmt(text, sizeof text, "%.6lf", def);
   quorvel::put("\ndefault = ");
   quorvel::put(text);
   quorvel::put("\n{[d].dd or [d-]d/d (e.g. 1.5 or 1-1/2)}\n");
-  if (angles)
-    quorvel::put(
-        "{or degrees, minutes and seconds (e.g. 19\xC2\xB0"
-        "40' or 19d40m20s)}\n");
+  if (angles) quorvel::put(angle_entry_help(unit));
   quorvel::put(prompt);
   quorvel::put(" ? ");
   char line[kLine];
@@ -150,14 +147,14 @@ double frin(const char* prompt, double def, const Rational& def_exact, Rational*
   if (n < 0) return 0.0;  // too long to be a length: not a number
   if (angles) {
     Angle a;
-    switch (read_angle(line, &a)) {
+    switch (read_angle(line, &a, unit)) {
       case AngleEntry::kAngle:
-        *exact = a.degrees.known ? a.degrees : shortest(a.real);
+        *exact = a.value.known ? a.value : shortest(a.real);
         return a.real;
       case AngleEntry::kMalformed:
         return 0.0;  // *exact is 0 already
       case AngleEntry::kNotAngle:
-        say_unknown_mark(line);
+        say_unknown_mark(line, unit);
         break;
     }
   }

@@ -3,6 +3,7 @@
 #ifndef DESIGN_FRIN_H
 #define DESIGN_FRIN_H
 
+#include "design/angle.h"
 #include "exact/rational.h"
 
 namespace design {
@@ -15,20 +16,21 @@ namespace design {
 // characters is read to its end and counts as text that is not a number: 0.
 //   frin("distance ...", 0.03125, Rational{true, false, 1, 32}, &exact, false)
 // With angles true, an entry in degrees, minutes and seconds (read_angle,
-// design/angle.h) gives its value too, and the entry help names those forms
-// on a line of its own after the usual one:
+// design/angle.h; or in hours, minutes and seconds, by unit) gives its
+// value too, and the entry help names those forms on a line of its own
+// after the usual one:
 //   "{or degrees, minutes and seconds (e.g. 19°40' or 19d40m20s)}"
 // An angle entry that is not well formed is not a number: 0. Any other line
 // is read as a length is.
 //   "19°40'" -> 59/3   "20\"" -> 1/180   "1/180" -> 1/180   "19°40" -> 0
 double frin(const char* prompt, double def, const Rational& def_exact, Rational* exact,
-            bool angles);
+            bool angles, AngleUnit unit = AngleUnit::kDegrees);
 
 // When an angle's entry has letters no angle's mark is (unknown_mark,
 // design/angle.h), one line on standard error, after the output so far,
 // saying so; the entry is read as it is all the same.
-//   "1h" -> "quorvel: '1h': h is not a degree, minute or second"
-void say_unknown_mark(const char* line);
+//   "1h" -> "quorvel: '1h': h is not a degree, minute or second (try --unit h)"
+void say_unknown_mark(const char* line, AngleUnit unit = AngleUnit::kDegrees);
 
 // The value of a length entry, a decimal or a fraction:
 //   "1.5" -> 1.5   "3/8" -> 0.375   "1-1/2" -> 1.5   "1 - 3 / 8" -> 1.375

@@ -13,17 +13,16 @@ namespace {
 
 // The marks before an angle in degrees, minutes and seconds: equal to the
 // value, or equal to it rounded to a millionth of a second.
-constexpr char kExactly[] = " = ";
-constexpr char kRoundly[] = " \xE2\x89\x88 ";  // U+2248, almost equal to
+constexpr char kExactly[] = "= ";
+constexpr char kRoundly[] = "\xE2\x89\x88 ";  // U+2248, almost equal to
 
-// " = 19°40'" for an angle, its exact value when known (else the shortest
-// decimal of the real); nothing for lengths or a value with no angle.
-void put_angle(const Rational& exact, double value, bool degrees) {
+// " = 19°40'" for an angle; nothing for lengths or a value with no angle.
+void put_angle(const Rational& exact, double value, bool degrees, AngleUnit unit) {
   if (!degrees) return;
-  char text[kDmsSize];
-  const Dms d = exact.known ? dms(text, sizeof text, exact) : dms(text, sizeof text, value);
-  if (d == Dms::kNone) return;
-  quorvel::put(d == Dms::kExact ? kExactly : kRoundly);
+  char text[kDmsSize + sizeof kRoundly];
+  angle_shown(exact, value, unit, text, sizeof text);
+  if (text[0] == '\0') return;
+  quorvel::put(" ");
   quorvel::put(text);
 }
 
@@ -36,19 +35,31 @@ void put_length(double length) {
 
 }  // namespace
 
+// Its exact value when known, else the shortest decimal of the real.
+void angle_shown(const Rational& exact, double value, AngleUnit unit, char* out,
+                 std::size_t size) {
+  if (size > 0) out[0] = '\0';
+  char text[kDmsSize];
+  const Dms d =
+      exact.known ? dms(text, sizeof text, exact, unit) : dms(text, sizeof text, value, unit);
+  if (d == Dms::kNone) return;
+  std::snprintf(out, size, "%s%s", d == Dms::kExact ? kExactly : kRoundly, text);
+}
+
 // A report line: the words, the length to four places (and as an angle), a
 // line feed.
-void report(const char* words, double length, const Rational& exact, bool degrees) {
+void report(const char* words, double length, const Rational& exact, bool degrees,
+            AngleUnit unit) {
   quorvel::put(words);
   put_length(length);
-  put_angle(exact, length, degrees);
+  put_angle(exact, length, degrees, unit);
   quorvel::put("\n");
 }
 
 // The working spans for K = 1, 2 and 3, each once, after a heading; nothing
 // when none works.
 //   K = 2 direct: span 39.0000, vernier division 1.9500
-void list_choices(const Rational& mdiv, int nvern, bool degrees) {
+void list_choices(const Rational& mdiv, int nvern, bool degrees, AngleUnit unit) {
   const Choices c = choices(mdiv, nvern);
   std::int64_t listed[kChoices];
   int count = 0;
@@ -65,11 +76,11 @@ void list_choices(const Rational& mdiv, int nvern, bool degrees) {
     quorvel::put(": span ");
     const double span = real(p.span);
     put_length(span);
-    put_angle(p.span, span, degrees);
+    put_angle(p.span, span, degrees, unit);
     quorvel::put(", vernier division ");
     const double division = real(p.vdiv);
     put_length(division);
-    put_angle(p.vdiv, division, degrees);
+    put_angle(p.vdiv, division, degrees, unit);
     quorvel::put("\n");
   }
 }

@@ -129,15 +129,15 @@ bool angle_span_answered(State& s) {
   if (quorvel::answer(line, sizeof line) <= 0) return false;
   Angle a;
   double d = 0.0;
-  switch (read_angle(line, &a)) {
+  switch (read_angle(line, &a, s.setup.angle_unit)) {
     case AngleEntry::kAngle:
       s.v.vspan = a.real;
-      s.o.span = a.degrees.known ? a.degrees : shortest(a.real);
+      s.o.span = a.value.known ? a.value : shortest(a.real);
       return true;
     case AngleEntry::kMalformed:
       return false;
     case AngleEntry::kNotAngle:
-      say_unknown_mark(line);
+      say_unknown_mark(line, s.setup.angle_unit);
       break;
   }
   if (quorvel::decval(line, &d) == nullptr) return false;
@@ -176,15 +176,17 @@ constexpr Rational kLeastExact{true, false, 1, 32};
 bool ask(State& s) {
   Values& v = s.v;
   const bool degrees = s.setup.degrees;
+  const AngleUnit unit = s.setup.angle_unit;
   quorvel::put("QUORVEL\n");
   v.major = frin("distance spanned by one major division on main scale", 1.0, kMajorExact,
-                 &s.o.major, degrees);
+                 &s.o.major, degrees, unit);
   quorvel::vin("number of subdivisions of one major division on main scale", &v.nsub, "d", 8.0, "");
   v.least = frin("distance measured by one division on vernier scale", 0.03125, kLeastExact,
-                 &s.o.least, degrees);
+                 &s.o.least, degrees, unit);
   nrf(v.least);
   if (degrees) {
-    report("distance measured by one division on vernier scale = ", v.least, s.o.least, degrees);
+    report("distance measured by one division on vernier scale = ", v.least, s.o.least, degrees,
+           unit);
   }
   if (v.nsub == 0) return refuse(s, "number of subdivisions must not be zero"), false;
   v.mdiv = v.major / v.nsub;
@@ -195,7 +197,7 @@ bool ask(State& s) {
   s.ratio = v.mdiv / v.least;
   if (!whole_count(s)) return refuse(s, "number of vernier subdivisions not an integer"), false;
 
-  report("\ndistance spanned by one division on main scale = ", v.mdiv, s.o.mdiv, degrees);
+  report("\ndistance spanned by one division on main scale = ", v.mdiv, s.o.mdiv, degrees, unit);
   nrf(v.mdiv);
   char count[8];  // "-32768" and the end
   std::snprintf(count, sizeof count, "%d", v.nvern);
@@ -222,7 +224,7 @@ bool propose_span(State& s, Direction* proposed) {
     s.o.beyond = true;
     return false;
   }
-  if (s.setup.choices && v.nsub >= 1) list_choices(s.o.mdiv, v.nvern, s.setup.degrees);
+  if (s.setup.choices && v.nsub >= 1) list_choices(s.o.mdiv, v.nvern, s.setup.degrees, s.setup.angle_unit);
   if (how == Chosen::kChosen) {
     v.proposal = real(chosen.span);
     s.o.proposal = chosen.span;
@@ -236,7 +238,7 @@ bool propose_span(State& s, Direction* proposed) {
     return refuse(s, "distance spanned by vernier scale out of range"), false;
   }
   report("\na typical vernier scale would span a distance of ", v.vspan, s.o.proposal,
-         s.setup.degrees);
+         s.setup.degrees, s.setup.angle_unit);
   if (s.setup.degrees) {
     v.typed_span = angle_span_answered(s);
   } else {
@@ -258,7 +260,7 @@ void judge(State& s, Direction proposed) {
   v.vdiv = v.vspan / v.nvern;
   s.o.vdiv = quotient(s.o.span, whole(v.nvern));
   report("\ndistance spanned by one division on vernier scale = ", v.vdiv, s.o.vdiv,
-         s.setup.degrees);
+         s.setup.degrees, s.setup.angle_unit);
   nrf(v.vdiv);
   v.reported = true;
   fit_span(s, proposed, s.o.span);

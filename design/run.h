@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "design/angle.h"
 #include "design/modulus.h"
 #include "design/values.h"
 #include "exact/rational.h"
@@ -31,10 +32,11 @@ struct Setup {
   Rational min_pitch;
   // After the count, list the working spans for K = 1, 2 and 3.
   bool choices = false;
-  // The lengths are angles in degrees: the length prompts and the span
-  // prompt also take degrees, minutes and seconds (design/angle.h), and each
-  // reported angle is also shown so.
+  // The lengths are angles in degrees (or hours, by angle_unit): the length
+  // prompts and the span prompt also take degrees, minutes and seconds
+  // (design/angle.h), and each reported angle is also shown so.
   bool degrees = false;
+  AngleUnit angle_unit = AngleUnit::kDegrees;
 };
 
 // The words before the reading when a typed span makes no working vernier.

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <initializer_list>
 
 #include "draw/circle.h"
 #include "draw/labels.h"
+#include "draw/reading.h"
 #include "draw/sheet.h"
 #include "draw/text.h"
 #include "exact/muldiv.h"
@@ -14,20 +16,27 @@
 namespace draw {
 namespace {
 
+constexpr char kTooManyDigits[] = "the design's exact values have too many digits to draw";
+
 // A circle's main scale: the whole circle when the straight scale's range
 // would reach 360 degrees, lines 0 up to the last before 360, else the
 // straight scale's lines. A vernier of a whole turn or more would lie over
 // itself.
 const char* set_arc(Plan* p) {
-  if (compare_scaled(p->vspan, 1, Frac{false, 360, 1}, 1) >= 0)
-    return "the vernier of a circular scale must span less than 360 degrees";
+  Frac vspan{};
+  Frac mdiv{};
+  if (!angle_of(p->vspan, p->turn, &vspan) || !angle_of(p->mdiv, p->turn, &mdiv))
+    return kTooManyDigits;
+  if (compare_scaled(vspan, 1, Frac{false, 360, 1}, 1) >= 0) {
+    return p->turn.num != 0 ? "the vernier of a circular scale must span less than one turn"
+                            : "the vernier of a circular scale must span less than 360 degrees";
+  }
   const auto range = static_cast<std::uint64_t>(p->last_main - p->first_main);
-  if (compare_scaled(p->mdiv, range, Frac{false, 360, 1}, 1) < 0) return nullptr;
+  if (compare_scaled(mdiv, range, Frac{false, 360, 1}, 1) < 0) return nullptr;
   // The lines below 360 degrees: 0 .. ceil(360 / mdiv) - 1, no more than
   // the straight scale's, as range * mdiv reaches 360.
   std::uint64_t rest = 0;
-  const quorvel::U128 whole_part =
-      quorvel::divide(quorvel::product(360, p->mdiv.den), p->mdiv.num, &rest);
+  const quorvel::U128 whole_part = quorvel::divide(quorvel::product(360, mdiv.den), mdiv.num, &rest);
   p->full_circle = true;
   p->first_main = 0;
   p->last_main = static_cast<long>(whole_part.lo) - (rest == 0 ? 1 : 0);
@@ -50,29 +59,27 @@ void take(Box* b, double x, double y) {
 
 Box sector_box(const Plan& p, double r0, double r1) {
   if (p.full_circle || (p.parts && p.full_ring)) return Box{-r1, -r1, r1, r1};
-  const double mdiv = static_cast<double>(p.mdiv.num) / static_cast<double>(p.mdiv.den);
+  const double mdiv = angle_real(p, p.mdiv);
   double a0 = static_cast<double>(p.first_main) * mdiv;
   double a1 = static_cast<double>(p.last_main) * mdiv;
-  Direction start = direction(p.first_main, p.mdiv);
-  Direction end = direction(p.last_main, p.mdiv);
-  const double back = -static_cast<double>(p.vspan.num) / static_cast<double>(p.vspan.den);
+  Direction start = direction(p.first_main, p.mdiv, p.turn);
+  Direction end = direction(p.last_main, p.mdiv, p.turn);
+  const double back = -angle_real(p, p.vspan);
   if ((p.retrograde || p.twofold) &&
       back < a0) {  // the vernier reaches back past the main scale's start
     a0 = back;
-    start = direction(-p.nvern, p.vdiv);
+    start = direction(-p.nvern, p.vdiv, p.turn);
   }
   if (p.parts) {  // the ring's ends, past the lines
     a0 = p.ring_from;
     a1 = p.ring_to;
     start = Direction{std::cos(a0 * kRadian), std::sin(a0 * kRadian)};
     end = Direction{std::cos(a1 * kRadian), std::sin(a1 * kRadian)};
-  } else if (const double vspan =
-                 static_cast<double>(p.vspan.num) / static_cast<double>(p.vspan.den);
-             vspan > a1) {
+  } else if (const double vspan = angle_real(p, p.vspan); vspan > a1) {
     // A length may end short of a typed span: the vernier's last line is
     // then the sector's end.
     a1 = vspan;
-    end = direction(1, p.vspan);
+    end = direction(1, p.vspan, p.turn);
   }
   Box b{r0 * start.cos, r0 * start.sin, r0 * start.cos, r0 * start.sin};
   for (const Direction& d : {start, end}) {
@@ -127,7 +134,7 @@ const char* set_hole(const Sheet& sheet, const design::Rational& zoom, Plan* p) 
 void set_ring(double main_reach, Plan* p) {
   const auto margin = static_cast<double>(sized(*p, kPartMargin));
   p->ring_outer = p->main_label_r + main_reach + margin;
-  const double mdiv = static_cast<double>(p->mdiv.num) / static_cast<double>(p->mdiv.den);
+  const double mdiv = angle_real(*p, p->mdiv);
   const double a0 = static_cast<double>(p->first_main) * mdiv;
   const double a1 = static_cast<double>(p->last_main) * mdiv;
   const double by_lines = std::asin(std::fmin(1.0, margin / p->radius));
@@ -138,7 +145,42 @@ void set_ring(double main_reach, Plan* p) {
   p->ring_to = a1 + pad;
 }
 
+// Each vernier line's value has its angle (the main lines' are multiples
+// of the division's, which set_arc tried): a set vernier's values are sums.
+const char* every_angle(const Plan& p) {
+  if (p.turn.num == 0) return nullptr;
+  for (const bool back : {false, true}) {
+    if (back && !p.twofold) continue;
+    for (long i = 0; i <= p.nvern; ++i) {
+      Frac v{};
+      Frac angle{};
+      if (!vernier_at(p, i, &v, back) || !angle_of(v, p.turn, &angle)) return kTooManyDigits;
+    }
+  }
+  return nullptr;
+}
+
+// The words for a pair on less than the whole circle: its length is the
+// turn's value.
+const char* whole_circle(Plan* p) {
+  if (p->turn.num == 0) return "a pair of verniers needs the whole circle: give --length 360";
+  char turn[48];  // decimal_text fits in 48
+  Frac f{};
+  if (!to_frac(p->turn, &f)) return kTooManyDigits;
+  decimal_text(f, turn, sizeof turn);
+  std::snprintf(p->refusal, sizeof p->refusal,
+                "a pair of verniers needs the whole circle: give --length %s", turn);
+  return p->refusal;
+}
+
 }  // namespace
+
+double angle_real(const Plan& p, const Frac& v) {
+  Frac angle{};
+  if (!angle_of(v, p.turn, &angle)) return 0;
+  const double a = static_cast<double>(angle.num) / static_cast<double>(angle.den);
+  return angle.negative ? -a : a;
+}
 
 // A circular scale's radii, centre, parts and sheet.
 const char* set_circle(const Sheet& sheet, Plan* p) {
@@ -152,12 +194,12 @@ const char* set_circle(const Sheet& sheet, Plan* p) {
   p->radius = design::real(micro);
   if (!std::isfinite(p->radius) || p->radius > kMaxRadius) return p->unit->too_wide;
   if (const char* why = set_arc(p)) return why;
-  if (p->pair && !p->full_circle)
-    return "a pair of verniers needs the whole circle: give --length 360";
-  const bool main_angles = !p->count_numbers;
+  if (const char* why = every_angle(*p)) return why;
+  if (p->pair && !p->full_circle) return whole_circle(p);
+  const bool main_angles = p->angular && !p->count_numbers;
   const std::int64_t main_reach =
       reach(*p, widest_label(p->last_main, p->main_value, main_angles, *p));
-  const std::int64_t vernier_reach = reach(*p, widest_label(p->nvern, p->least, true, *p));
+  const std::int64_t vernier_reach = reach(*p, widest_label(p->nvern, p->least, p->angular, *p));
   const auto ring = static_cast<double>(sized(*p, kMajorLine + kRingGap));
   p->main_label_r = p->radius + ring + static_cast<double>(main_reach);
   p->vernier_label_r = p->radius - ring - static_cast<double>(vernier_reach);

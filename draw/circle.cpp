@@ -65,6 +65,14 @@ Direction first_octant(const Angle& a) {
   return Direction{std::cos(radians), std::sin(radians)};
 }
 
+design::Rational rational(const Frac& f) {
+  design::Rational r;
+  r.negative = f.negative;
+  r.num = f.num;
+  r.den = f.den;
+  return r;
+}
+
 }  // namespace
 
 Direction direction(std::int64_t k, const Frac& f) {
@@ -85,6 +93,22 @@ Direction direction(std::int64_t k, const Frac& f) {
     default:
       return d;
   }
+}
+
+bool angle_of(const Frac& v, const design::Rational& turn, Frac* degrees) {
+  if (turn.known && turn.num == 0) {
+    *degrees = v;
+    return true;
+  }
+  return to_frac(design::quotient(design::product(rational(v), design::whole(360)), turn), degrees);
+}
+
+Direction direction(std::int64_t k, const Frac& v, const design::Rational& turn) {
+  Frac degrees{};
+  if (angle_of(v, turn, &degrees)) return direction(k, degrees);
+  const double a =
+      static_cast<double>(k) * design::real(rational(v)) * 360 / design::real(turn) * kRadian;
+  return Direction{std::cos(a), std::sin(a)};
 }
 
 Direction turned(const Direction& d, int zero, bool clockwise) {

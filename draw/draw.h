@@ -88,6 +88,12 @@ enum class TextForm { kFont, kStrokes };
 // A circular scale (radius above zero) is a scale of angles in degrees,
 // drawn about one centre: the radius is that of the edge the two scales
 // share, in the sheet's unit. Zero, the default, draws the scale straight.
+// A turn says what a whole turn of the answers is worth: 24 (hours), 720
+// (a sextant's arc, reading twice its angle), 2 (a 2 mm lead screw's dial);
+// a value v then stands at the angle v * 360 / turn (draw/circle.h), and
+// the values are numbered as the answers are: in hours, minutes and seconds
+// with hours, in the answers' unit of length (answers_unit) when they are
+// not angles.
 struct Sheet {
   Unit unit;
   design::Rational line_width;  // from 0.000001 to 10 mm (1 cm, 0.4 in)
@@ -113,6 +119,9 @@ struct Sheet {
   int question = 0;            // set, as question k of a worksheet: its reading not shown
   bool angles = false;         // the answers are angles, drawn or not (the reading's words)
   TextForm text = TextForm::kFont;
+  design::Rational turn{};     // one full turn in the answers' unit; zero: 360 (degrees)
+  bool hours = false;          // the angles are in hours, minutes and seconds of time
+  Unit answers_unit = Unit::kMm;  // a circle's values' unit when they are no angles
 };
 
 // 0.1 mm, 0.01 cm, 0.004 in.
@@ -147,6 +156,7 @@ struct Plan;
 //     -> "the vernier set at the reading must stay on the main scale"
 //   a circle set at 360 degrees or more
 //     -> "a circular scale is set at an angle below 360 degrees"
+//     (with a turn: "a circular scale is set below one turn")
 //   more than 1,048,576 main-scale lines
 //     -> "the main scale would have more than 1048576 lines"
 //   a sheet wider than 1,000,000 units (1 km in mm)
@@ -156,9 +166,11 @@ struct Plan;
 //     -> "quadrant numbers need a circle whose main divisions make 90 degrees"
 //   a pair of verniers on less than the whole circle
 //     -> "a pair of verniers needs the whole circle: give --length 360"
+//     (with a turn, its value: "give --length 24")
 // and for a circular scale also:
 //   a span of 360 degrees or more
 //     -> "the vernier of a circular scale must span less than 360 degrees"
+//     (with a turn: "... must span less than one turn")
 //   a radius too small to keep the vernier's numbers off the centre (or,
 //   with parts, 3 sheet millimetres off the hole, however wide the hole)
 //     -> "the radius is too small for the vernier's lines and numbers"
@@ -179,8 +191,11 @@ struct Plan;
 // radius (arc_pitch below).
 bool illegible(const Plan& plan);
 
-// The length of the arc that the finer pitch (in degrees) spans at the
-// sheet's radius, in the sheet's unit; 0 for a straight scale.
+// The length of the arc that the finer pitch (in degrees, or its share of
+// the turn) spans at the sheet's radius, in the sheet's unit; 0 for a
+// straight scale.
+//   turn 2, 2 / 100 / 0.002 (pitches 0.02 and 0.018) at 25 mm -> 1.41372
+//     (0.018 / 2 of a circle of 25 mm)
 //   1 / 3 / 1/180 (pitches 1/3 and 59/180 degrees) at a radius of 30 mm
 //     -> 0.171624... (59/180 degrees of a circle of 30 mm)
 //   1 / 1 / 1/12, 12, 23 (1 and 23/12 degrees) at 30 mm -> 0.52360 (1 degree)
@@ -203,7 +218,8 @@ constexpr int kNotWritten = 2;  // the stream failed (std::ferror); errno may sa
 //   vernier,1,0.980000,49/50,
 //   vernier,5,4.900000,49/10,0.1
 // (a double vernier's other side after it, indexed -1 .. -n).
-// On a circular scale the positions are angles in degrees.
+// On a circular scale the positions are angles in degrees (in the answers'
+// unit, with a turn).
 int write_csv(std::FILE* out, const Plan& plan);
 
 // The drawing as SVG 1.1: width and height in the unit ("93mm"), a viewBox

@@ -4,7 +4,8 @@
 // A number is as wide as text_width says (draw/text.h) and one text height
 // tall; two keep half a sheet millimetre apart. The step is a round value
 // of what the numbers count: 1, 2, 5 x 10^k of the unit; for angles 1", 5",
-// 10", 30", 1', 5', 10', 30', 1, 5, 10, 30 and 90 degrees; for a count of
+// 10", 30", 1', 5', 10', 30', 1, 5, 10, 30 and 90 degrees (in hours 1s,
+// 5s, 10s, 30s, 1m, 5m, 10m, 15m, 30m, 1h, 2h, 3h and 6h); for a count of
 // major divisions 1, 2, 5, 10, ... It is the first such value that is a
 // whole number of the scale's lines, at least the least the scale asks
 // (ten lines on the main scale), and at which every drawn number keeps
@@ -21,6 +22,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 #include "design/angle.h"
@@ -43,10 +45,12 @@ inline design::Rational rational_of(std::int64_t k, const Frac& f) {
 }
 
 // The number at k * f: an angle in degrees, minutes and seconds ("1°40'",
-// "20\"") when angles, else its decimal to millionths ("0.1").
-inline void label_text(std::int64_t k, const Frac& f, bool angles, char* out, std::size_t size) {
+// "20\"") or hours ("4h10m") when angles, else its decimal to millionths
+// ("0.1").
+inline void label_text(std::int64_t k, const Frac& f, bool angles, design::AngleUnit unit,
+                       char* out, std::size_t size) {
   if (angles) {
-    if (design::dms(out, size, rational_of(k, f)) != design::Dms::kNone) return;
+    if (design::dms(out, size, rational_of(k, f), unit) != design::Dms::kNone) return;
   }
   std::int64_t micro = 0;
   if (!millionths(k, f, &micro)) micro = 0;  // the plan's bounds rule this out
@@ -62,7 +66,7 @@ inline std::int64_t widest_label(long count, const Frac& f, bool angles, const P
   std::int64_t widest = 0;
   for (long k = count; k >= 0 && k > count - kHandful; --k) {
     char text[kLabelSize];
-    label_text(k, f, angles, text, sizeof text);
+    label_text(k, f, angles, p.angle_unit, text, sizeof text);
     const std::int64_t w = text_width(p.text_form, text, p.text_height);
     if (w > widest) widest = w;
   }
@@ -96,7 +100,7 @@ struct Numbers {
   At at;
   Spot spot(const Plan& p, long k) const {
     char text[kLabelSize];
-    label_text(k, value, angles, text, sizeof text);
+    label_text(k, value, angles, p.angle_unit, text, sizeof text);
     return at(k, text_width(p.text_form, text, p.text_height));
   }
 };
@@ -117,19 +121,21 @@ bool numbers_apart(const Numbers<At>& n, long step, const Plan& p) {
 }
 
 // The i-th round value, from the finest; false past the last. Lengths run
-// from a millionth up to 5 x 10^18, angles (in degrees) from 1", counts
-// from 1.
-inline bool round_value(int i, bool angles, bool counts, design::Rational* r) {
-  static constexpr std::int64_t kSeconds[] = {1, 5, 10, 30, 60, 300, 600, 1800};
-  static constexpr std::int64_t kDegrees[] = {1, 5, 10, 30, 90};
+// from a millionth up to 5 x 10^18, angles (in degrees or hours) from 1
+// second, counts from 1.
+inline bool round_value(int i, bool angles, bool counts, design::Rational* r,
+                        design::AngleUnit unit = design::AngleUnit::kDegrees) {
+  // In seconds of the unit: of arc, or of time.
+  static constexpr std::int64_t kDegrees[] = {1,    5,    10,    30,    60,     300,   600,
+                                              1800, 3600, 18000, 36000, 108000, 324000};
+  static constexpr std::int64_t kHours[] = {1,   5,    10,   30,   60,    300,  600,
+                                            900, 1800, 3600, 7200, 10800, 21600};
+  static_assert(std::size(kDegrees) == std::size(kHours), "one count of steps");
   static constexpr std::int64_t kMantissa[] = {1, 2, 5};
   if (angles) {
-    if (i < 8) {
-      *r = design::quotient(design::whole(kSeconds[i]), design::whole(3600));
-      return true;
-    }
-    if (i >= 13) return false;
-    *r = design::whole(kDegrees[i - 8]);
+    if (i < 0 || i >= static_cast<int>(std::size(kDegrees))) return false;
+    const std::int64_t s = unit == design::AngleUnit::kHours ? kHours[i] : kDegrees[i];
+    *r = design::quotient(design::whole(s), design::whole(3600));
     return true;
   }
   const int decade = i / 3 - (counts ? 0 : 6);  // from 10^-6
@@ -175,7 +181,7 @@ long round_step(const Numbers<At>& n, const Frac& per_line, bool counts,
                 const design::Rational& least, const Plan& p) {
   constexpr long kNoBound = std::numeric_limits<long>::max() - 1;
   design::Rational r;
-  for (int i = 0; round_value(i, n.angles, counts, &r); ++i) {
+  for (int i = 0; round_value(i, n.angles, counts, &r, p.angle_unit); ++i) {
     const long lines = lines_in(r, per_line, kNoBound);
     if (lines == 0 || design::compare(r, least) < 0) continue;
     if (lines > n.count || numbers_apart(n, lines, p)) return lines;
@@ -204,12 +210,13 @@ long unit_step(const Numbers<At>& n, long unit, const Plan& p) {
 // when none divides it.
 //   1 mm lines numbered every 10 mm -> 5    every 20 mm -> 10
 //   1' lines numbered every 1 degree -> 10    20' lines every degree -> 0
-inline long middle_tier(long every, const Frac& per_line, bool angles) {
+inline long middle_tier(long every, const Frac& per_line, bool angles,
+                        design::AngleUnit unit = design::AngleUnit::kDegrees) {
   constexpr long kMostCounted = 10;
   long best = 0;
   long counted = 0;
   design::Rational r;
-  for (int i = 0; round_value(i, angles, false, &r); ++i) {
+  for (int i = 0; round_value(i, angles, false, &r, unit); ++i) {
     const long lines = lines_in(r, per_line, every);
     if (lines <= 1 || lines >= every || every % lines != 0) continue;
     best = lines;

@@ -25,6 +25,10 @@ const char kTooManyDigits[] = "the design's exact values have too many digits to
 const char kTooFineAngle[] =
     "the finer pitch is below 0.000002 degrees, finer than a file's 6 decimals can tell apart";
 
+const char kTooFineValue[] =
+    "the finer pitch is below 0.000002 of the answers' unit, finer than a file's 6 decimals can "
+    "tell apart";
+
 bool positive(const design::Rational& r) { return r.known && !r.negative && r.num != 0; }
 
 // ceil(a / b) for positive a and b, when it fits a long below the bound.
@@ -37,9 +41,10 @@ bool ceil_quotient(const design::Rational& a, const design::Rational& b, long bo
   return true;
 }
 
-// An angle in degrees, minutes and seconds, "..." after one rounded.
-void angle_text(const Frac& f, char* out, std::size_t size) {
-  if (design::dms(out, size, rational_of(1, f)) != design::Dms::kRounded) return;
+// An angle in degrees (or hours), minutes and seconds, "..." after one
+// rounded.
+void angle_text(const Frac& f, design::AngleUnit unit, char* out, std::size_t size) {
+  if (design::dms(out, size, rational_of(1, f), unit) != design::Dms::kRounded) return;
   const std::size_t len = std::strlen(out);
   std::snprintf(out + len, size - len, "...");
 }
@@ -49,12 +54,18 @@ void set_title(const Scale& s, const Frac& radius, Plan* p) {
   char vspan[design::kDmsSize + 4];
   char vdiv[design::kDmsSize + 4];
   // Lengths carry their unit after a space; angles their marks.
-  void (*text)(const Frac&, char*, std::size_t) = p->circular ? angle_text : decimal_text;
+  const auto text = [p](const Frac& f, char* out, std::size_t size) {
+    if (p->angular) {
+      angle_text(f, p->angle_unit, out, size);
+    } else {
+      decimal_text(f, out, size);
+    }
+  };
   text(p->least, least, sizeof least);
   text(p->vspan, vspan, sizeof vspan);
   text(p->vdiv, vdiv, sizeof vdiv);
-  const char* u = p->circular ? "" : p->unit->name;
-  const char* sp = p->circular ? "" : " ";
+  const char* u = p->angular ? "" : p->value_unit;
+  const char* sp = p->angular ? "" : " ";
   int n =
       std::snprintf(p->title, sizeof p->title,
                     "vernier reading %s%s%s%s%s: %d divisions over %s%s%s%s, one division %s%s%s",
@@ -97,8 +108,10 @@ const char* check_answers(const Scale& s, const Sheet& sheet, Plan* p) {
   // Two millionths at least, so that neighbouring lines never round to the
   // same coordinate (or the same angle in the table).
   constexpr Frac kFinest{false, 2, kMicro};
-  if (compare_scaled(p->mdiv, 1, kFinest, 1) < 0 || compare_scaled(p->vdiv, 1, kFinest, 1) < 0)
+  if (compare_scaled(p->mdiv, 1, kFinest, 1) < 0 || compare_scaled(p->vdiv, 1, kFinest, 1) < 0) {
+    if (positive(sheet.radius) && positive(sheet.turn)) return kTooFineValue;
     return positive(sheet.radius) ? kTooFineAngle : p->unit->too_fine;
+  }
   return nullptr;
 }
 
@@ -236,13 +249,15 @@ struct StraightAt {
   }
 };
 
-// Where number k of a circular scale stands: at line k of pitch degrees, on
-// the circle of radius r (a retrograde vernier's mirrored, as far apart).
+// Where number k of a circular scale stands: at line k of pitch, on the
+// circle of radius r whose turn is turn (a retrograde vernier's mirrored,
+// as far apart).
 struct CircleAt {
   Frac pitch;
   double r;
+  design::Rational turn;
   Spot operator()(long k, std::int64_t width) const {
-    const Direction d = direction(k, pitch);
+    const Direction d = direction(k, pitch, turn);
     return Spot{static_cast<double>(polar(r, d.cos)), static_cast<double>(polar(r, d.sin)), width};
   }
 };
@@ -250,7 +265,9 @@ struct CircleAt {
 // The main scale's numbered step and middle tier.
 template <typename At>
 void set_main_numbers(const Numbers<At>& n, Plan* p) {
-  const design::Rational least = p->count_numbers ? design::whole(1) : ten_decades(p->mdiv);
+  const design::Rational least = p->count_numbers && !p->dial
+                                     ? design::whole(1)
+                                     : ten_decades(p->dial ? p->main_value : p->mdiv);
   p->main_every = round_step(n, p->main_value, p->count_numbers, least, *p);
   if (p->main_every > p->last_main) {
     // A scale too short for its usual step: a finer one, if any numbers more than the zero.
@@ -259,7 +276,7 @@ void set_main_numbers(const Numbers<At>& n, Plan* p) {
   }
   if (p->main_every != 0) {
     // The tier under the numbers follows the lengths (or angles), counted or not.
-    p->main_mid = middle_tier(p->main_every, p->mdiv, p->circular);
+    p->main_mid = middle_tier(p->main_every, p->mdiv, p->angular, p->angle_unit);
     return;
   }
   p->main_every = unit_step(n, p->nsub, *p);
@@ -288,26 +305,31 @@ void set_vernier_numbers(const Numbers<At>& n, Plan* p) {
 
 // Which numbers are drawn, every so many so that they keep apart.
 void set_numbers(Plan* p) {
-  const bool angles = p->circular && !p->count_numbers;
+  const bool angles = p->angular && !p->count_numbers;
   if (!p->circular) {
     set_main_numbers(Numbers<StraightAt>{p->last_main, p->main_value, false, {p->draw_mdiv}}, p);
     set_vernier_numbers(Numbers<StraightAt>{p->nvern, p->least, false, {p->draw_vdiv}}, p);
     return;
   }
   set_main_numbers(
-      Numbers<CircleAt>{p->last_main, p->main_value, angles, {p->mdiv, p->main_label_r}}, p);
-  set_vernier_numbers(Numbers<CircleAt>{p->nvern, p->least, true, {p->vdiv, p->vernier_label_r}},
-                      p);
+      Numbers<CircleAt>{p->last_main, p->main_value, angles, {p->mdiv, p->main_label_r, p->turn}},
+      p);
+  set_vernier_numbers(
+      Numbers<CircleAt>{p->nvern, p->least, p->angular, {p->vdiv, p->vernier_label_r, p->turn}}, p);
 }
 
 // Which way the main numbers count, once their step is known.
 const char* set_counting(Numbering numbering, Plan* p) {
   p->numbering = numbering;
   if (numbering == Numbering::kQuadrants) {
-    const design::Rational quarter = design::quotient(design::whole(90), rational_of(1, p->mdiv));
+    Frac angle{};
+    if (!p->circular || !angle_of(p->mdiv, p->turn, &angle)) angle = p->mdiv;
+    const design::Rational quarter = design::quotient(design::whole(90), rational_of(1, angle));
     if (!p->circular || !quarter.known || quarter.den != 1 ||
         quarter.num > static_cast<std::uint64_t>(kMaxMainLines))
-      return "quadrant numbers need a circle whose main divisions make 90 degrees";
+      return positive(p->turn)
+                 ? "quadrant numbers need a circle whose main divisions make a quarter turn"
+                 : "quadrant numbers need a circle whose main divisions make 90 degrees";
     p->main_quarter = static_cast<long>(quarter.num);
   }
   // A whole circle counts down from its turn, its zero 0; else from the
@@ -422,12 +444,23 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   p->numbering = sheet.numbering;
   p->twofold = sheet.twofold;
   p->text_form = sheet.text;
+  p->turn = positive(sheet.turn) ? sheet.turn : design::whole(0);
+  p->angle_unit = sheet.hours ? design::AngleUnit::kHours : design::AngleUnit::kDegrees;
+  p->value_unit = p->unit->name;
   if (const char* why = check_answers(s, sheet, p)) return why;
   if (const char* why = set_zoom(sheet, p)) return why;
   Frac radius{false, 0, 1};
   if (!to_frac(sheet.radius, &radius)) return kTooManyDigits;
   if (radius.negative) return "the radius must be above zero";
   p->circular = radius.num != 0;
+  if (p->circular) {
+    // Values drawn as angles, or as lengths of a turn in their own unit.
+    p->angular = sheet.angles || !positive(sheet.turn);
+    if (!p->angular) p->value_unit = unit_row(sheet.answers_unit).name;
+    Frac major{};
+    if (!angle_of(p->major, p->turn, &major)) return kTooManyDigits;
+    p->dial = p->count_numbers && design::compare(rational_of(1, major), design::whole(360)) >= 0;
+  }
   set_rows(p);
   // The direction is the run's, which decides it once for the report, the
   // JSON and the drawing alike.
@@ -435,7 +468,9 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   set_title(s, radius, p);
   if (const char* why = set_lines(s, sheet, p)) return why;
   if (const char* why = set_reading(sheet, p)) return why;
-  if (p->count_numbers) {  // 1 / nsub always has its terms
+  if (p->dial) {  // each division counts one
+    to_frac(design::whole(1), &p->main_value);
+  } else if (p->count_numbers) {  // 1 / nsub always has its terms
     to_frac(design::quotient(design::whole(1), design::whole(p->nsub)), &p->main_value);
   } else {
     p->main_value = p->mdiv;
@@ -460,7 +495,7 @@ void other_spot(const Plan& p, long j, Mark* m) {
     m->other_y = m->label_y - beyond;
     return;
   }
-  const Direction d = turned(direction(j, p.mdiv), p.zero, p.clockwise);
+  const Direction d = turned(direction(j, p.mdiv, p.turn), p.zero, p.clockwise);
   // Upright, the two boxes apart along the radius: by their half widths
   // across it, their half heights up it.
   const auto half = [&](const char* text, std::int64_t height) {
@@ -509,7 +544,7 @@ Mark main_mark(const Plan& p, long j) {
   }
   if (p.circular) {
     const double outer = p.radius + static_cast<double>(sized(p, length));
-    place(p, p.cx, turned(direction(j, p.mdiv), p.zero, p.clockwise), outer, p.radius,
+    place(p, p.cx, turned(direction(j, p.mdiv, p.turn), p.zero, p.clockwise), outer, p.radius,
           p.main_label_r, &m);
   } else {
     std::int64_t x = p.x0;
@@ -523,10 +558,11 @@ Mark main_mark(const Plan& p, long j) {
     m.label_y = p.main_label_y;
   }
   if (j >= 0 && v >= 0 && v % p.main_every == 0) {
-    label_text(v, p.main_value, p.circular && !p.count_numbers, m.label, sizeof m.label);
+    const bool angles = p.angular && !p.count_numbers;
+    label_text(v, p.main_value, angles, p.angle_unit, m.label, sizeof m.label);
     const long other = p.full_circle && j == 0 ? 0 : p.main_from - j;
     if (p.numbering == Numbering::kBoth && other != v && other >= 0) {
-      label_text(other, p.main_value, p.circular && !p.count_numbers, m.other, sizeof m.other);
+      label_text(other, p.main_value, angles, p.angle_unit, m.other, sizeof m.other);
       other_spot(p, j, &m);
     }
   }
@@ -547,7 +583,7 @@ Mark vernier_mark(const Plan& p, long i, bool second, bool back) {
   const std::int64_t length = numbered || i == 0 || i == p.nvern ? kVernierEnd : kVernierLine;
   if (p.circular) {
     const double inner = p.radius - static_cast<double>(sized(p, length));
-    Direction d = turned(direction(1, at), p.zero, p.clockwise);
+    Direction d = turned(direction(1, at, p.turn), p.zero, p.clockwise);
     if (second) d = Direction{-d.cos, -d.sin};
     place(p, p.parts ? p.dx : p.cx, d, inner, p.radius, p.vernier_label_r, &m);
   } else {
@@ -561,7 +597,7 @@ Mark vernier_mark(const Plan& p, long i, bool second, bool back) {
     m.label_x = x;
     m.label_y = p.vernier_label_y;
   }
-  if (numbered) label_text(reading, p.least, p.circular, m.label, sizeof m.label);
+  if (numbered) label_text(reading, p.least, p.angular, p.angle_unit, m.label, sizeof m.label);
   return m;
 }
 
@@ -570,7 +606,7 @@ Mark pair_letter(const Plan& p, bool second) {
   // By the index, wherever the vernier is set.
   Frac index{false, 0, 1};
   if (!vernier_at(p, 0, &index)) index = Frac{false, 0, 1};  // the plan tried every line
-  Direction d = turned(direction(1, index), p.zero, p.clockwise);
+  Direction d = turned(direction(1, index, p.turn), p.zero, p.clockwise);
   if (second) d = Direction{-d.cos, -d.sin};
   std::snprintf(m.label, sizeof m.label, "%s", second ? "B" : "A");
   // Clear of the index's number: upright, by the two boxes' halves.
@@ -595,7 +631,7 @@ bool drawn(const Plan& p, std::int64_t k, const Frac& f, std::int64_t* out) {
 double arc_pitch(const Plan& p) {
   if (!p.circular) return 0;
   const Frac& finer = compare_scaled(p.mdiv, 1, p.vdiv, 1) <= 0 ? p.mdiv : p.vdiv;
-  const double degrees = static_cast<double>(finer.num) / static_cast<double>(finer.den);
+  const double degrees = angle_real(p, finer);
   const double zoom = static_cast<double>(p.zoom.num) / static_cast<double>(p.zoom.den);
   return degrees * kRadian * p.radius / kMicro / zoom;
 }

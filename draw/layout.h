@@ -59,6 +59,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "design/angle.h"
 #include "draw/draw.h"
 #include "draw/exact.h"
 #include "draw/unit.h"
@@ -98,7 +99,11 @@ struct Plan {
   // (a large object, one for each drawing) carries no padding: the flags
   // and the counts come last, each said where its group is.
   const UnitRow* unit;
+  const char* value_unit;  // the values' unit's name, when they are no angles: "mm"
   Frac major, mdiv, least, vdiv, vspan;  // and nsub, nvern below
+  // What a circle's whole turn is worth in the values' unit (zero: 360,
+  // the values are degrees): each value's angle is angle_of (draw/circle.h).
+  design::Rational turn;
   long first_main, last_main;            // main-scale line indices
   // The main numbers: every main_every-th line from the zero is numbered
   // with main_value times its index (a distance, an angle, or with
@@ -160,12 +165,14 @@ struct Plan {
   char worked[2][kWorkedSize];
   char question_text[48];  // "3.  reading: ________"
   char calibration[256];   // the L's words: what it must measure
+  char refusal[128];       // a refusal's words that quote a value
   char title[400];         // the title, UTF-8, unescaped
   char title_text[400 + kMaxTitleLines];
   int title_lines;
   int title_at[kMaxTitleLines];  // where each line starts in title_text
   int nsub, nvern;
   int worked_lines;
+  design::AngleUnit angle_unit;  // the angles' unit: degrees or hours
   int question;         // a worksheet's question k: worked kept back, this shown
   TextForm text_form;   // the texts in a viewer's font or the engraving font
   Numbering numbering;  // the main numbers: up, down, both ways, or by quadrants
@@ -182,7 +189,11 @@ struct Plan {
   bool circular;
   bool full_circle;  // the main scale closes on itself: lines 0 .. last_main < 360 degrees
   bool set;
-  bool angles;  // the reading worked out in degrees, minutes and seconds
+  bool angles;   // the reading worked out in degrees, minutes and seconds
+  bool angular;  // a circle's values are angles, numbered so (not lengths of a turn)
+  // A dial: one major division is the whole turn, and numbers that count
+  // count its divisions (0, 10, 20, ...), not the turns.
+  bool dial;
 };
 
 // k * f as drawn, in millionths: times the plan's zoom, exactly, then

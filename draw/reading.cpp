@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "design/angle.h"
+#include "draw/circle.h"
 #include "draw/labels.h"
 #include "draw/sheet.h"
 #include "draw/text.h"
@@ -109,24 +110,28 @@ bool vernier_at(const Plan& p, long i, Frac* f, bool back) {
 
 void value_text(const Plan& p, const Frac& f, char* out, std::size_t size) {
   if (p.angles) {
-    if (design::dms(out, size, rational(f)) != design::Dms::kRounded) return;
+    if (design::dms(out, size, rational(f), p.angle_unit) != design::Dms::kRounded) return;
     const std::size_t len = std::strlen(out);
     std::snprintf(out + len, size - len, "...");
     return;
   }
   char digits[48];
   decimal_text(f, digits, sizeof digits);
-  std::snprintf(out, size, "%s %s", digits, p.unit->name);
+  std::snprintf(out, size, "%s %s", digits, p.value_unit);
 }
 
 const char* set_reading(const Sheet& sheet, Plan* p) {
   if (!sheet.set) return nullptr;
   p->set = true;
   p->question = sheet.question;
-  p->angles = p->circular || sheet.angles;
+  p->angles = p->angular || sheet.angles;
   if (!to_frac(sheet.at, &p->at) || p->at.negative) return kTooManyDigits;
-  if (p->circular && compare_scaled(p->at, 1, Frac{false, 360, 1}, 1) >= 0)
-    return "a circular scale is set at an angle below 360 degrees";
+  Frac angle{};
+  if (p->circular && !angle_of(p->at, p->turn, &angle)) return kTooManyDigits;
+  if (p->circular && design::compare(rational(angle), design::whole(360)) >= 0) {
+    return p->turn.num != 0 ? "a circular scale is set below one turn"
+                            : "a circular scale is set at an angle below 360 degrees";
+  }
   if (!drawn(*p, 1, p->at, &p->shift) || !coincide(p) || !worked_out(p)) return kTooManyDigits;
   return nullptr;
 }

@@ -56,7 +56,7 @@ TEST(ReadAngle, GivesTheExactValueInDegrees) {
   for (const auto& c : cases) {
     design::Angle a;
     ASSERT_EQ(design::read_angle(c.text, &a), AngleEntry::kAngle) << c.scenario;
-    EXPECT_EQ(terms(a.degrees), c.degrees) << c.scenario;
+    EXPECT_EQ(terms(a.value), c.degrees) << c.scenario;
     EXPECT_EQ(a.real, c.real) << c.scenario;
   }
 }
@@ -80,8 +80,8 @@ TEST(UnknownMark, NamesTheLettersThatAreNoAngleMark) {
     const char* text;
     const char* words;  // null: nothing to say
   } cases[] = {
-      {"hours", "1h", "h is not a degree, minute or second"},
-      {"hours and minutes", "4h10m", "h is not a degree, minute or second"},
+      {"hours", "1h", "h is not a degree, minute or second (try --unit h)"},
+      {"hours and minutes", "4h10m", "h is not a degree, minute or second (try --unit h)"},
       {"a space before the letters", "1.5 in", "in is not a degree, minute or second"},
       {"a word", "2x\xC2\xB0", "x is not a degree, minute or second"},
       {"a mark", "1d", nullptr},
@@ -95,7 +95,7 @@ TEST(UnknownMark, NamesTheLettersThatAreNoAngleMark) {
       {"a malformed angle", "19d40x", nullptr},
   };
   for (const auto& c : cases) {
-    char words[64] = "untouched";
+    char words[80] = "untouched";
     const bool said = design::unknown_mark(c.text, words, sizeof words);
     EXPECT_EQ(said, c.words != nullptr) << c.scenario;
     if (said) {
@@ -143,8 +143,93 @@ TEST(ReadAngle, KeepsARealWhenDigitsAreTooManyToHold) {
   text += "1'";
   design::Angle a;
   ASSERT_EQ(design::read_angle(text.c_str(), &a), AngleEntry::kAngle);
-  EXPECT_FALSE(a.degrees.known);
+  EXPECT_FALSE(a.value.known);
   EXPECT_EQ(a.real, 1.0);
+}
+
+TEST(ReadAngle, ReadsHoursMinutesAndSecondsOfTime) {
+  const struct {
+    const char* scenario;
+    const char* text;
+    const char* hours;  // exact
+  } cases[] = {
+      {"an hour", "1h", "1"},
+      {"minutes", "30m", "1/2"},
+      {"seconds", "20s", "1/180"},
+      {"hours and minutes", "4h10m", "25/6"},
+      {"all three, minutes kept", "1h0m30s", "121/120"},
+      {"decimal hours", "1.5h", "3/2"},
+      {"capitals, spaced", " 2H 5M ", "25/12"},
+      {"the whole turn", "24h", "24"},
+  };
+  for (const auto& c : cases) {
+    design::Angle a;
+    ASSERT_EQ(design::read_angle(c.text, &a, design::AngleUnit::kHours), AngleEntry::kAngle)
+        << c.scenario;
+    EXPECT_EQ(terms(a.value), c.hours) << c.scenario;
+  }
+  // The marks of degrees are no marks of time, and the other way round.
+  for (const char* text : {"1d", "1\xC2\xB0", "30'", "20\"", "1.5"}) {
+    EXPECT_EQ(design::read_angle(text, nullptr, design::AngleUnit::kHours), AngleEntry::kNotAngle)
+        << text;
+  }
+  EXPECT_EQ(design::read_angle("1h", nullptr), AngleEntry::kNotAngle);
+  EXPECT_EQ(design::read_angle("1h60m", nullptr, design::AngleUnit::kHours),
+            AngleEntry::kMalformed);
+  EXPECT_EQ(design::read_angle("30m1h", nullptr, design::AngleUnit::kHours),
+            AngleEntry::kMalformed);
+}
+
+TEST(UnknownMark, SuggestsTheOtherUnitForItsMarks) {
+  const struct {
+    const char* scenario;
+    const char* text;
+    design::AngleUnit unit;
+    const char* words;  // null: no unknown mark
+  } cases[] = {
+      {"degrees as letters", "15d", design::AngleUnit::kHours,
+       "d is not an hour, minute or second (try --unit deg)"},
+      {"the degree sign", "19\xC2\xB0" "40'", design::AngleUnit::kHours,
+       "\xC2\xB0 is not an hour, minute or second (try --unit deg)"},
+      {"arc minutes", "30'", design::AngleUnit::kHours,
+       "' is not an hour, minute or second (try --unit deg)"},
+      {"a length's unit", "1.5 in", design::AngleUnit::kHours,
+       "in is not an hour, minute or second"},
+      {"hours in hours", "4h10m", design::AngleUnit::kHours, nullptr},
+      {"minutes in both", "30m", design::AngleUnit::kHours, nullptr},
+      {"hours in degrees", "1h0m30s", design::AngleUnit::kDegrees,
+       "h is not a degree, minute or second (try --unit h)"},
+  };
+  for (const auto& c : cases) {
+    char words[80] = "untouched";
+    const bool said = design::unknown_mark(c.text, words, sizeof words, c.unit);
+    EXPECT_EQ(said, c.words != nullptr) << c.scenario;
+    if (said) {
+      EXPECT_STREQ(words, c.words) << c.scenario;
+    }
+  }
+}
+
+TEST(Dms, WritesHoursWithTheirOwnSigns) {
+  const struct {
+    const char* scenario;
+    const char* hours;
+    const char* text;
+    Dms kind;
+  } cases[] = {
+      {"a vernier division of 4 minutes", "1/15", "4m", Dms::kExact},
+      {"hours and minutes", "25/6", "4h10m", Dms::kExact},
+      {"minutes kept between", "121/120", "1h0m30s", Dms::kExact},
+      {"zero", "0", "0h", Dms::kExact},
+      {"a ninth of 20 minutes", "1/27", "2m13.333333s", Dms::kRounded},
+      {"negative", "-3/2", "-1h30m", Dms::kExact},
+  };
+  for (const auto& c : cases) {
+    char out[design::kDmsSize];
+    EXPECT_EQ(design::dms(out, sizeof out, ratio(c.hours), design::AngleUnit::kHours), c.kind)
+        << c.scenario;
+    EXPECT_EQ(std::string(out), c.text) << c.scenario;
+  }
 }
 
 struct Printed {
@@ -271,11 +356,11 @@ TEST(Instruments, ReadAndWriteInDegreesMinutesAndSeconds) {
     ASSERT_EQ(design::read_angle(c.least, &least), AngleEntry::kAngle) << c.instrument;
     std::int16_t n = 0;
     ASSERT_EQ(
-        design::vernier_count(major.degrees, static_cast<std::int16_t>(c.nsub), least.degrees, &n),
+        design::vernier_count(major.value, static_cast<std::int16_t>(c.nsub), least.value, &n),
         design::Count::kWhole)
         << c.instrument;
     EXPECT_EQ(n, c.nvern) << c.instrument;
-    const design::Proposal p = design::propose(design::main_division(major.degrees, c.nsub), n,
+    const design::Proposal p = design::propose(design::main_division(major.value, c.nsub), n,
                                                c.modulus, design::Direction::kDirect);
     ASSERT_TRUE(p.works) << c.instrument;
     EXPECT_EQ(printed(p.span).text, c.span) << c.instrument;

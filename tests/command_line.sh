@@ -72,7 +72,7 @@ refused=(
   "--version|extra|quorvel: 1 answer given: give MAJOR SUBDIVISIONS READING [SPAN] (try --help)"
   "1|8|1/32|0.875|x|quorvel: 5 answers given: give MAJOR SUBDIVISIONS READING [SPAN] (try --help)"
   "|quorvel: 1 answer given: give MAJOR SUBDIVISIONS READING [SPAN] (try --help)"
-  "--unit|ft|quorvel: unknown unit 'ft' for --unit (mm, cm, in or deg)"
+  "--unit|ft|quorvel: unknown unit 'ft' for --unit (mm, cm, in, deg or h)"
   "--text|bold|quorvel: unknown text form 'bold' for --text (font or strokes)"
   "--line-width|0|quorvel: --line-width needs a positive length, not '0'"
   "--line-width|-0.1|quorvel: --line-width needs a positive length, not '-0.1'"
@@ -94,7 +94,7 @@ refused=(
   "--numbering|quadrants|1|1|1|quorvel: --numbering quadrants numbers a circle: give --radius too"
   "--clockwise|1|1|1|quorvel: --zero and --clockwise turn a circular scale: give --radius too"
   "--unit|deg|--zero|top|1|1|1|quorvel: --zero and --clockwise turn a circular scale: give --radius too"
-  "--unit|deg|1d|12|4h10m|quorvel: '4h10m': h is not a degree, minute or second"
+  "--unit|deg|1d|12|4h10m|quorvel: '4h10m': h is not a degree, minute or second (try --unit h)"
   "--unit|deg|1d|12|5m|2.5 in|quorvel: '2.5 in': in is not a degree, minute or second"
   "--svg|s|--pdf|s|quorvel: one file for two outputs: 's' (give each its own)"
   "--json|--pdf|-|quorvel: --json and a file '-' would both be standard output: give one"
@@ -106,7 +106,7 @@ refused=(
 # into others before the program sees them.
 bytes=${QUORVEL_WINDOWS:+no}
 if [ -z "$bytes" ]; then
-  refused+=($'--unit|\e[2J\377|quorvel: unknown unit \'\\033[2J\\377\' for --unit (mm, cm, in or deg)')
+  refused+=($'--unit|\e[2J\377|quorvel: unknown unit \'\\033[2J\\377\' for --unit (mm, cm, in, deg or h)')
 fi
 for row in "${refused[@]}"; do
   IFS='|' read -r -a fields <<<"$row"

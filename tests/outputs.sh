@@ -198,8 +198,8 @@ fi
 shown=(
   "--min-pitch \$'\\n2000' 10 10 0.02|err|quorvel: no modulus up to 1000 gives a vernier division of \\n2000 or more|0"
   "--line-width \$'\\r5' --svg $tmp/l.svg 10 10 0.02|err|quorvel: the lines would run together: a line width of \\r5 mm is half the finer pitch (0.9800 mm) or more|0"
-  "--unit \$'\\xc2\\x9b2J'|err|quorvel: unknown unit '\\302\\2332J' for --unit (mm, cm, in or deg)|0"
-  "--unit \$'\\x9b2J'|err|quorvel: unknown unit '\\2332J' for --unit (mm, cm, in or deg)|1"
+  "--unit \$'\\xc2\\x9b2J'|err|quorvel: unknown unit '\\302\\2332J' for --unit (mm, cm, in, deg or h)|0"
+  "--unit \$'\\x9b2J'|err|quorvel: unknown unit '\\2332J' for --unit (mm, cm, in, deg or h)|1"
   "--modulus \$'\\t1\\x7f'|err|quorvel: --modulus needs a whole number from 1 to 1000, not '\\t1\\177'|0"
   "\$'1\\xc2\\x85' 10 0.02|out|distance spanned by one major division on main scale ? 1\\302\\205|0"
   "10 \$'\\xff\\e[2J' 0.02|out|number of subdivisions of one major division on main scale [8] ? \\377^[[2J|1"
