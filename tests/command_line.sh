@@ -96,6 +96,13 @@ refused=(
   "--unit|deg|--zero|top|1|1|1|quorvel: --zero and --clockwise turn a circular scale: give --radius too"
   "--unit|deg|1d|12|4h10m|quorvel: '4h10m': h is not a degree, minute or second (try --unit h)"
   "--unit|deg|1d|12|5m|2.5 in|quorvel: '2.5 in': in is not a degree, minute or second"
+  "--unit|h|15d|12|1m|quorvel: '15d': d is not an hour, minute or second (try --unit deg)"
+  "--unit|h|1h|12|30'|quorvel: '30\\'': ' is not an hour, minute or second (try --unit deg)"
+  "--turn|2|2|100|0.002|quorvel: --turn sets what a circle's whole turn is worth: give --radius too"
+  "--turn|0|--radius|25|2|100|0.002|quorvel: --turn needs a value above zero, not '0'"
+  "--turn|-2|--radius|25|2|100|0.002|quorvel: --turn needs a value above zero, not '-2'"
+  "--turn|2mm|--radius|25|2|100|0.002|quorvel: --turn needs a value above zero, not '2mm'"
+  "--unit|mm|--turn|24h|--radius|25|2|100|0.002|quorvel: --turn needs a value above zero, not '24h'"
   "--svg|s|--pdf|s|quorvel: one file for two outputs: 's' (give each its own)"
   "--json|--pdf|-|quorvel: --json and a file '-' would both be standard output: give one"
   "--pdf|p|--page|A4|quorvel: unknown paper 'A4' for --page (fit, a4, a3, letter or legal)"
@@ -133,6 +140,13 @@ for design in "20d 1 2d" "40d 1 4d" "1d 1 5m"; do  # proposals of 180°, 360° a
 done
 run 360 100 0.36
 [ -z "$err" ] || fail "a length of 356.4 mm is no part of a circle: $err"
+# On a turn of 2 mm the same rule, in its unit: the plain 1.98 of the dial.
+run --turn 2 --radius 25 2 100 0.002
+[ "$err" = "quorvel: the vernier spans 1.98 mm of the circle: try --modulus 1 or fewer subdivisions" ] ||
+  fail "the lead screw's 1.98 mm: $err"
+run --unit h --json 24h 100 0.24h
+grep -qF '"warning": "the vernier spans 23h45m36s of the circle: ' <<<"$out" ||
+  fail "23h45m36s --json: $out"
 # Options may follow the answers, POSIXLY_CORRECT set or not (it would stop
 # getopt_long at the first answer): answers are taken in their places,
 # never permuted, and what follows "--" is answers only.

@@ -1094,6 +1094,85 @@ def pdf_kinds(folder):
            and run.stdout.endswith(b"%%EOF\n"), "--pdf -: the PDF after the report")
 
 
+def hms_minutes(text):
+    """A label in hours and minutes ("6h30m", "30m", "0h") as minutes."""
+    hours, _, rest = text.rpartition("h") if "h" in text else ("0", "", text)
+    return int(hours or 0) * 60 + (int(rest.removesuffix("m")) if rest else 0)
+
+
+def turns(folder):
+    """Circles whose turn is not 360 degrees: a right-ascension circle in
+    hours (24 to the turn) and a 2 mm lead screw's dial (--turn 2). Every
+    line read back from the SVG and the DXF at its exact share of the turn,
+    the numbers at the unit's round steps."""
+    cases = (
+        ("right ascension", ["1h", "12", "1m"],
+         ["--unit", "h", "--modulus", "1", "--radius", "60", "--length", "24", "--clockwise"],
+         60.0, Fraction(1, 12), Fraction(1, 15), Fraction(24), -1, 288),
+        ("lead screw", ["2", "100", "0.002"],
+         ["--turn", "2", "--radius", "25", "--modulus", "1"],
+         25.0, Fraction(1, 50), Fraction(9, 500), Fraction(2), 1, 100),
+        ("sextant's arc", ["10m", "1", "10s"],
+         ["--unit", "deg", "--turn", "720", "--radius", "60"],
+         60.0, Fraction(1, 6), Fraction(59, 360), Fraction(720), 1, None),
+    )
+    for name, answers, options, radius, mdiv, vdiv, turn, sign, lines in cases:
+        paths = draw(folder, "turn-" + name.split()[0], answers, options)
+        main = svg_lines(paths["svg"], "main")
+        vernier = svg_lines(paths["svg"], "vernier")
+        cross = svg_lines(paths["svg"], "centre")
+        cx, cy = float(cross[0][0] + cross[0][2]) / 2, float(cross[0][1])
+        if lines is not None:
+            expect(len(main) == lines, f"{name}: {len(main)} main lines, not {lines}")
+        rows = [r for r in table(paths["csv"]) if r["scale"] == "main"]
+        first = int(rows[0]["index"])
+        tolerance = math.degrees(0.5e-6 * math.sqrt(2) / (radius - 6)) + 1e-9
+
+        def at(k, pitch):
+            return float(sign * k * pitch * 360 / turn)
+
+        for scale, got, pitch, start in (("main", main, mdiv, first), ("vernier", vernier, vdiv, 0)):
+            angles = svg_angles(got, cx, cy)
+            bad = [(k, a) for k, a in enumerate(angles, start)
+                   if abs((a - at(k, pitch) + 180) % 360 - 180) > tolerance]
+            expect(not bad, f"{name}: SVG {scale} lines off their angles: {bad[:3]}")
+        doc, auditor = recover.readfile(paths["dxf"])
+        expect(not auditor.has_errors, f"{name}: ezdxf audit")
+        height = float(ET.parse(paths["svg"]).getroot().get("viewBox").split()[3])
+        dxf_main = list(doc.modelspace().query('LINE[layer=="MAIN"]'))[:-2]  # the cross last
+        dxf_vernier = list(doc.modelspace().query('LINE[layer=="VERNIER"]'))
+        for scale, got, pitch, start in (("main", dxf_main, mdiv, first),
+                                         ("vernier", dxf_vernier, vdiv, 0)):
+            # DXF's y runs up from the sheet's bottom edge.
+            angles = [math.degrees(math.atan2(e.dxf.end.y - (height - cy), e.dxf.end.x - cx))
+                      for e in got]
+            bad = [(k, a) for k, a in enumerate(angles, start)
+                   if abs((a - at(k, pitch) + 180) % 360 - 180) > tolerance]
+            expect(len(got) == (len(main) if scale == "main" else len(vernier)) and not bad,
+                   f"{name}: DXF {scale} lines off their angles: {bad[:3]}")
+        numbered = [(int(r["index"]), r["label"]) for r in rows if r["label"]]
+        if name == "right ascension":
+            # 0h, 30m, 1h, ... each its line's time, at a round step of hours.
+            expect(all(hms_minutes(label) == 5 * j for j, label in numbered),
+                   f"{name}: numbers {numbered[:4]}")
+            step = numbered[1][0] - numbered[0][0]
+            expect(5 * step in (5, 10, 15, 30, 60, 120, 180, 360),
+                   f"{name}: a step of {5 * step} minutes")
+            expect(any(label == "23h" for _, label in numbered), f"{name}: no 23h")
+        elif name == "lead screw":
+            values = [Fraction(label) for _, label in numbered]
+            expect(all(v == j * mdiv for (j, _), v in zip(numbered, values)),
+                   f"{name}: numbers in mm {numbered[:4]}")
+            step = values[1] - values[0]
+            expect(step.numerator in (1, 2, 5) and 10 ** 6 % step.denominator == 0,
+                   f"{name}: a step of {step} mm")
+    name = "lead screw, numbers counting divisions"
+    paths = draw(folder, "turn-count", ["2", "100", "0.002"],
+                 ["--turn", "2", "--radius", "25", "--modulus", "1", "--main-numbers", "count"])
+    numbers = svg_texts(paths["svg"], "main-numbers")
+    expect(numbers == [str(k) for k in range(0, 100, 10)], f"{name}: {numbers}")
+
+
 with tempfile.TemporaryDirectory() as folder:
     beam(folder)
     straight_parts(folder)
@@ -1108,6 +1187,7 @@ with tempfile.TemporaryDirectory() as folder:
     pair(folder)
     twofold(folder)
     full_circle(folder)
+    turns(folder)
     caliper(folder)
     degrees(folder)
     units(folder)
