@@ -438,7 +438,14 @@ int combination(Command* c) {
     return refuse("--turn sets what a circle's whole turn is worth: give --radius too");
   }
   if (c->turn.typed != nullptr) {
-    if (!read_at(c->turn.typed, c->degrees, &c->turn.value, c->angle_unit) ||
+    // A length's turn has no unit: the answers' is its.
+    char words[80];
+    const bool marked =
+        !c->degrees &&
+        (design::read_angle(c->turn.typed, nullptr, design::AngleUnit::kHours) !=
+             design::AngleEntry::kNotAngle ||
+         design::unknown_mark(c->turn.typed, words, sizeof words, design::AngleUnit::kHours));
+    if (marked || !read_at(c->turn.typed, c->degrees, &c->turn.value, c->angle_unit) ||
         c->turn.value.num == 0) {
       return wrong("--turn needs a value above zero, not ", c->turn.typed, "");
     }
