@@ -33,13 +33,16 @@ const ANSWERS = [
 // `blame` lists what, besides the option's own name, marks one of the
 // program's messages as the row's, so that it is shown beside the field.
 const OPTIONS = [
-  {name: 'unit', label: 'Unit', kind: 'choice', values: ['mm', 'cm', 'in', 'deg']},
+  {name: 'unit', label: 'Unit', kind: 'choice', values: ['mm', 'cm', 'in', 'deg', 'h']},
   {name: 'modulus', label: 'Modulus K', kind: 'value', empty: 'Empty: as the major division is typed.'},
   {name: 'retrograde', label: 'Retrograde', kind: 'flag'},
   {name: 'min-pitch', label: 'Minimum pitch', kind: 'value', empty: 'Empty: none.',
    blame: ['no modulus up to']},
   {name: 'choices', label: 'List the choices', kind: 'flag'},
   {name: 'radius', label: 'Radius', kind: 'value', empty: 'Empty: a straight scale.'},
+  {name: 'turn', label: 'Whole turn', kind: 'value',
+   empty: 'Empty: 360 degrees, 24 h. With a radius, in the answers\' unit: 2 for a 2 mm lead ' +
+       'screw\'s dial, 720 for a sextant\'s arc'},
   {name: 'line-width', label: 'Line width', kind: 'value', blame: ['line width']},
   {name: 'length', label: 'Main scale length', kind: 'value',
    empty: 'Empty: from one major division before the zero to one past the vernier. ' +
