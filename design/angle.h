@@ -116,8 +116,7 @@ constexpr std::size_t kDmsSize = 64;
 // In hours the signs are h, m and s, and zero is "0h":
 //   25/6 -> "4h10m"   1/15 -> "4m"   20/9 -> "2h13m20s"   121/120 -> "1h0m30s"
 //   1/27 -> "2m13.333333s" (kRounded)
-Dms dms(char* out, std::size_t size, const Rational& value,
-        AngleUnit unit = AngleUnit::kDegrees);
+Dms dms(char* out, std::size_t size, const Rational& value, AngleUnit unit = AngleUnit::kDegrees);
 
 // The same for a real with no exact value to hand: dms of the shortest
 // decimal that reads back as x (exact/rational.h).

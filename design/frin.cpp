@@ -127,8 +127,8 @@ double entry_value(char* line, Rational* exact) {
   return v;
 }
 
-double frin(const char* prompt, double def, const Rational& def_exact, Rational* exact,
-            bool angles, AngleUnit unit) {
+double frin(const char* prompt, double def, const Rational& def_exact, Rational* exact, bool angles,
+            AngleUnit unit) {
   char text[400];  // "%.6lf" of the largest double takes 316
   quorvel::realfmt(text, sizeof text, "%.6lf", def);
   quorvel::put("\ndefault = ");

@@ -23,8 +23,8 @@ namespace design {
 // An angle entry that is not well formed is not a number: 0. Any other line
 // is read as a length is.
 //   "19°40'" -> 59/3   "20\"" -> 1/180   "1/180" -> 1/180   "19°40" -> 0
-double frin(const char* prompt, double def, const Rational& def_exact, Rational* exact,
-            bool angles, AngleUnit unit = AngleUnit::kDegrees);
+double frin(const char* prompt, double def, const Rational& def_exact, Rational* exact, bool angles,
+            AngleUnit unit = AngleUnit::kDegrees);
 
 // When an angle's entry has letters no angle's mark is (unknown_mark,
 // design/angle.h), one line on standard error, after the output so far,

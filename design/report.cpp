@@ -36,8 +36,7 @@ void put_length(double length) {
 }  // namespace
 
 // Its exact value when known, else the shortest decimal of the real.
-void angle_shown(const Rational& exact, double value, AngleUnit unit, char* out,
-                 std::size_t size) {
+void angle_shown(const Rational& exact, double value, AngleUnit unit, char* out, std::size_t size) {
   if (size > 0) out[0] = '\0';
   char text[kDmsSize];
   const Dms d =
@@ -48,8 +47,7 @@ void angle_shown(const Rational& exact, double value, AngleUnit unit, char* out,
 
 // A report line: the words, the length to four places (and as an angle), a
 // line feed.
-void report(const char* words, double length, const Rational& exact, bool degrees,
-            AngleUnit unit) {
+void report(const char* words, double length, const Rational& exact, bool degrees, AngleUnit unit) {
   quorvel::put(words);
   put_length(length);
   put_angle(exact, length, degrees, unit);

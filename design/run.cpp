@@ -224,7 +224,8 @@ bool propose_span(State& s, Direction* proposed) {
     s.o.beyond = true;
     return false;
   }
-  if (s.setup.choices && v.nsub >= 1) list_choices(s.o.mdiv, v.nvern, s.setup.degrees, s.setup.angle_unit);
+  if (s.setup.choices && v.nsub >= 1)
+    list_choices(s.o.mdiv, v.nvern, s.setup.degrees, s.setup.angle_unit);
   if (how == Chosen::kChosen) {
     v.proposal = real(chosen.span);
     s.o.proposal = chosen.span;

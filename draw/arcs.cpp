@@ -36,7 +36,8 @@ const char* set_arc(Plan* p) {
   // The lines below 360 degrees: 0 .. ceil(360 / mdiv) - 1, no more than
   // the straight scale's, as range * mdiv reaches 360.
   std::uint64_t rest = 0;
-  const quorvel::U128 whole_part = quorvel::divide(quorvel::product(360, mdiv.den), mdiv.num, &rest);
+  const quorvel::U128 whole_part =
+      quorvel::divide(quorvel::product(360, mdiv.den), mdiv.num, &rest);
   p->full_circle = true;
   p->first_main = 0;
   p->last_main = static_cast<long>(whole_part.lo) - (rest == 0 ? 1 : 0);

@@ -119,8 +119,8 @@ struct Sheet {
   int question = 0;            // set, as question k of a worksheet: its reading not shown
   bool angles = false;         // the answers are angles, drawn or not (the reading's words)
   TextForm text = TextForm::kFont;
-  design::Rational turn{};     // one full turn in the answers' unit; zero: 360 (degrees)
-  bool hours = false;          // the angles are in hours, minutes and seconds of time
+  design::Rational turn{};        // one full turn in the answers' unit; zero: 360 (degrees)
+  bool hours = false;             // the angles are in hours, minutes and seconds of time
   Unit answers_unit = Unit::kMm;  // a circle's values' unit when they are no angles
 };
 

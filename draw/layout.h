@@ -99,12 +99,12 @@ struct Plan {
   // (a large object, one for each drawing) carries no padding: the flags
   // and the counts come last, each said where its group is.
   const UnitRow* unit;
-  const char* value_unit;  // the values' unit's name, when they are no angles: "mm"
+  const char* value_unit;                // the values' unit's name, when they are no angles: "mm"
   Frac major, mdiv, least, vdiv, vspan;  // and nsub, nvern below
   // What a circle's whole turn is worth in the values' unit (zero: 360,
   // the values are degrees): each value's angle is angle_of (draw/circle.h).
   design::Rational turn;
-  long first_main, last_main;            // main-scale line indices
+  long first_main, last_main;  // main-scale line indices
   // The main numbers: every main_every-th line from the zero is numbered
   // with main_value times its index (a distance, an angle, or with
   // count_numbers a count of major divisions); its lines are the longest,
@@ -173,9 +173,9 @@ struct Plan {
   int nsub, nvern;
   int worked_lines;
   design::AngleUnit angle_unit;  // the angles' unit: degrees or hours
-  int question;         // a worksheet's question k: worked kept back, this shown
-  TextForm text_form;   // the texts in a viewer's font or the engraving font
-  Numbering numbering;  // the main numbers: up, down, both ways, or by quadrants
+  int question;                  // a worksheet's question k: worked kept back, this shown
+  TextForm text_form;            // the texts in a viewer's font or the engraving font
+  Numbering numbering;           // the main numbers: up, down, both ways, or by quadrants
   bool count_numbers;
   bool vernier_last;
   // Scale::retrograde (m = k n + 1): the vernier reaches back from its

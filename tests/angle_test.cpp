@@ -189,8 +189,10 @@ TEST(UnknownMark, SuggestsTheOtherUnitForItsMarks) {
   } cases[] = {
       {"degrees as letters", "15d", design::AngleUnit::kHours,
        "d is not an hour, minute or second (try --unit deg)"},
-      {"the degree sign", "19\xC2\xB0" "40'", design::AngleUnit::kHours,
-       "\xC2\xB0 is not an hour, minute or second (try --unit deg)"},
+      {"the degree sign",
+       "19\xC2\xB0"
+       "40'",
+       design::AngleUnit::kHours, "\xC2\xB0 is not an hour, minute or second (try --unit deg)"},
       {"arc minutes", "30'", design::AngleUnit::kHours,
        "' is not an hour, minute or second (try --unit deg)"},
       {"a length's unit", "1.5 in", design::AngleUnit::kHours,
