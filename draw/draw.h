@@ -156,7 +156,7 @@ struct Plan;
 //     -> "the vernier set at the reading must stay on the main scale"
 //   a circle set at 360 degrees or more
 //     -> "a circular scale is set at an angle below 360 degrees"
-//     (with a turn: "a circular scale is set below one turn")
+//     (with a turn: "a circular scale is set at a value below one turn")
 //   more than 1,048,576 main-scale lines
 //     -> "the main scale would have more than 1048576 lines"
 //   a sheet wider than 1,000,000 units (1 km in mm)

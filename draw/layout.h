@@ -37,7 +37,8 @@
 // L sets the width), its title on two lines.
 //
 // The numbers' steps are draw/labels.h's. A circular scale's numbers are
-// angles in degrees, minutes and seconds ("5°", "16'40\"").
+// angles in degrees, minutes and seconds ("5°", "16'40\""), or hours
+// ("1h", "30m"); on a turn of a length (a lead screw's dial), lengths.
 //
 // A circular scale, in sheet millimetres from its radius R (the shared
 // edge): main lines from R + 6, R + 4.5 or R + 3 in to R, vernier lines

@@ -129,7 +129,7 @@ const char* set_reading(const Sheet& sheet, Plan* p) {
   Frac angle{};
   if (p->circular && !angle_of(p->at, p->turn, &angle)) return kTooManyDigits;
   if (p->circular && design::compare(rational(angle), design::whole(360)) >= 0) {
-    return p->turn.num != 0 ? "a circular scale is set below one turn"
+    return p->turn.num != 0 ? "a circular scale is set at a value below one turn"
                             : "a circular scale is set at an angle below 360 degrees";
   }
   if (!drawn(*p, 1, p->at, &p->shift) || !coincide(p) || !worked_out(p)) return kTooManyDigits;

@@ -1072,6 +1072,58 @@ TEST(Circle, RefusesWhatCannotGoRound) {
   EXPECT_EQ(check(kProtractor, smallest), nullptr);
 }
 
+TEST(Circle, AValueStandsAtItsShareOfTheTurn) {
+  const struct {
+    const char* scenario;
+    const char* value;
+    const char* turn;  // "0": degrees already
+    const char* degrees;
+  } cases[] = {
+      {"a 2 mm lead screw's division", "0.02", "2", "3.6"},
+      {"its vernier division", "0.018", "2", "3.24"},
+      {"a quarter of an hour", "0.25", "24", "3.75"},
+      {"a sextant's degree read", "1", "720", "0.5"},
+      {"degrees on no turn", "19.5", "0", "19.5"},
+      {"a whole turn", "2", "2", "360"},
+  };
+  for (const auto& c : cases) {
+    draw::Frac got{};
+    ASSERT_TRUE(draw::angle_of(frac(c.value), exact(c.turn), &got)) << c.scenario;
+    const draw::Frac want = frac(c.degrees);
+    EXPECT_EQ(got.num * want.den, want.num * got.den) << c.scenario;
+  }
+  // Terms past 63 bits have no angle.
+  draw::Frac got{};
+  EXPECT_FALSE(draw::angle_of(frac("9000000000000000000"), exact("0.7"), &got));
+}
+
+TEST(Circle, ALeadScrewsDialGoesRoundInItsPitch) {
+  // 2 / 100 / 0.002 over 0.18 (modulus 1) on a turn of 2 mm, at 25 mm: the
+  // whole circle of 100 lines, numbered in mm, its vernier line 9 on main
+  // line 10 at 36 degrees.
+  const draw::Scale dial = scale("2", 100, "2", "1000", 10, "0.18");
+  draw::Sheet sh = at_radius("25");
+  sh.turn = exact("2");
+  draw::Plan p;
+  ASSERT_EQ(draw::plan_drawing(dial, sh, &p), nullptr);
+  EXPECT_TRUE(p.full_circle);
+  EXPECT_EQ(p.last_main, 99);
+  EXPECT_EQ(draw::main_mark(p, 9).line.x2, draw::vernier_mark(p, 10).line.x2);
+  EXPECT_EQ(draw::main_mark(p, 9).line.y2, draw::vernier_mark(p, 10).line.y2);
+  const draw::Mark quarter = draw::main_mark(p, 25);  // a quarter turn: straight up
+  EXPECT_EQ(quarter.line.x2, p.cx);
+  EXPECT_EQ(quarter.line.y2, p.cy - 25000000);
+  EXPECT_NE(std::strstr(p.title, "vernier reading 0.002 mm: 10 divisions over 0.18 mm"), nullptr)
+      << p.title;
+  EXPECT_NEAR(draw::arc_pitch(p), 0.018 / 2 * 2 * 3.141592653589793 * 25, 1e-12);
+  sh.count_numbers = true;
+  ASSERT_EQ(draw::plan_drawing(dial, sh, &p), nullptr);
+  EXPECT_STREQ(draw::main_mark(p, 10).label, "10");  // a dial counts its divisions
+  sh.turn = exact("0.18");
+  EXPECT_STREQ(draw::plan_drawing(dial, sh, &p),
+               "the vernier of a circular scale must span less than one turn");
+}
+
 TEST(Circle, ArcPitchAndLegibility) {
   // 1 / 3 / 1/180 over 19.666666667: pitches 1/3 and 0.32777777778 degrees.
   const draw::Scale& theodolite = kDegrees;
