@@ -60,6 +60,10 @@ DESIGNS = [
      FINE),
     ('theodolite circle', {'unit': 'deg', 'radius': '30'}, ['1d', '3', '20s'], FINE),
     ('sextant arc', {'unit': 'deg', 'radius': '1.2in'}, ['10m', '1', '10s'], FINE),
+    ('right ascension circle', {'unit': 'h', 'modulus': '1', 'radius': '60', 'length': '24'},
+     ['1h', '12', '1m'], None),
+    ('lead screw dial', {'turn': '2', 'radius': '25', 'modulus': '1'}, ['2', '100', '0.002'], None),
+    ('turn without a circle', {'turn': '2'}, ['2', '100', '0.002'], ('opt-turn', 'refusal')),
     ('100 mm major division', {}, ['100', '100', '0.1'], None),
     ('protractor circle', {'unit': 'deg', 'radius': '30'}, ['1', '1', '1/12', '23'], None),
     ('count not whole', {}, ['1', '8', '0.03'], ('reading', 'refusal')),
@@ -79,7 +83,7 @@ DESIGNS = [
     ('set past the beam', {'length': '20', 'at': '15'}, ['10', '10', '0.1', '9'], ('opt-at', 'refusal')),
 ]
 ANSWER_IDS = ['major', 'subdivisions', 'reading', 'span']
-OPTION_NAMES = ['unit', 'modulus', 'retrograde', 'min-pitch', 'choices', 'radius', 'line-width',
+OPTION_NAMES = ['unit', 'modulus', 'retrograde', 'min-pitch', 'choices', 'radius', 'turn', 'line-width',
                 'length', 'main-numbers', 'parts', 'hole', 'text', 'at', 'scale', 'page']
 # An option given only to the run of one output (the program refuses it
 # without): not on the page's own command line, only on that download's.
