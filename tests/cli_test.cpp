@@ -189,6 +189,12 @@ const JsonNumber kNumbers[] = {
     {"above the largest plain", 1e17, "1e+17"},
     {"the smallest subnormal", 4.9406564584124654e-324, "5e-324"},
     {"the largest double", 1.7976931348623157e308, "1.7976931348623157e+308"},
+    {"huge", 1e300, "1e+300"},
+    {"tiny, just below a power of ten", 1e-304, "1e-304"},
+    {"zero", 0.0, "0"},
+    {"negative zero", -0.0, "-0"},
+    {"a tie at the seventeenth digit, rounded away from zero", 1125899906842624.25,
+     "1125899906842624.3"},
     {"infinity", HUGE_VAL, "null"},
     {"not a number", std::nan(""), "null"},
 };
