@@ -58,8 +58,10 @@ void number_text(double x, const design::ShortestDigits& s, char* out, std::size
   if (e < 10) text[t++] = '0';
   t += static_cast<std::size_t>(
       quorvel::whole_digits(static_cast<std::uint64_t>(e), 1, text + t, sizeof text - t));
-  text[t] = '\0';
-  std::snprintf(out, size, "%s", text);
+  // Copied, not formatted: a formatter call cost more than the digits (t < 48, size > 0).
+  const std::size_t length = t < size ? t : size - 1;
+  std::memcpy(out, text, length);
+  out[length] = '\0';
 }
 
 // The shortest text of x that reads back as x, or "null" when x is not

@@ -28,12 +28,32 @@ using quorvel::U128;
 
 constexpr std::uint64_t kHidden = std::uint64_t{1} << 52;
 
-// floor(c t / 2^shift) for the 125-bit t and 64 < shift < 128.
-std::uint64_t scaled(std::uint64_t c, U128 t, int shift) {
+// c t for a 64-bit c and a 128-bit t, in three words, low first.
+struct U192 {
+  std::uint64_t w[3];
+};
+
+U192 times(std::uint64_t c, U128 t) {
   const U128 low = quorvel::product(c, t.lo);
   U128 high = quorvel::product(c, t.hi);
   quorvel::plus(&high, U128{0, low.hi});  // below 2^128: c < 2^56, t < 2^126
-  return quorvel::shifted_right(high, shift - 64).lo;
+  return U192{{low.lo, high.lo, high.hi}};
+}
+
+// a + t or a - t (a > t): the products of c + 1 and c - 1 from that of c.
+U192 moved(U192 a, U128 t, bool up) {
+  const std::uint64_t w0 = up ? a.w[0] + t.lo : a.w[0] - t.lo;
+  const std::uint64_t borrow0 = up ? (w0 < t.lo ? 1 : 0) : (a.w[0] < t.lo ? 1 : 0);
+  const std::uint64_t hi = t.hi + borrow0;  // t.hi < 2^62: no wrap
+  const std::uint64_t w1 = up ? a.w[1] + hi : a.w[1] - hi;
+  const std::uint64_t borrow1 = up ? (w1 < hi ? 1 : 0) : (a.w[1] < hi ? 1 : 0);
+  return U192{{w0, w1, up ? a.w[2] + borrow1 : a.w[2] - borrow1}};
+}
+
+// floor(a / 2^shift), for 64 < shift < 128 (the quotient fits 64 bits).
+std::uint64_t shifted(U192 a, int shift) {
+  const int s = shift - 64;
+  return (a.w[1] >> s) | (a.w[2] << (64 - s));
 }
 
 // A whole part of a scaled bound or of x, and whether it is all of it.
@@ -50,10 +70,20 @@ struct Scaled {
   bool even;   // a bound itself reads back as x
 };
 
-int digit_count(std::uint64_t v) {
-  int n = 1;
-  while (n < kTensHeld && v >= kTens[n]) ++n;
+int digit_count(std::uint64_t v) {  // from the top: v has 18 or 19 digits but for a few
+  int n = kTensHeld;
+  while (n > 1 && v < kTens[n - 1]) --n;
   return n;
+}
+
+// floor(c t / 2^shift) for c = 4m + (-2 or -1, 0, +2): one product, moved
+// by t or 2t.
+void whole_parts(std::uint64_t m, bool lopsided, U128 t, int shift, std::uint64_t out[3]) {
+  const U192 at = times(4 * m, t);
+  const U128 twice = quorvel::shifted_left(t, 1);
+  out[0] = shifted(moved(at, lopsided ? t : twice, false), shift);
+  out[1] = shifted(at, shift);
+  out[2] = shifted(moved(at, twice, true), shift);
 }
 
 Scaled scale(const quorvel::Unpacked& u) {
@@ -61,29 +91,36 @@ Scaled scale(const quorvel::Unpacked& u) {
   const int e2 = u.exponent - 2;  // x = 4m 2^e2
   const bool lopsided = m == kHidden && u.biased > 1;
   const std::uint64_t c[3] = {4 * m - (lopsided ? 1 : 2), 4 * m, 4 * m + 2};
+  std::uint64_t v[3] = {};
+  bool exact[3] = {};
   Scaled s{};
-  Part* parts[3] = {&s.below, &s.at, &s.above};
   if (e2 >= 0) {
     // v = c 2^e2 / 10^q = c 2^(e2 - q) / 5^q, whole when 5^q divides c.
     const int q = e2 > 3 ? quorvel::log10_of_two_to(e2) - 1 : 0;
-    const int shift = quorvel::five_bits(q) - 1 + quorvel::kFivesBits + q - e2;
-    for (int i = 0; i < 3; ++i) {
-      const std::uint64_t v = q == 0 ? c[i] << e2 : scaled(c[i], quorvel::kFivesDown.of[q], shift);
-      *parts[i] = Part{v, q < kFivesHeld && c[i] % kFives.of[q] == 0};
+    if (q == 0) {
+      for (int i = 0; i < 3; ++i) v[i] = c[i] << e2;
+    } else {
+      const int shift = quorvel::five_bits(q) - 1 + quorvel::kFivesBits + q - e2;
+      whole_parts(m, lopsided, quorvel::kFivesDown.of[q], shift, v);
     }
+    for (int i = 0; i < 3; ++i) exact[i] = q < kFivesHeld && c[i] % kFives.of[q] == 0;
     s.unit = q;
   } else {
     // v = c 2^e2 10^f = c 5^f / 2^q, f = -e2 - q: whole when 2^q divides c.
     const int q = -e2 > 1 ? quorvel::log10_of_five_to(-e2) - 1 : 0;
     const int f = -e2 - q;
-    const int shift = q - quorvel::five_bits(f) + quorvel::kFivesBits;
-    for (int i = 0; i < 3; ++i) {
-      const std::uint64_t v =
-          q == 0 ? c[i] * kFives.of[f] : scaled(c[i], quorvel::kFivesUp.of[f], shift);
-      *parts[i] = Part{v, q < 64 && (c[i] & ((std::uint64_t{1} << q) - 1)) == 0};
+    if (q == 0) {
+      for (int i = 0; i < 3; ++i) v[i] = c[i] * kFives.of[f];
+    } else {
+      const int shift = q - quorvel::five_bits(f) + quorvel::kFivesBits;
+      whole_parts(m, lopsided, quorvel::kFivesUp.of[f], shift, v);
     }
+    for (int i = 0; i < 3; ++i) exact[i] = q < 64 && (c[i] & ((std::uint64_t{1} << q) - 1)) == 0;
     s.unit = -f;
   }
+  s.below = Part{v[0], exact[0]};
+  s.at = Part{v[1], exact[1]};
+  s.above = Part{v[2], exact[2]};
   s.digits = digit_count(s.at.whole);
   s.even = (m & 1) == 0;
   return s;
