@@ -16,6 +16,17 @@
 
 namespace {
 
+// The definition reads back with the C library's strtod, which on Windows
+// (wine's msvcrt) is not correctly rounded: "3.839223843572815e-239" reads
+// as 2^-792, not as the double below it, which is nearer. The digits do not
+// come from strtod, so they are the same there; the named scenarios hold them.
+#ifdef _WIN32
+constexpr bool kStrtodMisreads = true;
+#else
+constexpr bool kStrtodMisreads = false;
+#endif
+constexpr const char* kMisreads = "the C library's strtod is not correctly rounded here";
+
 // The definition: count and digits (count of them) of the smallest d.
 struct Fewest {
   int count;
@@ -97,6 +108,7 @@ TEST(FewestDigits, NoneForZeroInfinityOrNaN) {
 // nearer rounding below could fall outside the narrower gap: so every power
 // of two, and its neighbours, against the definition.
 TEST(FewestDigits, EveryPowerOfTwo) {
+  if (kStrtodMisreads) GTEST_SKIP() << kMisreads;
   for (std::uint64_t biased = 0; biased < 2047; ++biased) {
     const double two = biased == 0 ? 0x1p-1074 : quorvel::of_bits(biased << 52);
     for (double x : {two, std::nextafter(two, 0.0), std::nextafter(two, HUGE_VAL)}) {
@@ -107,6 +119,7 @@ TEST(FewestDigits, EveryPowerOfTwo) {
 
 // Any pattern of bits, and the first subnormals one by one.
 TEST(FewestDigits, RandomRealsAndSubnormals) {
+  if (kStrtodMisreads) GTEST_SKIP() << kMisreads;
   std::mt19937_64 bits(25);
   for (int i = 0; i < 4000; ++i) {
     const double x = quorvel::of_bits(bits());
