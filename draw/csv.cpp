@@ -2,6 +2,7 @@
 // machine's own script. Labels are numbers and the scale names plain words,
 // so no field needs quoting.
 #include <cstdio>
+#include <cstring>
 
 #include "draw/draw.h"
 #include "draw/layout.h"
@@ -11,17 +12,27 @@
 namespace draw {
 namespace {
 
-void row(std::FILE* out, const char* scale, const Mark& m, long k, const Frac& step) {
-  char exact[48];
-  fraction_text(k, step, exact, sizeof exact);
-  std::fprintf(out, "%s,%ld,", scale, m.index);
+void row(Text* out, const char* scale, const Mark& m, long k, const Frac& step) {
+  put(out, scale);
+  put_char(out, ',');
+  put_whole(out, m.index);
+  put_char(out, ',');
   put_coord(out, m.position);
-  std::fprintf(out, ",%s,%s\n", exact, m.label);
+  put_char(out, ',');
+  constexpr std::size_t kExact = 48;  // fraction_text's most
+  char* exact = room(out, kExact);
+  fraction_text(k, step, exact, kExact);
+  out->len += std::strlen(exact);
+  put_char(out, ',');
+  put(out, m.label);
+  put_char(out, '\n');
 }
 
 }  // namespace
 
-int write_csv(std::FILE* out, const Plan& p) {
+int write_csv(std::FILE* stream, const Plan& p) {
+  Text text(stream);
+  Text* out = &text;
   put(out, "scale,index,position,exact,label\n");
   for (long j = p.first_main; j <= p.last_main; ++j) row(out, "main", main_mark(p, j), j, p.mdiv);
   for (long i = 0; i <= p.nvern; ++i) {

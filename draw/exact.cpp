@@ -1,9 +1,9 @@
 #include "draw/exact.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "exact/muldiv.h"
+#include "typed/digits.h"
 
 namespace draw {
 namespace {
@@ -21,26 +21,23 @@ std::uint64_t magnitude(std::int64_t k) {
   return k < 0 ? 0 - static_cast<std::uint64_t>(k) : static_cast<std::uint64_t>(k);
 }
 
-// The decimal digits of a, most significant first.
-void u128_text(U128 a, char* out, std::size_t size) {
+// The decimal digits of a, most significant first, and their count.
+std::size_t u128_text(U128 a, char* out, std::size_t size) {
+  if (a.hi == 0) {  // most values: the kit's digit writer
+    const int len = quorvel::whole_digits(a.lo, 1, out, size);
+    return static_cast<std::size_t>(len) < size ? static_cast<std::size_t>(len) : 0;
+  }
   char digits[48];
   std::size_t n = 0;
-  if (a.hi == 0) {  // most values: the machine's own division
-    std::uint64_t v = a.lo;
-    do {
-      digits[n++] = static_cast<char>('0' + v % 10);
-      v /= 10;
-    } while (v != 0);
-  } else {
-    do {  // at most 39 digits
-      std::uint64_t r = 0;
-      a = divide(a, 10, &r);
-      digits[n++] = static_cast<char>('0' + r);
-    } while ((a.hi != 0 || a.lo != 0) && n < sizeof digits);
-  }
+  do {  // at most 39 digits
+    std::uint64_t r = 0;
+    a = divide(a, 10, &r);
+    digits[n++] = static_cast<char>('0' + r);
+  } while ((a.hi != 0 || a.lo != 0) && n < sizeof digits);
   std::size_t i = 0;
   for (; i < n && i + 1 < size; ++i) out[i] = digits[n - 1 - i];
   out[i] = '\0';
+  return i;
 }
 
 // How many decimals den's value needs to end, or -1 when it never ends.
@@ -59,26 +56,51 @@ int decimals(std::uint64_t den) {
   return twos > fives ? twos : fives;
 }
 
+// Text laid into out[size] piece by piece, cut where size leaves no room
+// (as snprintf cuts), always ended by '\0'.
+struct Into {
+  Into(char* text, std::size_t room) : out(text), size(room) {
+    if (size > 0) out[0] = '\0';
+  }
+  char* out;
+  std::size_t size;
+  std::size_t len = 0;
+  void add(const char* text, std::size_t n) {
+    if (len + 1 >= size) return;
+    if (n > size - 1 - len) n = size - 1 - len;
+    std::memcpy(out + len, text, n);
+    len += n;
+    out[len] = '\0';
+  }
+  void fill(char c, std::size_t n) {
+    for (; n > 0 && len + 1 < size; --n) out[len++] = c;
+    out[len] = '\0';
+  }
+};
+
 // A magnitude scaled by 10^places (places <= 12), with a point put in and,
 // with trim, the zeros that end the decimals left off.
-void place_point(U128 v, bool negative, int places, bool trim, char* out, std::size_t size) {
-  char digits[48];
-  u128_text(v, digits, sizeof digits);
-  std::size_t len = std::strlen(digits);
+void place_point(U128 v, bool negative, int places, bool trim, Into* into) {
   char padded[64];
+  const auto point = static_cast<std::size_t>(places);
+  char digits[48];
+  std::size_t len = u128_text(v, digits, sizeof digits);
   // At least one digit before the point.
-  const std::size_t pad = len <= static_cast<std::size_t>(places) ? places + 1 - len : 0;
+  const std::size_t pad = len <= point ? point + 1 - len : 0;
   std::memset(padded, '0', pad);
-  std::memcpy(padded + pad, digits, len + 1);
+  std::memcpy(padded + pad, digits, len);
   len += pad;
-  const std::size_t whole = len - static_cast<std::size_t>(places);
+  const std::size_t whole = len - point;
   std::size_t end = len;
   if (trim) {
     while (end > whole && padded[end - 1] == '0') --end;
   }
   const bool zero = v.hi == 0 && v.lo == 0;
-  std::snprintf(out, size, "%s%.*s%s%.*s", negative && !zero ? "-" : "", static_cast<int>(whole),
-                padded, end > whole ? "." : "", static_cast<int>(end - whole), padded + whole);
+  if (negative && !zero) into->add("-", 1);
+  into->add(padded, whole);
+  if (end == whole) return;
+  into->add(".", 1);
+  into->add(padded + whole, end - whole);
 }
 
 }  // namespace
@@ -127,22 +149,22 @@ int compare_scaled(const Frac& a, std::uint64_t p, const Frac& b, std::uint64_t 
 }
 
 void fraction_text(std::int64_t k, const Frac& f, char* out, std::size_t size) {
+  Into into(out, size);
   const std::uint64_t mk = magnitude(k);
   if (mk == 0 || f.num == 0) {
-    std::snprintf(out, size, "0");
+    into.add("0", 1);
     return;
   }
   const std::uint64_t g = gcd(mk, f.den);
   const U128 num = product(mk / g, f.num);
   const std::uint64_t den = f.den / g;
   char digits[48];
-  u128_text(num, digits, sizeof digits);
-  const char* sign = (k < 0) != f.negative ? "-" : "";
-  if (den == 1) {
-    std::snprintf(out, size, "%s%s", sign, digits);
-  } else {
-    std::snprintf(out, size, "%s%s/%llu", sign, digits, static_cast<unsigned long long>(den));
-  }
+  if ((k < 0) != f.negative) into.add("-", 1);
+  into.add(digits, u128_text(num, digits, sizeof digits));
+  if (den == 1) return;
+  into.add("/", 1);
+  const int len = quorvel::whole_digits(den, 1, digits, sizeof digits);
+  into.add(digits, static_cast<std::size_t>(len));
 }
 
 void decimal_text(const Frac& f, char* out, std::size_t size) {
@@ -156,15 +178,35 @@ void decimal_text(const Frac& f, char* out, std::size_t size) {
   if (rem >= f.den - rem) {
     if (++q.lo == 0) ++q.hi;
   }
-  place_point(q, f.negative, places, false, out, size);
-  if (!ends) {
-    const std::size_t len = std::strlen(out);
-    std::snprintf(out + len, size - len, "...");
-  }
+  Into into(out, size);
+  place_point(q, f.negative, places, false, &into);
+  if (!ends) into.add("...", 3);
 }
 
-void micro_text(std::int64_t micro, bool trim, char* out, std::size_t size) {
-  place_point(product(magnitude(micro), 1), micro < 0, 6, trim, out, size);
+std::size_t micro_text(std::int64_t micro, bool trim, char* out, std::size_t size) {
+  // The whole part and the six decimals apart, each by the digit writer:
+  // every coordinate of a drawing comes through here.
+  const std::uint64_t m = magnitude(micro);
+  constexpr std::uint64_t kPer = kMicro;
+  std::uint64_t fraction = m % kPer;
+  int places = 6;
+  if (trim) {
+    while (places > 0 && fraction % 10 == 0) {
+      fraction /= 10;
+      --places;
+    }
+  }
+  char text[32];  // a sign, 13 digits, a point and 6 decimals
+  std::size_t n = 0;
+  if (micro < 0) text[n++] = '-';
+  n += static_cast<std::size_t>(quorvel::whole_digits(m / kPer, 1, text + n, sizeof text - n));
+  if (places > 0) {
+    text[n++] = '.';
+    n += static_cast<std::size_t>(quorvel::whole_digits(fraction, places, text + n, sizeof text - n));
+  }
+  Into into(out, size);
+  into.add(text, n);
+  return into.len;
 }
 
 }  // namespace draw

@@ -62,10 +62,11 @@ void decimal_text(const Frac& f, char* out, std::size_t size);
 
 // A whole number of millionths with exactly 6 decimals, as coordinates are
 // written; with trim, the zeros that end the decimals (and a bare point)
-// left off, as labels show a value. Fits in 32.
+// left off, as labels show a value. Fits in 32. Returns the length written
+// (cut, as snprintf cuts, when size is smaller).
 //   (49000000, false) -> "49.000000"   (-333333, false) -> "-0.333333"
 //   (100000, true) -> "0.1"   (10000000, true) -> "10"   (0, true) -> "0"
-void micro_text(std::int64_t micro, bool trim, char* out, std::size_t size);
+std::size_t micro_text(std::int64_t micro, bool trim, char* out, std::size_t size);
 
 }  // namespace draw
 
