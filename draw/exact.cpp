@@ -202,7 +202,8 @@ std::size_t micro_text(std::int64_t micro, bool trim, char* out, std::size_t siz
   n += static_cast<std::size_t>(quorvel::whole_digits(m / kPer, 1, text + n, sizeof text - n));
   if (places > 0) {
     text[n++] = '.';
-    n += static_cast<std::size_t>(quorvel::whole_digits(fraction, places, text + n, sizeof text - n));
+    n += static_cast<std::size_t>(
+        quorvel::whole_digits(fraction, places, text + n, sizeof text - n));
   }
   Into into(out, size);
   into.add(text, n);

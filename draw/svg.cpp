@@ -240,8 +240,7 @@ void take(void* context, const Item& it) {
     const GroupRow& row = group_row(it.group);
     const char* before = s->open ? group_row(s->group).parent : nullptr;
     close_group(s, row.parent);
-    if (row.parent != nullptr && (before == nullptr || std::strcmp(before, row.parent) != 0))
-    {
+    if (row.parent != nullptr && (before == nullptr || std::strcmp(before, row.parent) != 0)) {
       put(s->out, "<g id=\"");
       put(s->out, row.parent);
       put(s->out, "\">\n");
@@ -266,8 +265,7 @@ void take(void* context, const Item& it) {
   }
 }
 
-void put_header(Text* out, const Plan& p, std::int64_t sheet_width,
-                std::int64_t sheet_height) {
+void put_header(Text* out, const Plan& p, std::int64_t sheet_width, std::int64_t sheet_height) {
   char width[32];
   char height[32];
   micro_text(sheet_width, true, width, sizeof width);
@@ -333,8 +331,7 @@ bool stack_of(int count, Question question, const void* context, bool key, Plan*
 
 }  // namespace
 
-int write_quiz_svg(std::FILE* stream, int count, Question question, const void* context,
-                   bool key) {
+int write_quiz_svg(std::FILE* stream, int count, Question question, const void* context, bool key) {
   Text text(stream);
   Text* out = &text;
   Plan p;

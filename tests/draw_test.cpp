@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "draw/exact.h"
 #include "draw/items.h"
 #include "draw/layout.h"
+#include "draw/stream.h"
 #include "draw/text.h"
 #include "exact/muldiv.h"
 #include "exact/rational.h"
@@ -233,11 +235,58 @@ TEST(Exact, Texts) {
       {0, true, "0"},
       {0, false, "0.000000"},
       {-5, true, "-0.000005"},
+      {INT64_MIN, false, "-9223372036854.775808"},
+      {INT64_MAX, true, "9223372036854.775807"},
+      {-1000000, true, "-1"},
   };
   for (const auto& m : micros) {
-    draw::micro_text(m.micro, m.trim, text, sizeof text);
+    EXPECT_EQ(draw::micro_text(m.micro, m.trim, text, sizeof text), std::strlen(m.text));
     EXPECT_STREQ(text, m.text) << m.micro;
   }
+  // Cut as snprintf cuts, the length saying what was kept.
+  EXPECT_EQ(draw::micro_text(-333333, false, text, 4), 3U);
+  EXPECT_STREQ(text, "-0.");
+  EXPECT_EQ(draw::micro_text(-333333, false, text, 1), 0U);
+  EXPECT_STREQ(text, "");
+}
+
+// Every byte handed to a writer's buffer reaches the stream in order: across
+// the buffer's end, and a piece longer than the whole buffer.
+TEST(Stream, HandsOverEveryByte) {
+  std::FILE* f = temp_file();
+  ASSERT_NE(f, nullptr);
+  std::string want;
+  char expect[64];
+  {
+    draw::Text t(f);
+    for (int k = 0; k < 700; ++k) {  // about 17 bytes each: the buffer fills several times
+      draw::put(&t, "<a>");
+      draw::put_coord(&t, -1234567 * k);
+      draw::put_code(&t, k % 3 == 0 ? 8 : k % 3 == 1 ? 10 : 100);
+      draw::put_whole(&t, k % 2 == 0 ? -k : k);
+      draw::put_char(&t, '\n');
+      std::snprintf(expect, sizeof expect, "<a>%s%d.%06d%3d\n%d\n", k == 0 ? "" : "-",
+                    1234567 * k / 1000000, 1234567 * k % 1000000,
+                    k % 3 == 0   ? 8
+                    : k % 3 == 1 ? 10
+                                 : 100,
+                    k % 2 == 0 ? -k : k);
+      want += expect;
+    }
+    const std::string wide(draw::kTextRoom + 100, 'w');
+    draw::put(&t, wide.c_str());
+    want += wide;
+    draw::put_whole(&t, LONG_MIN);
+    std::snprintf(expect, sizeof expect, "%ld", LONG_MIN);
+    want += expect;
+    EXPECT_EQ(draw::finished(&t), draw::kWritten);
+  }
+  std::string text;
+  std::rewind(f);
+  char buf[4096];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+  std::fclose(f);
+  EXPECT_EQ(text, want);
 }
 
 TEST(Check, RefusesWhatCannotBeDrawn) {
