@@ -184,26 +184,21 @@ void decimal_text(const Frac& f, char* out, std::size_t size) {
 }
 
 std::size_t micro_text(std::int64_t micro, bool trim, char* out, std::size_t size) {
-  // The whole part and the six decimals apart, each by the digit writer:
-  // every coordinate of a drawing comes through here.
-  const std::uint64_t m = magnitude(micro);
-  constexpr std::uint64_t kPer = kMicro;
-  std::uint64_t fraction = m % kPer;
-  int places = 6;
-  if (trim) {
-    while (places > 0 && fraction % 10 == 0) {
-      fraction /= 10;
-      --places;
-    }
-  }
-  char text[32];  // a sign, 13 digits, a point and 6 decimals
+  // Every coordinate of a drawing comes through here: the digits in one
+  // call of the digit writer, seven at least (a whole digit and the six
+  // decimals), and the point put in before the last six.
+  char text[32];  // a sign, 19 digits and a point
   std::size_t n = 0;
   if (micro < 0) text[n++] = '-';
-  n += static_cast<std::size_t>(quorvel::whole_digits(m / kPer, 1, text + n, sizeof text - n));
-  if (places > 0) {
-    text[n++] = '.';
-    n += static_cast<std::size_t>(
-        quorvel::whole_digits(fraction, places, text + n, sizeof text - n));
+  char* digits = text + n;
+  const auto len = static_cast<std::size_t>(
+      quorvel::whole_digits(magnitude(micro), 7, digits, sizeof text - n - 1));
+  std::memmove(digits + len - 5, digits + len - 6, 6);
+  digits[len - 6] = '.';
+  n += len + 1;
+  if (trim) {
+    while (text[n - 1] == '0') --n;
+    if (text[n - 1] == '.') --n;
   }
   Into into(out, size);
   into.add(text, n);

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "draw/draw.h"
+#include "draw/stream.h"
 #include "exact/muldiv.h"
 #include "typed/digits.h"
 
@@ -32,16 +33,17 @@ PdfWriter::PdfWriter(std::FILE* out) : out_(out) {
 }
 
 void PdfWriter::emit(const char* text, std::size_t len) {
-  if (std::fwrite(text, 1, len, out_) != len) failed_ = true;
+  put(&out_, text, len);
   written_ += len;
 }
 
 void PdfWriter::emit(const char* text) { emit(text, std::strlen(text)); }
 
 void PdfWriter::emit_number(std::int64_t micro) {
-  char text[32];
-  micro_text(micro, true, text, sizeof text);
-  emit(text);
+  constexpr std::size_t kNumber = 32;  // micro_text's most
+  const std::size_t len = micro_text(micro, true, room(&out_, kNumber), kNumber);
+  out_.len += len;
+  written_ += len;
 }
 
 void PdfWriter::emit_whole(std::uint64_t v, int least) {
@@ -209,7 +211,7 @@ int PdfWriter::finish() {
   emit(" /Root 1 0 R >>\nstartxref\n");
   emit_whole(xref, 1);
   emit("\n%%EOF\n");
-  if (std::fflush(out_) != 0 || std::ferror(out_) != 0) failed_ = true;
+  if (finished(&out_) != kWritten) failed_ = true;
   return failed_ ? kNotWritten : kWritten;
 }
 

@@ -39,6 +39,7 @@
 #include <cstdio>
 
 #include "draw/exact.h"
+#include "draw/stream.h"
 #include "draw/strokes.h"
 
 namespace draw {
@@ -103,8 +104,8 @@ class PdfWriter {
   std::int64_t points(std::int64_t micro);  // in millionths of a point
   void start_object(int number);
 
-  std::FILE* out_;
-  std::uint64_t written_ = 0;  // bytes handed to the stream so far
+  Text out_;                   // the stream, a buffer at a time
+  std::uint64_t written_ = 0;  // bytes written so far
   bool failed_ = false;
   int pages_ = 0;
   bool in_page_ = false;
