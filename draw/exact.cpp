@@ -186,20 +186,25 @@ void decimal_text(const Frac& f, char* out, std::size_t size) {
 std::size_t micro_text(std::int64_t micro, bool trim, char* out, std::size_t size) {
   // Every coordinate of a drawing comes through here: the digits in one
   // call of the digit writer, seven at least (a whole digit and the six
-  // decimals), and the point put in before the last six.
-  char text[32];  // a sign, 19 digits and a point
+  // decimals), and the point put in before the last six. Laid out in out
+  // itself when it has room for the most, else beside it and cut to fit.
+  constexpr std::size_t kMost = 32;  // a sign, 19 digits, a point and '\0'
+  char beside[kMost];
+  char* text = size >= kMost ? out : beside;
   std::size_t n = 0;
   if (micro < 0) text[n++] = '-';
   char* digits = text + n;
   const auto len = static_cast<std::size_t>(
-      quorvel::whole_digits(magnitude(micro), 7, digits, sizeof text - n - 1));
-  std::memmove(digits + len - 5, digits + len - 6, 6);
+      quorvel::whole_digits(magnitude(micro), 7, digits, kMost - n - 1));
+  for (std::size_t i = len; i > len - 6; --i) digits[i] = digits[i - 1];
   digits[len - 6] = '.';
   n += len + 1;
   if (trim) {
     while (text[n - 1] == '0') --n;
     if (text[n - 1] == '.') --n;
   }
+  text[n] = '\0';
+  if (text == out) return n;
   Into into(out, size);
   into.add(text, n);
   return into.len;
