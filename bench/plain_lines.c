@@ -21,21 +21,21 @@ enum { kMainFirst = -1, kMainLast = 32767, kVernier = 32767 };
 
 typedef struct {
   int circular;
-  double step;              /* a main division: 1 mm, 0.01 degree */
-  double vstep;             /* a vernier division */
-  unsigned long long vnum;  /* the vernier division exactly, vnum / vden */
+  double step;             /* a main division: 1 mm, 0.01 degree */
+  double vstep;            /* a vernier division */
+  unsigned long long vnum; /* the vernier division exactly, vnum / vden */
   unsigned long long vden;
-  long mnum, mden;  /* the main division exactly */
-  long every, mid;  /* numbered and middle tiers of the main scale (0: none) */
-  double x0, edge;  /* straight: the zero and the shared edge */
+  long mnum, mden; /* the main division exactly */
+  long every, mid; /* numbered and middle tiers of the main scale (0: none) */
+  double x0, edge; /* straight: the zero and the shared edge */
   double cx, cy, radius, height;
 } Design;
 
-static const Design kStraight = {0, 1.0, 32766.0 / 32767, 32766, 32767, 1, 1, 10, 5,
-                                 16.0, 25.0, 0, 0, 0, 72.0};
+static const Design kStraight = {
+    0, 1.0, 32766.0 / 32767, 32766, 32767, 1, 1, 10, 5, 16.0, 25.0, 0, 0, 0, 72.0};
 static const Design kCircular = {
-    1, 0.01, 0.01 * 32766 / 32767, 32766, 3276700, 1, 100, 50, 0, 0, 0, 2035.4, 2036.4, 2000.0,
-    4080.8};
+    1,      0.01,  0.01 * 32766 / 32767, 32766, 3276700, 1, 100, 50, 0, 0, 0, 2035.4, 2036.4,
+    2000.0, 4080.8};
 
 typedef struct {
   double x1, y1, x2, y2;
@@ -146,13 +146,19 @@ int main(int argc, char** argv) {
   const int is_svg = strcmp(argv[1], "svg") == 0;
   for (long j = kMainFirst; j <= kMainLast; ++j) {
     const Line l = main_line(d, j);
-    if (is_svg) svg(&l);
-    else dxf(d, "MAIN", &l);
+    if (is_svg) {
+      svg(&l);
+    } else {
+      dxf(d, "MAIN", &l);
+    }
   }
   for (long i = 0; i <= kVernier; ++i) {
     const Line l = vernier_line(d, i);
-    if (is_svg) svg(&l);
-    else dxf(d, "VERNIER", &l);
+    if (is_svg) {
+      svg(&l);
+    } else {
+      dxf(d, "VERNIER", &l);
+    }
   }
   return 0;
 }

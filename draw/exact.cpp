@@ -194,8 +194,8 @@ std::size_t micro_text(std::int64_t micro, bool trim, char* out, std::size_t siz
   std::size_t n = 0;
   if (micro < 0) text[n++] = '-';
   char* digits = text + n;
-  const auto len = static_cast<std::size_t>(
-      quorvel::whole_digits(magnitude(micro), 7, digits, kMost - n - 1));
+  const auto len =
+      static_cast<std::size_t>(quorvel::whole_digits(magnitude(micro), 7, digits, kMost - n - 1));
   for (std::size_t i = len; i > len - 6; --i) digits[i] = digits[i - 1];
   digits[len - 6] = '.';
   n += len + 1;

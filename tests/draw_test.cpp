@@ -261,7 +261,7 @@ TEST(Stream, HandsOverEveryByte) {
     draw::Text t(f);
     for (int k = 0; k < 700; ++k) {  // about 17 bytes each: the buffer fills several times
       draw::put(&t, "<a>");
-      draw::put_coord(&t, -1234567 * k);
+      draw::put_coord(&t, std::int64_t{-1234567} * k);
       draw::put_code(&t, k % 3 == 0 ? 8 : k % 3 == 1 ? 10 : 100);
       draw::put_whole(&t, k % 2 == 0 ? -k : k);
       draw::put_char(&t, '\n');
