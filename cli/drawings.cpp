@@ -35,6 +35,10 @@ const char* default_width(draw::Unit unit) {
   return "0.1";
 }
 
+// One full turn in the answers' unit, as the sheet takes it: zero, 360
+// degrees, until the command line gives another.
+design::Rational turn_of(const Command&) { return design::Rational{}; }
+
 // The sheet the command line asks for: a straight scale in the answers'
 // unit, or a circular one in the unit of its radius; the line width given,
 // or the unit's own; the length, numbers, parts and hole as given.
@@ -52,6 +56,8 @@ draw::Sheet sheet_of(const Command& c) {
   sheet.radial_labels = c.radial_labels;
   sheet.pair = c.pair;
   sheet.twofold = c.twofold;
+  sheet.unroll = c.unroll;
+  sheet.turn = turn_of(c);
   static constexpr draw::Numbering kWays[] = {draw::Numbering::kUp, draw::Numbering::kDown,
                                               draw::Numbering::kQuadrants, draw::Numbering::kBoth};
   sheet.numbering = kWays[c.numbering >= 0 && c.numbering < 4 ? c.numbering : 0];

@@ -92,6 +92,10 @@ struct Sheet {
   Unit unit;
   design::Rational line_width;  // from 0.000001 to 10 mm (1 cm, 0.4 in)
   design::Rational radius{};    // zero: a straight scale
+  design::Rational turn{};  // one full turn in the answers' unit; zero: 360 (degrees)
+  // The circle drawn straight, as the band of its circumference at the
+  // radius: a scale to wrap round a cylinder (a micrometer's thimble).
+  bool unroll = false;
   design::Rational length{};    // the main scale from 0 to this (zero: from one major before
                                 // the zero, a retrograde's as far before as after, to one
                                 // past the vernier), in the answers' unit

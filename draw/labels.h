@@ -94,6 +94,7 @@ struct Numbers {
   Frac value;
   bool angles;
   At at;
+  double wrap = 0;  // a whole turn's band: its length, the zero's number there again
   Spot spot(const Plan& p, long k) const {
     char text[kLabelSize];
     label_text(k, value, angles, text, sizeof text);
@@ -102,8 +103,8 @@ struct Numbers {
 };
 
 // Whether the numbers of lines 0, step, 2 step, ... up to count keep apart:
-// each from the next, and on a circle the last from the zero, which may lie
-// next to it round the turn.
+// each from the next, and on a circle (or across a band's seam) the last
+// from the zero, which may lie next to it round the turn.
 template <typename At>
 bool numbers_apart(const Numbers<At>& n, long step, const Plan& p) {
   const Spot zero = n.spot(p, 0);
@@ -113,6 +114,7 @@ bool numbers_apart(const Numbers<At>& n, long step, const Plan& p) {
     if (!clear(p, last, next)) return false;
     last = next;
   }
+  if (n.wrap != 0 && n.count >= step) return clear(p, last, Spot{zero.x + n.wrap, 0, zero.width});
   return !p.circular || n.count < step || clear(p, zero, last);
 }
 

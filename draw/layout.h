@@ -134,6 +134,12 @@ struct Plan {
   // unless full_ring) between radius and ring_outer, and its disc of the
   // radius about (dx, cy) with its hole.
   Line main_part, vernier_part;
+  // An unrolled circle (unrolled below; draw/band.h): its turn, the
+  // radius over it at true size and as drawn, and on a whole turn's band
+  // the seam, seam_back before the zero and seam_on after it (drawn
+  // millionths), at seam_from and seam_to on the sheet.
+  Frac turn, band_true, band_drawn;
+  std::int64_t seam_back, seam_on, seam_from, seam_to;
   double ring_outer, ring_from, ring_to;
   std::int64_t dx, hole;
   // A circular scale (circular, full_circle below): its centre, and radii
@@ -181,6 +187,9 @@ struct Plan {
   bool full_ring;
   bool circular;
   bool full_circle;  // the main scale closes on itself: lines 0 .. last_main < 360 degrees
+                     // (an unrolled band's: < its turn)
+  bool unrolled;      // a circle drawn straight, positions along its band
+  bool angle_labels;  // numbers in degrees, minutes and seconds
   bool set;
   bool angles;  // the reading worked out in degrees, minutes and seconds
 };

@@ -1104,4 +1104,106 @@ TEST(Circle, TableIsInDegrees) {
   EXPECT_EQ(full.find("main,-1,"), std::string::npos);
 }
 
+// Unrolled circles: the band of the circumference, to wrap round a
+// cylinder of the radius.
+
+draw::Sheet unrolled(const char* radius, const char* turn, const char* length) {
+  draw::Sheet sh = at_radius(radius);
+  sh.unroll = true;
+  if (turn != nullptr) sh.turn = exact(turn);
+  if (length != nullptr) sh.length = exact(length);
+  return sh;
+}
+
+// The length of k f along a band of radius r and turn t, in millionths,
+// from the double nearest: the cases stay far from a half.
+std::int64_t along(double k, double r, double t) {
+  constexpr double kPi = 3.14159265358979323846;
+  return std::llround(k / t * 2 * kPi * r * 1e6);
+}
+
+// A micrometer's thimble: a turn of the screw is 0.5 mm, 50 divisions of
+// 0.01 mm round a radius of 8 mm, read to 0.001 mm by the sleeve's 10
+// divisions over 9 of the thimble's.
+TEST(Band, TheThimbleIsItsCircumferenceInFiftyDivisions) {
+  const draw::Scale thimble = scale("0.5", 50, "1", "1000", 10, "0.09");
+  draw::Plan p;
+  ASSERT_EQ(draw::plan_drawing(thimble, unrolled("8", "0.5", "0.5"), &p), nullptr);
+  EXPECT_TRUE(p.unrolled && p.full_circle && !p.circular);
+  EXPECT_EQ(p.first_main, 0);
+  EXPECT_EQ(p.last_main, 49);  // the 50th line is the zero again
+  for (long j : {1L, 7L, 25L, 49L}) {
+    const draw::Mark m = draw::main_mark(p, j);
+    EXPECT_EQ(m.position, along(static_cast<double>(j) / 100, 8, 0.5)) << j;
+    EXPECT_EQ(m.line.x1 - p.x0, m.position) << j;
+  }
+  EXPECT_EQ(draw::main_mark(p, 1).position, 1005310);  // 2 pi 8 / 50 = 1.0053096...
+  // The sleeve's lines at 9/10 of a division each, every one rounded once.
+  EXPECT_EQ(draw::vernier_mark(p, 10).position, along(0.09, 8, 0.5));
+  EXPECT_EQ(draw::vernier_mark(p, 3).position, along(0.027, 8, 0.5));
+  // Numbers in mm of the turn's values, as the table has them.
+  EXPECT_STREQ(draw::main_mark(p, 0).label, "0");
+  EXPECT_STREQ(draw::main_mark(p, 10).label, "0.1");
+  EXPECT_STREQ(draw::vernier_mark(p, 10).label, "0.01");
+  // The seam halfway across the closing division, one turn apart.
+  EXPECT_EQ(p.x0 - p.seam_from, along(0.005, 8, 0.5));
+  EXPECT_EQ(p.seam_to - p.seam_from, along(0.5, 8, 0.5));
+  EXPECT_GT(p.seam_to, draw::main_mark(p, 49).line.x1);
+  // The finer pitch is the sleeve's 0.009 mm: 0.9047787 mm round the thimble.
+  EXPECT_EQ(draw::arc_pitch(p), static_cast<double>(along(0.009, 8, 0.5)) / 1e6);
+  EXPECT_NE(std::strstr(p.title, "unrolled from a radius of 8 mm: 50.265482 mm a turn"), nullptr)
+      << p.title;
+  int status = -1;
+  const std::string csv = written(draw::write_csv, thimble, unrolled("8", "0.5", "0.5"), &status);
+  EXPECT_EQ(status, draw::kWritten);
+  EXPECT_NE(csv.find("main,1,1.005310,1/100,\n"), std::string::npos) << csv;
+  EXPECT_EQ(csv.find("main,50,"), std::string::npos);
+}
+
+TEST(Band, DegreesAreNumberedAsTheCircleIs) {
+  // An azimuth band: 1 degree lines, read to 5' by 12 divisions over 11.
+  const draw::Scale azimuth = scale("1", 1, "1", "12", 12, "11");
+  draw::Plan p;
+  ASSERT_EQ(draw::plan_drawing(azimuth, unrolled("100", nullptr, "360"), &p), nullptr);
+  EXPECT_EQ(p.last_main, 359);
+  EXPECT_EQ(draw::main_mark(p, 90).position, along(90, 100, 360));
+  EXPECT_EQ(draw::vernier_mark(p, 1).position, along(11.0 / 12, 100, 360));
+  EXPECT_STREQ(draw::main_mark(p, 30).label, "30°");
+  EXPECT_STREQ(draw::vernier_mark(p, 6).label, "30'");
+  // Less than the turn is a straight piece of the band, no seam.
+  ASSERT_EQ(draw::plan_drawing(azimuth, unrolled("30", nullptr, nullptr), &p), nullptr);
+  EXPECT_FALSE(p.full_circle);
+  EXPECT_EQ(p.first_main, -1);
+  EXPECT_EQ(draw::main_mark(p, -1).position, -along(1, 30, 360));
+  struct Cuts {
+    int lines = 0;
+  } cuts;
+  draw::for_each_item(
+      p,
+      [](void* c, const draw::Item& it) {
+        if (it.group == draw::Group::kCut) ++static_cast<Cuts*>(c)->lines;
+      },
+      &cuts);
+  EXPECT_EQ(cuts.lines, 0);
+}
+
+TEST(Band, RefusesWhatCannotBeWrapped) {
+  const struct {
+    const char* name;
+    draw::Scale scale;
+    draw::Sheet sheet;
+    const char* why;
+  } cases[] = {
+      {"a vernier of the whole turn", scale("0.5", 50, "1", "1000", 10, "0.5"),
+       unrolled("8", "0.5", nullptr), "the vernier must span less than the turn"},
+      {"lines a millionth apart round 0.1 mm", scale("1", 1, "1", "10", 10, "0.9"),
+       unrolled("0.0001", nullptr, nullptr),
+       "the finer pitch is below 0.000002 mm, finer than a file's 6 decimals can tell apart"},
+  };
+  for (const auto& c : cases) EXPECT_STREQ(check(c.scale, c.sheet), c.why) << c.name;
+  draw::Sheet set = unrolled("30", nullptr, nullptr);
+  set.set = true;
+  EXPECT_STREQ(check(kProtractor, set), "an unrolled band is not drawn set at a reading");
+}
+
 }  // namespace
