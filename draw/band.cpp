@@ -49,7 +49,8 @@ const char* set_band(const Sheet& sheet, const Frac& radius, Plan* p) {
                &p->band_drawn))
     return kTooManyDigits;
   // A vernier of a whole turn or more would lie over itself once wrapped.
-  if (compare_scaled(p->vspan, 1, p->turn, 1) >= 0) return "the vernier must span less than the turn";
+  if (compare_scaled(p->vspan, 1, p->turn, 1) >= 0)
+    return "the vernier must span less than the turn";
   // Two millionths at least along the band, as on a straight scale.
   std::int64_t main_pitch = 0;
   std::int64_t vernier_pitch = 0;

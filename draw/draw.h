@@ -106,10 +106,7 @@ struct Sheet {
   Unit unit;
   design::Rational line_width;  // from 0.000001 to 10 mm (1 cm, 0.4 in)
   design::Rational radius{};    // zero: a straight scale
-  design::Rational turn{};  // one full turn in the answers' unit; zero: 360 (degrees)
-  // The circle drawn straight, as the band of its circumference at the
-  // radius: a scale to wrap round a cylinder (a micrometer's thimble).
-  bool unroll = false;
+  design::Rational turn{};      // one full turn in the answers' unit; zero: 360 (degrees)
   design::Rational length{};    // the main scale from 0 to this (zero: from one major before
                                 // the zero, a retrograde's as far before as after, to one
                                 // past the vernier), in the answers' unit
@@ -125,6 +122,7 @@ struct Sheet {
   bool radial_labels = false;  // a circle's numbers turned along their radius, not upright
   bool pair = false;           // a circle's second vernier, half a turn round (A and B)
   bool twofold = false;        // the vernier drawn both ways from its index, n each side
+  bool unroll = false;         // a circle drawn straight, as its band (draw/band.h)
   bool set = false;            // the vernier drawn set at a reading (draw/reading.h)
   design::Rational at{};       // at this value (0 or more), in the answers' unit
   design::Rational zoom{};     // drawn this many times true size (zero: true size)

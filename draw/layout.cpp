@@ -354,8 +354,8 @@ const char* set_counting(Numbering numbering, Plan* p) {
   if (numbering == Numbering::kQuadrants) {
     // A quarter turn: 90 degrees, or a band's turn over 4.
     const design::Rational turn = p->unrolled ? rational_of(1, p->turn) : design::whole(360);
-    const design::Rational quarter = design::quotient(
-        design::quotient(turn, design::whole(4)), rational_of(1, p->mdiv));
+    const design::Rational quarter =
+        design::quotient(design::quotient(turn, design::whole(4)), rational_of(1, p->mdiv));
     if (!(p->circular || p->unrolled) || !quarter.known || quarter.den != 1 ||
         quarter.num > static_cast<std::uint64_t>(kMaxMainLines))
       return "quadrant numbers need a circle whose main divisions make 90 degrees";
@@ -560,8 +560,8 @@ Mark main_mark(const Plan& p, long j) {
   m.index = j;
   // An unrolled band's table has each line's place along it.
   if (!(p.unrolled ? band(p, j, p.mdiv, false, &m.position) : millionths(j, p.mdiv, &m.position)))
-    m.position = 0;  // within the plan's bounds
-  const long v = main_count(p, j);                          // the tiers follow the numbers
+    m.position = 0;                 // within the plan's bounds
+  const long v = main_count(p, j);  // the tiers follow the numbers
   std::int64_t length = kShortLine;
   if (v % p.main_every == 0) {
     length = kMajorLine;

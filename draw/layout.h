@@ -186,8 +186,8 @@ struct Plan {
   bool parts;
   bool full_ring;
   bool circular;
-  bool full_circle;  // the main scale closes on itself: lines 0 .. last_main < 360 degrees
-                     // (an unrolled band's: < its turn)
+  bool full_circle;   // the main scale closes on itself: lines 0 .. last_main < 360 degrees
+                      // (an unrolled band's: < its turn)
   bool unrolled;      // a circle drawn straight, positions along its band
   bool angle_labels;  // numbers in degrees, minutes and seconds
   bool set;

@@ -1104,8 +1104,11 @@ int main(int argc, char** argv) {
   if (too_near_a_half) fail("a point lies too near a half millionth to hold its rounding to");
   std::printf(
       "%s%s%s: %zu main, %zu vernier lines, numbers every %ld and %ld lines, tiers %ld/%ld%s\n",
-      d.circular ? "circle" : d.unrolled ? "band" : "straight", full ? " (whole turn)" : "", d.parts ? " in parts" : "",
-      mains.size(), verniers.size(), st.main_every, st.vernier_step, st.main_every, st.main_mid,
+      d.circular   ? "circle"
+      : d.unrolled ? "band"
+                   : "straight",
+      full ? " (whole turn)" : "", d.parts ? " in parts" : "", mains.size(), verniers.size(),
+      st.main_every, st.vernier_step, st.main_every, st.main_mid,
       failures == 0 ? ", every point as computed" : "");
   if (failures > 30) std::printf("... %d failures in all\n", failures);
   return failures == 0 ? 0 : 1;
