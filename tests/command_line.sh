@@ -51,7 +51,7 @@ done
 # The usage names every option and the manual, on one screen.
 run --help
 for word in "--help" "--version" "--json" "--table FILE" "--svg FILE" "--dxf FILE" "--pdf FILE" \
-    "--page" "--unit" "--line-width" "--text" "man quorvel"; do
+    "--page" "--unit" "--line-width" "--text" "--unroll" "man quorvel"; do
   case $out in *"$word"*) ;; *) fail "--help does not mention '$word'" ;; esac
 done
 [ "$(wc -l <<<"$out")" -le 24 ] || fail "--help is longer than a screen"
