@@ -1049,10 +1049,13 @@ TEST(Circle, RefusesWhatCannotGoRound) {
        "the drawing would be more than 1000000 mm wide"},
       {"a negative radius", kProtractor, "-30", nullptr, "the radius must be above zero"},
       {"a hole wider than the disc", kProtractor, "30", "60",
+       "the hole is too wide for the vernier disc's lines and numbers"},
+      // The usual 3 mm hole would not fit either: the radius is the fault.
+      {"a small disc with a hole a little wider", kProtractor, "10", "4",
        "the radius is too small for the vernier's lines and numbers"},
       // Once taken for no hole at all, and drawn 3 mm across.
       {"a hole wider than any disc drawn", kProtractor, "30", "300000",
-       "the radius is too small for the vernier's lines and numbers"},
+       "the hole is too wide for the vernier disc's lines and numbers"},
       // Once a circle of no radius to cut.
       {"a hole of a millionth", kProtractor, "30", "0.000001",
        "the hole is below 0.000002 mm across, finer than a file's 6 decimals can tell apart"},
