@@ -136,6 +136,12 @@ Rational whole(std::int64_t v) {
   return lowest(negative, u, 1);
 }
 
+Rational ratio(std::uint64_t num, std::uint64_t den) {
+  if (den == 0) return unknown_value();
+  const std::uint64_t g = quorvel::gcd(num, den);
+  return lowest(false, num / g, den / g);
+}
+
 Rational absolute(const Rational& r) {
   Rational a = r;
   a.negative = false;

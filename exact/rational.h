@@ -60,6 +60,11 @@ Rational difference(const Rational& a, const Rational& b);
 Rational whole(std::int64_t v);
 Rational absolute(const Rational& r);
 
+// num / den in lowest terms, for the constants and the unit conversions
+// that are written as a quotient of two terms; not known when den is 0.
+//   ratio(2, 1000000) -> 1/500000    ratio(360, 127) -> 360/127    ratio(0, 7) -> 0
+Rational ratio(std::uint64_t num, std::uint64_t den);
+
 // One unit in the d-th decimal place, 10^-d, for d >= 0; not known when
 // 10^d does not fit (d above 19).
 //   0 -> 1   4 -> 1/10000   20 -> not known

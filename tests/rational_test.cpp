@@ -228,6 +228,10 @@ TEST(Arithmetic, MultipliesAndSubtracts) {
   expect_terms(design::whole(-7), {true, -7, 1}, "whole -7");
   expect_terms(design::whole(0), {true, 0, 1}, "whole 0");
   expect_terms(design::absolute(exact("-1.5")), {true, 3, 2}, "|-3/2|");
+  expect_terms(design::ratio(2, 1000000), {true, 1, 500000}, "2 / 10^6, lowest terms");
+  expect_terms(design::ratio(360, 127), {true, 360, 127}, "360 / 127");
+  expect_terms(design::ratio(0, 7), {true, 0, 1}, "0 / 7");
+  EXPECT_FALSE(design::ratio(1, 0).known);
   expect_terms(design::decimal_unit(0), {true, 1, 1}, "10^0");
   expect_terms(design::decimal_unit(4), {true, 1, 10000}, "10^-4");
   expect_terms(design::decimal_unit(18), {true, 1, 1000000000000000000}, "10^-18");
