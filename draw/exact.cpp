@@ -87,9 +87,7 @@ bool to_frac(const design::Rational& r, Frac* f) {
   std::int64_t num = 0;
   std::uint64_t den = 0;
   if (!design::int64_terms(r, &num, &den)) return false;
-  f->negative = num < 0;
-  f->num = magnitude(num);
-  f->den = den;
+  *f = r;
   return true;
 }
 

@@ -15,11 +15,15 @@
 
 namespace draw {
 
-// A length num / den in lowest terms, both terms below 2^63, den > 0.
+// A length num / den in lowest terms, both terms below 2^63, den > 0; zero
+// when made empty. Built from a design::Rational (design::whole,
+// design::ratio), never by its fields' order, so that it can become one.
 struct Frac {
-  bool negative;
-  std::uint64_t num;
-  std::uint64_t den;
+  bool negative = false;
+  std::uint64_t num = 0;
+  std::uint64_t den = 1;
+  Frac() = default;
+  Frac(const design::Rational& r) : negative(r.negative), num(r.num), den(r.den) {}
 };
 
 // One millionth of the unit is the drawing's grain: every coordinate is a

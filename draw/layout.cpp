@@ -89,15 +89,15 @@ const char* check_answers(const Scale& s, const Sheet& sheet, Plan* p) {
       !to_frac(design::quotient(s.vspan, design::whole(s.nvern)), &p->vdiv))
     return kTooManyDigits;
   // The bounds hold the width as given: 0.0000005 would round up into them.
-  const Frac least{false, 1, kMicro};
-  const Frac most{false, static_cast<std::uint64_t>(sized(*p, kMaxLineWidth)), kMicro};
+  const Frac least = design::ratio(1, kMicro);
+  const Frac most = design::ratio(static_cast<std::uint64_t>(sized(*p, kMaxLineWidth)), kMicro);
   if (!positive(sheet.line_width) || compare_scaled(width, 1, least, 1) < 0 ||
       compare_scaled(width, 1, most, 1) > 0 || !millionths(1, width, &p->line_width))
     return p->unit->width_range;
   // Two millionths at least, so that neighbouring lines never round to the
   // same coordinate (or the same angle in the table).
-  constexpr Frac kFinest{false, 2, kMicro};
-  if (compare_scaled(p->mdiv, 1, kFinest, 1) < 0 || compare_scaled(p->vdiv, 1, kFinest, 1) < 0)
+  const Frac finest = design::ratio(2, kMicro);
+  if (compare_scaled(p->mdiv, 1, finest, 1) < 0 || compare_scaled(p->vdiv, 1, finest, 1) < 0)
     return positive(sheet.radius) ? kTooFineAngle : p->unit->too_fine;
   return nullptr;
 }
@@ -105,7 +105,7 @@ const char* check_answers(const Scale& s, const Sheet& sheet, Plan* p) {
 // The zoom, a whole number of the unit's sheet sizes' tenths, and the
 // calibration L's words for it.
 const char* set_zoom(const Sheet& sheet, Plan* p) {
-  p->zoom = Frac{false, 1, 1};
+  p->zoom = design::whole(1);
   std::snprintf(p->calibration, sizeof p->calibration, "%s", p->unit->calibration);
   if (!positive(sheet.zoom)) {
     p->draw_mdiv = p->mdiv;
@@ -424,7 +424,7 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   p->text_form = sheet.text;
   if (const char* why = check_answers(s, sheet, p)) return why;
   if (const char* why = set_zoom(sheet, p)) return why;
-  Frac radius{false, 0, 1};
+  Frac radius;
   if (!to_frac(sheet.radius, &radius)) return kTooManyDigits;
   if (radius.negative) return "the radius must be above zero";
   p->circular = radius.num != 0;
@@ -537,7 +537,7 @@ Mark vernier_mark(const Plan& p, long i, bool second, bool back) {
   Mark m{};
   m.index = i;
   // A retrograde vernier's line i stands i divisions back from its index.
-  Frac at{false, 0, 1};
+  Frac at;
   if (!vernier_at(p, i, &at, back) || !millionths(1, at, &m.position)) {
     m.position = 0;  // within the plan's bounds
   }
@@ -568,8 +568,8 @@ Mark vernier_mark(const Plan& p, long i, bool second, bool back) {
 Mark pair_letter(const Plan& p, bool second) {
   Mark m{};
   // By the index, wherever the vernier is set.
-  Frac index{false, 0, 1};
-  if (!vernier_at(p, 0, &index)) index = Frac{false, 0, 1};  // the plan tried every line
+  Frac index;
+  if (!vernier_at(p, 0, &index)) index = design::whole(0);  // the plan tried every line
   Direction d = turned(direction(1, index), p.zero, p.clockwise);
   if (second) d = Direction{-d.cos, -d.sin};
   std::snprintf(m.label, sizeof m.label, "%s", second ? "B" : "A");
@@ -587,7 +587,7 @@ Mark pair_letter(const Plan& p, bool second) {
 }
 
 bool drawn(const Plan& p, std::int64_t k, const Frac& f, std::int64_t* out) {
-  Frac at{false, 0, 1};
+  Frac at;
   return to_frac(design::product(rational_of(k, f), rational_of(1, p.zoom)), &at) &&
          millionths(1, at, out);
 }

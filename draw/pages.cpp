@@ -74,7 +74,7 @@ bool paper_named(const char* name, Paper* paper) {
 
 std::int64_t from_mm(std::int64_t micro_mm, const Frac& unit_mm) {
   std::int64_t v = 0;
-  scaled(micro_mm, Frac{false, unit_mm.den, unit_mm.num}, 0, &v);  // papers' sizes: fits
+  scaled(micro_mm, design::ratio(unit_mm.den, unit_mm.num), 0, &v);  // papers' sizes: fits
   return v;
 }
 

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "draw/draw.h"
-#include "exact/muldiv.h"
+#include "exact/rational.h"
 #include "typed/digits.h"
 
 namespace draw {
@@ -12,12 +12,7 @@ namespace {
 
 // Points per unit: the unit's size in mm times 72 / 25.4 = 360 / 127, in
 // lowest terms (72 for an inch).
-Frac points_per(const Frac& unit_mm) {
-  std::uint64_t num = unit_mm.num * 360;
-  std::uint64_t den = unit_mm.den * 127;
-  const std::uint64_t g = quorvel::gcd(num, den);
-  return Frac{false, num / g, den / g};
-}
+Frac points_per(const Frac& unit_mm) { return design::ratio(unit_mm.num * 360, unit_mm.den * 127); }
 
 int page_object(int page) { return 3 + 3 * page; }
 

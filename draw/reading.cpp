@@ -44,7 +44,7 @@ bool coincide(Plan* p) {
   bool found = false;
   Nearest best{};
   for (long i = 0; i <= p->nvern; ++i) {
-    Frac f{};
+    Frac f;
     Nearest n{};
     if (!vernier_at(*p, i, &f) || !nearest(design::quotient(rational(f), mdiv), &n)) return false;
     const long number = i;  // a retrograde vernier's too: it reads back from its index
@@ -125,7 +125,7 @@ const char* set_reading(const Sheet& sheet, Plan* p) {
   p->question = sheet.question;
   p->angles = p->circular || sheet.angles;
   if (!to_frac(sheet.at, &p->at) || p->at.negative) return kTooManyDigits;
-  if (p->circular && compare_scaled(p->at, 1, Frac{false, 360, 1}, 1) >= 0)
+  if (p->circular && compare_scaled(p->at, 1, design::whole(360), 1) >= 0)
     return "a circular scale is set at an angle below 360 degrees";
   if (!drawn(*p, 1, p->at, &p->shift) || !coincide(p) || !worked_out(p)) return kTooManyDigits;
   return nullptr;
