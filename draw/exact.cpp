@@ -83,7 +83,7 @@ void place_point(U128 v, bool negative, int places, bool trim, char* out, std::s
 
 }  // namespace
 
-bool to_frac(const design::Rational& r, Frac* f) {
+bool drawable(const design::Rational& r, design::Rational* f) {
   std::int64_t num = 0;
   std::uint64_t den = 0;
   if (!design::int64_terms(r, &num, &den)) return false;
@@ -91,7 +91,7 @@ bool to_frac(const design::Rational& r, Frac* f) {
   return true;
 }
 
-bool scaled(std::int64_t k, const Frac& f, int places, std::int64_t* out) {
+bool scaled(std::int64_t k, const design::Rational& f, int places, std::int64_t* out) {
   static constexpr std::uint64_t kTens[] = {
       1,        10,        100,        1000,        10000,        100000,       1000000,
       10000000, 100000000, 1000000000, 10000000000, 100000000000, 1000000000000};
@@ -108,7 +108,8 @@ bool scaled(std::int64_t k, const Frac& f, int places, std::int64_t* out) {
   return true;
 }
 
-int compare_scaled(const Frac& a, std::uint64_t p, const Frac& b, std::uint64_t q) {
+int compare_scaled(const design::Rational& a, std::uint64_t p, const design::Rational& b,
+                   std::uint64_t q) {
   // a.num * p / a.den against b.num * q / b.den. Each product fits 128
   // bits, but cross-multiplying by the other denominator would not: compare
   // the whole parts of the quotients, then their remainders.
@@ -124,7 +125,7 @@ int compare_scaled(const Frac& a, std::uint64_t p, const Frac& b, std::uint64_t 
   return compare(product(rx, b.den), product(ry, a.den));
 }
 
-void fraction_text(std::int64_t k, const Frac& f, char* out, std::size_t size) {
+void fraction_text(std::int64_t k, const design::Rational& f, char* out, std::size_t size) {
   const std::uint64_t mk = magnitude(k);
   if (mk == 0 || f.num == 0) {
     std::snprintf(out, size, "0");
@@ -143,7 +144,7 @@ void fraction_text(std::int64_t k, const Frac& f, char* out, std::size_t size) {
   }
 }
 
-void decimal_text(const Frac& f, char* out, std::size_t size) {
+void decimal_text(const design::Rational& f, char* out, std::size_t size) {
   const int need = decimals(f.den);
   const bool ends = need >= 0 && need <= 12;
   const int places = ends ? need : 6;

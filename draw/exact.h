@@ -33,7 +33,7 @@ constexpr std::int64_t kMicro = 1000000;
 // The fraction of an exact value; false when it is not known or a term is
 // 2^63 or more.
 //   49/50 -> {false, 49, 50}    -3/2 -> {true, 3, 2}    10^20 -> false
-bool to_frac(const design::Rational& r, Frac* f);
+bool drawable(const design::Rational& r, design::Rational* f);
 
 // round(k * f * 10^places) to the nearest whole number, an exact half away
 // from zero; false when the result is 2^62 or more in magnitude. places is
@@ -41,28 +41,29 @@ bool to_frac(const design::Rational& r, Frac* f);
 //   (50, 49/50, 6) -> 49000000    (60, 59/180, 6) -> 19666667
 //   (-1, 1/3, 6) -> -333333       (1, 1/8, 0) -> 0 (0.125 rounds to 0)
 //   (1, 1/2, 0) -> 1 (a half rounds away from zero)
-bool scaled(std::int64_t k, const Frac& f, int places, std::int64_t* out);
+bool scaled(std::int64_t k, const design::Rational& f, int places, std::int64_t* out);
 
 // The same to millionths: the position of k steps of f.
-inline bool millionths(std::int64_t k, const Frac& f, std::int64_t* out) {
+inline bool millionths(std::int64_t k, const design::Rational& f, std::int64_t* out) {
   return scaled(k, f, 6, out);
 }
 
 // -1, 0 or 1 as a * p is below, equal to or above b * q, exactly, for
 // non-negative a and b and 1 <= p, q < 2^63.
 //   (1/10, 2, 1/5, 1) -> 0    (1/3, 1, 333333/1000000, 1) -> 1
-int compare_scaled(const Frac& a, std::uint64_t p, const Frac& b, std::uint64_t q);
+int compare_scaled(const design::Rational& a, std::uint64_t p, const design::Rational& b,
+                   std::uint64_t q);
 
 // k * f in lowest terms as text: "49/50", "-1/3", whole numbers bare ("10",
 // "0", "-10"). Always fits in 48 characters; size must be at least that.
 //   (1, 49/50) -> "49/50"   (60, 59/180) -> "59/3"   (-10, 1) -> "-10"
-void fraction_text(std::int64_t k, const Frac& f, char* out, std::size_t size);
+void fraction_text(std::int64_t k, const design::Rational& f, char* out, std::size_t size);
 
 // A length for people to read: exactly, when its decimal ends within 12
 // places; otherwise rounded to 6 places and followed by "...". Fits in 48.
 //   1/50 -> "0.02"   19666666667/10^9 -> "19.666666667"   1/180 -> "0.005556..."
 //   49 -> "49"       59/180 -> "0.327778..."
-void decimal_text(const Frac& f, char* out, std::size_t size);
+void decimal_text(const design::Rational& f, char* out, std::size_t size);
 
 // A whole number of millionths with exactly 6 decimals, as coordinates are
 // written; with trim, the zeros that end the decimals (and a bare point)

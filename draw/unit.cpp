@@ -37,7 +37,7 @@ const UnitRow& unit_row(Unit unit) {
 
 const char* unit_name(Unit unit) { return unit_row(unit).name; }
 
-Frac size_mm(const UnitRow& row) {
+design::Rational size_mm(const UnitRow& row) {
   return design::ratio(static_cast<std::uint64_t>(row.micro_mm), 1000000);
 }
 

@@ -72,9 +72,9 @@ double arc_pitch(const draw::Scale& s, const draw::Sheet& sh) {
 
 constexpr int kRefused = 1;  // written() of a design the plan refuses
 
-draw::Frac frac(const char* text) {
-  draw::Frac f;
-  EXPECT_TRUE(draw::to_frac(exact(text), &f)) << text;
+design::Rational frac(const char* text) {
+  design::Rational f;
+  EXPECT_TRUE(draw::drawable(exact(text), &f)) << text;
   return f;
 }
 
@@ -128,7 +128,7 @@ TEST(Exact, AtTheEdgeOf64Bits) {
   const struct {
     const char* scenario;
     std::int64_t k;
-    draw::Frac f;
+    design::Rational f;
     int places;
     bool held;
     std::int64_t want;
@@ -171,9 +171,9 @@ TEST(Exact, AtTheEdgeOf64Bits) {
   }
   const struct {
     const char* scenario;
-    draw::Frac a;
+    design::Rational a;
     std::uint64_t p;
-    draw::Frac b;
+    design::Rational b;
     std::uint64_t q;
     int want;
   } compared[] = {
@@ -377,8 +377,8 @@ TEST(Check, UnitsSayTheirOwnWords) {
   EXPECT_STREQ(check(kCaliper, in), "the line width must be from 0.000001 in to 0.4 in");
   EXPECT_EQ(check(kCaliper, sheet(draw::Unit::kIn)), nullptr);
   char text[32];
-  draw::Frac w;
-  ASSERT_TRUE(draw::to_frac(draw::default_line_width(draw::Unit::kIn), &w));
+  design::Rational w;
+  ASSERT_TRUE(draw::drawable(draw::default_line_width(draw::Unit::kIn), &w));
   draw::fraction_text(1, w, text, sizeof text);
   EXPECT_STREQ(text, "1/250");  // 0.004 in
 }
@@ -951,9 +951,9 @@ TEST(Circle, DirectionOfAnExactAngle) {
        0.7273736415730485},
   };
   for (const auto& c : cases) {
-    draw::Frac step;
+    design::Rational step;
     const char* slash = std::strchr(c.step, '/');
-    ASSERT_TRUE(draw::to_frac(
+    ASSERT_TRUE(draw::drawable(
         design::quotient(exact(c.step), exact(slash != nullptr ? slash + 1 : "1")), &step));
     const draw::Direction d = draw::direction(c.k, step);
     EXPECT_NEAR(d.cos, c.cos, 4e-16) << c.name;
