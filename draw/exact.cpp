@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "exact/muldiv.h"
+#include "exact/powers.h"
 
 namespace draw {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 using quorvel::compare;
 using quorvel::divide;
 using quorvel::gcd;
+using quorvel::kTens;
 using quorvel::product;
 using quorvel::times;
 using quorvel::U128;
@@ -41,22 +43,6 @@ void u128_text(U128 a, char* out, std::size_t size) {
   std::size_t i = 0;
   for (; i < n && i + 1 < size; ++i) out[i] = digits[n - 1 - i];
   out[i] = '\0';
-}
-
-// How many decimals den's value needs to end, or -1 when it never ends.
-int decimals(std::uint64_t den) {
-  int twos = 0;
-  int fives = 0;
-  while (den % 2 == 0) {
-    den /= 2;
-    ++twos;
-  }
-  while (den % 5 == 0) {
-    den /= 5;
-    ++fives;
-  }
-  if (den != 1) return -1;
-  return twos > fives ? twos : fives;
 }
 
 // A magnitude scaled by 10^places (places <= 12), with a point put in and,
@@ -92,9 +78,6 @@ bool drawable(const design::Rational& r, design::Rational* f) {
 }
 
 bool scaled(std::int64_t k, const design::Rational& f, int places, std::int64_t* out) {
-  static constexpr std::uint64_t kTens[] = {
-      1,        10,        100,        1000,        10000,        100000,       1000000,
-      10000000, 100000000, 1000000000, 10000000000, 100000000000, 1000000000000};
   U128 t = product(magnitude(k), f.num);
   if (places < 0 || places > 12 || !times(&t, kTens[places])) return false;
   std::uint64_t rem = 0;
@@ -145,11 +128,11 @@ void fraction_text(std::int64_t k, const design::Rational& f, char* out, std::si
 }
 
 void decimal_text(const design::Rational& f, char* out, std::size_t size) {
-  const int need = decimals(f.den);
+  const int need = design::decimals(f);
   const bool ends = need >= 0 && need <= 12;
   const int places = ends ? need : 6;
   U128 t = product(f.num, 1);
-  for (int i = 0; i < places; ++i) times(&t, 10);  // below 2^63 * 10^12: fits
+  times(&t, kTens[places]);  // below 2^63 * 10^12: fits
   std::uint64_t rem = 0;
   U128 q = divide(t, f.den, &rem);
   if (rem >= f.den - rem) {

@@ -1,10 +1,13 @@
-// exact: the drawing's lengths as fractions of 64-bit terms, and each
-// position rounded once from its exact value.
+// exact: the drawing's lengths, exact values whose terms are both below
+// 2^63, and each position rounded once from its exact value.
 //
 // Line i of a vernier of n divisions over a span s stands at exactly
 // i * s / n. Adding a rounded step n times would carry the step's rounding
 // error n times over (for 59/3 over 60 divisions, 60 * 0.327778 = 19.66668
 // against 19.666667); here every position is its own product, rounded once.
+// A length is a design::Rational that drawable has let through: below 2^63
+// a term times a count, or times 10^12, still fits the 128 bits the
+// routines below work in.
 #ifndef DRAW_EXACT_H
 #define DRAW_EXACT_H
 
@@ -15,24 +18,13 @@
 
 namespace draw {
 
-// A length num / den in lowest terms, both terms below 2^63, den > 0; zero
-// when made empty. Built from a design::Rational (design::whole,
-// design::ratio), never by its fields' order, so that it can become one.
-struct Frac {
-  bool negative = false;
-  std::uint64_t num = 0;
-  std::uint64_t den = 1;
-  Frac() = default;
-  Frac(const design::Rational& r) : negative(r.negative), num(r.num), den(r.den) {}
-};
-
 // One millionth of the unit is the drawing's grain: every coordinate is a
 // whole number of them, written with 6 decimals.
 constexpr std::int64_t kMicro = 1000000;
 
-// The fraction of an exact value; false when it is not known or a term is
-// 2^63 or more.
-//   49/50 -> {false, 49, 50}    -3/2 -> {true, 3, 2}    10^20 -> false
+// *f = r when r is known and both its terms are below 2^63; else false, and
+// *f untouched.
+//   49/50 -> 49/50    -3/2 -> -3/2    10^19 -> false    not known -> false
 bool drawable(const design::Rational& r, design::Rational* f);
 
 // round(k * f * 10^places) to the nearest whole number, an exact half away

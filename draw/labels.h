@@ -35,11 +35,7 @@ namespace draw {
 
 // k * f exactly, for the angles' texts.
 inline design::Rational rational_of(std::int64_t k, const design::Rational& f) {
-  design::Rational r;
-  r.negative = f.negative;
-  r.num = f.num;
-  r.den = f.den;
-  return design::product(design::whole(k), r);
+  return design::product(design::whole(k), f);
 }
 
 // The number at k * f: an angle in degrees, minutes and seconds ("1°40'",
