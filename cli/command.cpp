@@ -62,7 +62,7 @@ At at_of(const Command& c, const draw::Plan& plan, const char* why, char* exact,
     const double v = static_cast<double>(f.num) / static_cast<double>(f.den);
     return f.negative ? -v : v;
   };
-  draw::fraction_text(1, plan.at, exact, size);
+  design::fraction_text(plan.at, exact, size);
   return At{true,
             real(plan.at),
             exact,

@@ -5,13 +5,13 @@
 
 #include "exact/muldiv.h"
 #include "exact/powers.h"
+#include "exact/wide_digits.h"
 
 namespace draw {
 namespace {
 
 using quorvel::compare;
 using quorvel::divide;
-using quorvel::gcd;
 using quorvel::kTens;
 using quorvel::product;
 using quorvel::times;
@@ -23,34 +23,11 @@ std::uint64_t magnitude(std::int64_t k) {
   return k < 0 ? 0 - static_cast<std::uint64_t>(k) : static_cast<std::uint64_t>(k);
 }
 
-// The decimal digits of a, most significant first.
-void u128_text(U128 a, char* out, std::size_t size) {
-  char digits[48];
-  std::size_t n = 0;
-  if (a.hi == 0) {  // most values: the machine's own division
-    std::uint64_t v = a.lo;
-    do {
-      digits[n++] = static_cast<char>('0' + v % 10);
-      v /= 10;
-    } while (v != 0);
-  } else {
-    do {  // at most 39 digits
-      std::uint64_t r = 0;
-      a = divide(a, 10, &r);
-      digits[n++] = static_cast<char>('0' + r);
-    } while ((a.hi != 0 || a.lo != 0) && n < sizeof digits);
-  }
-  std::size_t i = 0;
-  for (; i < n && i + 1 < size; ++i) out[i] = digits[n - 1 - i];
-  out[i] = '\0';
-}
-
 // A magnitude scaled by 10^places (places <= 12), with a point put in and,
 // with trim, the zeros that end the decimals left off.
 void place_point(U128 v, bool negative, int places, bool trim, char* out, std::size_t size) {
-  char digits[48];
-  u128_text(v, digits, sizeof digits);
-  std::size_t len = std::strlen(digits);
+  char digits[quorvel::kWideDigits + 1];
+  auto len = static_cast<std::size_t>(quorvel::wide_digits(v, digits, sizeof digits));
   char padded[64];
   // At least one digit before the point.
   const std::size_t pad = len <= static_cast<std::size_t>(places) ? places + 1 - len : 0;
@@ -106,25 +83,6 @@ int compare_scaled(const design::Rational& a, std::uint64_t p, const design::Rat
   if (whole != 0) return whole;
   // Equal whole parts: compare rx / a.den with ry / b.den.
   return compare(product(rx, b.den), product(ry, a.den));
-}
-
-void fraction_text(std::int64_t k, const design::Rational& f, char* out, std::size_t size) {
-  const std::uint64_t mk = magnitude(k);
-  if (mk == 0 || f.num == 0) {
-    std::snprintf(out, size, "0");
-    return;
-  }
-  const std::uint64_t g = gcd(mk, f.den);
-  const U128 num = product(mk / g, f.num);
-  const std::uint64_t den = f.den / g;
-  char digits[48];
-  u128_text(num, digits, sizeof digits);
-  const char* sign = (k < 0) != f.negative ? "-" : "";
-  if (den == 1) {
-    std::snprintf(out, size, "%s%s", sign, digits);
-  } else {
-    std::snprintf(out, size, "%s%s/%llu", sign, digits, static_cast<unsigned long long>(den));
-  }
 }
 
 void decimal_text(const design::Rational& f, char* out, std::size_t size) {

@@ -46,11 +46,6 @@ inline bool millionths(std::int64_t k, const design::Rational& f, std::int64_t* 
 int compare_scaled(const design::Rational& a, std::uint64_t p, const design::Rational& b,
                    std::uint64_t q);
 
-// k * f in lowest terms as text: "49/50", "-1/3", whole numbers bare ("10",
-// "0", "-10"). Always fits in 48 characters; size must be at least that.
-//   (1, 49/50) -> "49/50"   (60, 59/180) -> "59/3"   (-10, 1) -> "-10"
-void fraction_text(std::int64_t k, const design::Rational& f, char* out, std::size_t size);
-
 // A length for people to read: exactly, when its decimal ends within 12
 // places; otherwise rounded to 6 places and followed by "...". Fits in 48.
 //   1/50 -> "0.02"   19666666667/10^9 -> "19.666666667"   1/180 -> "0.005556..."

@@ -189,12 +189,6 @@ TEST(Exact, AtTheEdgeOf64Bits) {
     EXPECT_EQ(draw::compare_scaled(c.a, c.p, c.b, c.q), c.want) << c.scenario;
   }
   char text[48];
-  draw::fraction_text(INT64_MIN, design::whole(1), text, sizeof text);
-  EXPECT_STREQ(text, "-9223372036854775808");
-  draw::fraction_text(INT64_MAX, design::ratio(kMax, 3), text, sizeof text);
-  EXPECT_STREQ(text, "85070591730234615847396907784232501249/3");  // (2^63 - 1)^2 / 3
-  draw::fraction_text(-INT64_MAX, design::negated(design::ratio(kMax, 3)), text, sizeof text);
-  EXPECT_STREQ(text, "85070591730234615847396907784232501249/3");
   draw::decimal_text(design::ratio(kMax, 1000000000000), text, sizeof text);
   EXPECT_STREQ(text, "9223372.036854775807");
   draw::decimal_text(design::ratio(kMax, std::uint64_t{1} << 40), text, sizeof text);
@@ -217,7 +211,7 @@ TEST(Exact, Texts) {
   };
   for (const auto& c : cases) {
     char text[48];
-    draw::fraction_text(c.k, frac(c.f), text, sizeof text);
+    design::fraction_text(c.k, frac(c.f), text, sizeof text);
     EXPECT_STREQ(text, c.fraction) << c.k << " x " << c.f;
     draw::decimal_text(frac(c.f), text, sizeof text);
     EXPECT_STREQ(text, c.decimal) << c.f;
@@ -225,7 +219,7 @@ TEST(Exact, Texts) {
   char text[48];
   draw::decimal_text(design::ratio(1, 180), text, sizeof text);
   EXPECT_STREQ(text, "0.005556...");
-  draw::fraction_text(60, design::ratio(59, 180), text, sizeof text);
+  design::fraction_text(60, design::ratio(59, 180), text, sizeof text);
   EXPECT_STREQ(text, "59/3");
   const struct {
     std::int64_t micro;
@@ -379,7 +373,7 @@ TEST(Check, UnitsSayTheirOwnWords) {
   char text[32];
   design::Rational w;
   ASSERT_TRUE(draw::drawable(draw::default_line_width(draw::Unit::kIn), &w));
-  draw::fraction_text(1, w, text, sizeof text);
+  design::fraction_text(1, w, text, sizeof text);
   EXPECT_STREQ(text, "1/250");  // 0.004 in
 }
 
