@@ -19,10 +19,10 @@ namespace {
 // straight scale's lines. A vernier of a whole turn or more would lie over
 // itself.
 const char* set_arc(Plan* p) {
-  if (compare_scaled(p->vspan, 1, Frac{false, 360, 1}, 1) >= 0)
+  if (compare_scaled(p->vspan, 1, design::whole(360), 1) >= 0)
     return "the vernier of a circular scale must span less than 360 degrees";
   const auto range = static_cast<std::uint64_t>(p->last_main - p->first_main);
-  if (compare_scaled(p->mdiv, range, Frac{false, 360, 1}, 1) < 0) return nullptr;
+  if (compare_scaled(p->mdiv, range, design::whole(360), 1) < 0) return nullptr;
   // The lines below 360 degrees: 0 .. ceil(360 / mdiv) - 1, no more than
   // the straight scale's, as range * mdiv reaches 360.
   std::uint64_t rest = 0;
