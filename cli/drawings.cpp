@@ -71,8 +71,8 @@ draw::Sheet sheet_of(const Command& c) {
 // The radius's value, its shortest decimal without its unit: "3cm" -> "3",
 // "030" -> "30", "+1.20in" -> "1.2".
 void radius_digits(const draw::Sheet& sheet, char* out, std::size_t size) {
-  draw::Frac f{false, 0, 1};
-  if (!draw::to_frac(sheet.radius, &f)) f = draw::Frac{false, 0, 1};  // checked already
+  design::Rational f;
+  if (!draw::drawable(sheet.radius, &f)) f = design::whole(0);  // checked already
   draw::decimal_text(f, out, size);
 }
 
@@ -160,8 +160,8 @@ int write_file(const char* path, Writer write, const draw::Plan& plan) {
 // A length of the answers as the report writes it: "49 mm", "23 degrees".
 void length_text(const Command& c, const design::Rational& r, char* out, std::size_t size) {
   char digits[48];
-  draw::Frac f{false, 0, 1};
-  if (!draw::to_frac(r, &f)) f = draw::Frac{false, 0, 1};  // refused by the plan
+  design::Rational f;
+  if (!draw::drawable(r, &f)) f = design::whole(0);  // refused by the plan
   draw::decimal_text(f, digits, sizeof digits);
   std::snprintf(out, size, "%s %s", digits, c.degrees ? "degrees" : draw::unit_name(c.unit));
 }

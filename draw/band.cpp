@@ -16,14 +16,14 @@ constexpr long double kTwoPiMicro = 6283185.3071795864769252867665590057683943L;
 constexpr long double kBound = 4611686018427387904.0L;  // 2^62
 
 // The quotient a / b into *out, or false when its terms pass 63 bits.
-bool frac_quotient(const design::Rational& a, const design::Rational& b, Frac* out) {
-  return to_frac(design::quotient(a, b), out);
+bool frac_quotient(const design::Rational& a, const design::Rational& b, design::Rational* out) {
+  return drawable(design::quotient(a, b), out);
 }
 
 }  // namespace
 
-bool band(const Plan& p, std::int64_t k, const Frac& f, bool drawn, std::int64_t* out) {
-  const Frac& per = drawn ? p.band_drawn : p.band_true;
+bool band(const Plan& p, std::int64_t k, const design::Rational& f, bool drawn, std::int64_t* out) {
+  const design::Rational& per = drawn ? p.band_drawn : p.band_true;
   const std::uint64_t mk =
       k < 0 ? 0 - static_cast<std::uint64_t>(k) : static_cast<std::uint64_t>(k);
   // Every term is exact as a long double; the products and the quotient
@@ -38,15 +38,15 @@ bool band(const Plan& p, std::int64_t k, const Frac& f, bool drawn, std::int64_t
   return true;
 }
 
-const char* set_band(const Sheet& sheet, const Frac& radius, Plan* p) {
+const char* set_band(const Sheet& sheet, const design::Rational& radius, Plan* p) {
   if (sheet.set) return "an unrolled band is not drawn set at a reading";
   p->unrolled = true;
   const design::Rational turn =
       sheet.turn.known && sheet.turn.num != 0 ? sheet.turn : design::whole(360);
   const design::Rational r = rational_of(1, radius);
-  if (!to_frac(turn, &p->turn) || p->turn.negative || !frac_quotient(r, turn, &p->band_true) ||
-      !to_frac(design::product(rational_of(1, p->band_true), rational_of(1, p->zoom)),
-               &p->band_drawn))
+  if (!drawable(turn, &p->turn) || p->turn.negative || !frac_quotient(r, turn, &p->band_true) ||
+      !drawable(design::product(rational_of(1, p->band_true), rational_of(1, p->zoom)),
+                &p->band_drawn))
     return kTooManyDigits;
   // A vernier of a whole turn or more would lie over itself once wrapped.
   if (compare_scaled(p->vspan, 1, p->turn, 1) >= 0)
@@ -60,7 +60,7 @@ const char* set_band(const Sheet& sheet, const Frac& radius, Plan* p) {
   // The whole turn: lines 0 .. ceil(turn / mdiv) - 1, no more than drawn.
   const auto range = static_cast<std::uint64_t>(p->last_main - p->first_main);
   if (compare_scaled(p->mdiv, range, p->turn, 1) < 0) return nullptr;
-  Frac lines{};
+  design::Rational lines{};
   if (!frac_quotient(turn, rational_of(1, p->mdiv), &lines)) return kTooManyDigits;
   p->full_circle = true;
   p->first_main = 0;
@@ -70,9 +70,9 @@ const char* set_band(const Sheet& sheet, const Frac& radius, Plan* p) {
   // (rounded once) from there, so that the band's ends are exactly that
   // far apart.
   const design::Rational closing = design::difference(turn, rational_of(p->last_main, p->mdiv));
-  Frac back{};
+  design::Rational back{};
   std::int64_t length = 0;
-  if (!to_frac(design::quotient(closing, design::whole(2)), &back) ||
+  if (!drawable(design::quotient(closing, design::whole(2)), &back) ||
       !band(*p, 1, back, true, &p->seam_back) || !band(*p, 1, p->turn, true, &length))
     return kTooManyDigits;
   p->seam_on = length - p->seam_back;

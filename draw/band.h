@@ -37,7 +37,7 @@ namespace draw {
 
 // k steps of the value f along the band, in millionths from its zero: at
 // true size, or as drawn (times the plan's zoom); false past 2^62.
-bool band(const Plan& p, std::int64_t k, const Frac& f, bool drawn, std::int64_t* out);
+bool band(const Plan& p, std::int64_t k, const design::Rational& f, bool drawn, std::int64_t* out);
 
 // The turn and the band's factor from the sheet (a plan with its
 // divisions and lines, and its radius); the whole turn's range; null, or
@@ -46,7 +46,7 @@ bool band(const Plan& p, std::int64_t k, const Frac& f, bool drawn, std::int64_t
 //   a span of a turn or more -> "the vernier must span less than the turn"
 //   a pitch along the band below 2 millionths -> the unit's too_fine
 //   terms past 63 bits -> "the design's exact values have too many digits to draw"
-const char* set_band(const Sheet& sheet, const Frac& radius, Plan* p);
+const char* set_band(const Sheet& sheet, const design::Rational& radius, Plan* p);
 
 }  // namespace draw
 

@@ -181,8 +181,11 @@ struct Plan;
 //   a span of 360 degrees or more
 //     -> "the vernier of a circular scale must span less than 360 degrees"
 //   a radius too small to keep the vernier's numbers off the centre (or,
-//   with parts, 3 sheet millimetres off the hole, however wide the hole)
+//   with parts, 3 sheet millimetres off the hole)
 //     -> "the radius is too small for the vernier's lines and numbers"
+//   with parts, a hole wider than the usual 3 sheet millimetres that leaves
+//   them no room where the usual one would (or beyond the sheet bound)
+//     -> "the hole is too wide for the vernier disc's lines and numbers"
 //   with parts, a hole below 0.000002 across (a circle of no radius)
 //     -> "the hole is below 0.000002 mm across, finer than a file's 6 decimals
 //         can tell apart" (cm, in)

@@ -39,18 +39,19 @@ bool ceil_quotient(const design::Rational& a, const design::Rational& b, long bo
 }
 
 // An angle in degrees, minutes and seconds, "..." after one rounded.
-void angle_text(const Frac& f, char* out, std::size_t size) {
+void angle_text(const design::Rational& f, char* out, std::size_t size) {
   if (design::dms(out, size, rational_of(1, f)) != design::Dms::kRounded) return;
   const std::size_t len = std::strlen(out);
   std::snprintf(out + len, size - len, "...");
 }
 
-void set_title(const Scale& s, const Frac& radius, Plan* p) {
+void set_title(const Scale& s, const design::Rational& radius, Plan* p) {
   char least[design::kDmsSize + 4];
   char vspan[design::kDmsSize + 4];
   char vdiv[design::kDmsSize + 4];
   // Lengths carry their unit after a space; angles their marks.
-  void (*text)(const Frac&, char*, std::size_t) = p->angle_labels ? angle_text : decimal_text;
+  void (*text)(const design::Rational&, char*, std::size_t) =
+      p->angle_labels ? angle_text : decimal_text;
   text(p->least, least, sizeof least);
   text(p->vspan, vspan, sizeof vspan);
   text(p->vdiv, vdiv, sizeof vdiv);
@@ -95,22 +96,23 @@ const char* check_answers(const Scale& s, const Sheet& sheet, Plan* p) {
   if (s.nvern < 1 || s.nvern > kMaxCount)
     return "the number of vernier divisions must be from 1 to 32767";
   if (!positive(s.vspan)) return "the span of the vernier scale must be above zero";
-  Frac& width = p->width_exact;
-  if (!to_frac(s.major, &p->major) || !to_frac(s.least, &p->least) ||
-      !to_frac(s.vspan, &p->vspan) || !to_frac(sheet.line_width, &width) ||
-      !to_frac(design::quotient(s.major, design::whole(s.nsub)), &p->mdiv) ||
-      !to_frac(design::quotient(s.vspan, design::whole(s.nvern)), &p->vdiv))
+  design::Rational& width = p->width_exact;
+  if (!drawable(s.major, &p->major) || !drawable(s.least, &p->least) ||
+      !drawable(s.vspan, &p->vspan) || !drawable(sheet.line_width, &width) ||
+      !drawable(design::quotient(s.major, design::whole(s.nsub)), &p->mdiv) ||
+      !drawable(design::quotient(s.vspan, design::whole(s.nvern)), &p->vdiv))
     return kTooManyDigits;
   // The bounds hold the width as given: 0.0000005 would round up into them.
-  const Frac least{false, 1, kMicro};
-  const Frac most{false, static_cast<std::uint64_t>(sized(*p, kMaxLineWidth)), kMicro};
+  const design::Rational least = design::ratio(1, kMicro);
+  const design::Rational most =
+      design::ratio(static_cast<std::uint64_t>(sized(*p, kMaxLineWidth)), kMicro);
   if (!positive(sheet.line_width) || compare_scaled(width, 1, least, 1) < 0 ||
       compare_scaled(width, 1, most, 1) > 0 || !millionths(1, width, &p->line_width))
     return p->unit->width_range;
   // Two millionths at least, so that neighbouring lines never round to the
   // same coordinate (or the same angle in the table).
-  constexpr Frac kFinest{false, 2, kMicro};
-  if (compare_scaled(p->mdiv, 1, kFinest, 1) < 0 || compare_scaled(p->vdiv, 1, kFinest, 1) < 0)
+  const design::Rational finest = design::ratio(2, kMicro);
+  if (compare_scaled(p->mdiv, 1, finest, 1) < 0 || compare_scaled(p->vdiv, 1, finest, 1) < 0)
     return positive(sheet.radius) && !sheet.unroll ? kTooFineAngle : p->unit->too_fine;
   return nullptr;
 }
@@ -118,7 +120,7 @@ const char* check_answers(const Scale& s, const Sheet& sheet, Plan* p) {
 // The zoom, a whole number of the unit's sheet sizes' tenths, and the
 // calibration L's words for it.
 const char* set_zoom(const Sheet& sheet, Plan* p) {
-  p->zoom = Frac{false, 1, 1};
+  p->zoom = design::whole(1);
   std::snprintf(p->calibration, sizeof p->calibration, "%s", p->unit->calibration);
   if (!positive(sheet.zoom)) {
     p->draw_mdiv = p->mdiv;
@@ -128,10 +130,10 @@ const char* set_zoom(const Sheet& sheet, Plan* p) {
   }
   const design::Rational zoom = sheet.zoom;
   const design::Rational tenth = design::product(design::whole(p->unit->sheet_mm / 10), sheet.zoom);
-  if (!to_frac(zoom, &p->zoom) || !tenth.known || tenth.den != 1 ||
-      !to_frac(design::product(rational_of(1, p->mdiv), zoom), &p->draw_mdiv) ||
-      !to_frac(design::product(rational_of(1, p->vdiv), zoom), &p->draw_vdiv) ||
-      !to_frac(design::product(rational_of(1, p->vspan), zoom), &p->draw_vspan) ||
+  if (!drawable(zoom, &p->zoom) || !tenth.known || tenth.den != 1 ||
+      !drawable(design::product(rational_of(1, p->mdiv), zoom), &p->draw_mdiv) ||
+      !drawable(design::product(rational_of(1, p->vdiv), zoom), &p->draw_vdiv) ||
+      !drawable(design::product(rational_of(1, p->vspan), zoom), &p->draw_vspan) ||
       !drawn(*p, 1, p->width_exact, &p->line_width))
     return kTooManyDigits;
   p->zoomed = true;
@@ -197,7 +199,7 @@ void set_rows(Plan* p) {
 
 // k steps of f from the zero of a straight scale as drawn: exactly, or
 // along an unrolled band.
-bool along(const Plan& p, std::int64_t k, const Frac& f, std::int64_t* out) {
+bool along(const Plan& p, std::int64_t k, const design::Rational& f, std::int64_t* out) {
   if (p.unrolled) return band(p, k, f, true, out);
   return drawn(p, k, f, out);
 }
@@ -257,7 +259,7 @@ const char* set_extent(Plan* p) {
 
 // Where number k of a straight scale stands: k lines of pitch from the zero.
 struct StraightAt {
-  Frac pitch;
+  design::Rational pitch;
   Spot operator()(long k, std::int64_t width) const {
     std::int64_t x = 0;
     if (!millionths(k, pitch, &x)) x = 0;  // within the plan's bounds
@@ -268,7 +270,7 @@ struct StraightAt {
 // Where number k of an unrolled band stands: k lines of value along it.
 struct BandAt {
   const Plan* plan;
-  Frac value;
+  design::Rational value;
   Spot operator()(long k, std::int64_t width) const {
     std::int64_t x = 0;
     if (!band(*plan, k, value, true, &x)) x = 0;  // within the plan's bounds
@@ -279,7 +281,7 @@ struct BandAt {
 // Where number k of a circular scale stands: at line k of pitch degrees, on
 // the circle of radius r (a retrograde vernier's mirrored, as far apart).
 struct CircleAt {
-  Frac pitch;
+  design::Rational pitch;
   double r;
   Spot operator()(long k, std::int64_t width) const {
     const Direction d = direction(k, pitch);
@@ -475,8 +477,8 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   p->text_form = sheet.text;
   if (const char* why = check_answers(s, sheet, p)) return why;
   if (const char* why = set_zoom(sheet, p)) return why;
-  Frac radius{false, 0, 1};
-  if (!to_frac(sheet.radius, &radius)) return kTooManyDigits;
+  design::Rational radius;
+  if (!drawable(sheet.radius, &radius)) return kTooManyDigits;
   if (radius.negative) return "the radius must be above zero";
   p->circular = radius.num != 0 && !sheet.unroll;
   p->unrolled = radius.num != 0 && sheet.unroll;
@@ -495,7 +497,7 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   set_title(s, radius, p);
   if (const char* why = set_reading(sheet, p)) return why;
   if (p->count_numbers) {  // 1 / nsub always has its terms
-    to_frac(design::quotient(design::whole(1), design::whole(p->nsub)), &p->main_value);
+    drawable(design::quotient(design::whole(1), design::whole(p->nsub)), &p->main_value);
   } else {
     p->main_value = p->mdiv;
   }
@@ -598,7 +600,7 @@ Mark vernier_mark(const Plan& p, long i, bool second, bool back) {
   Mark m{};
   m.index = i;
   // A retrograde vernier's line i stands i divisions back from its index.
-  Frac at{false, 0, 1};
+  design::Rational at;
   if (!vernier_at(p, i, &at, back) ||
       !(p.unrolled ? band(p, 1, at, false, &m.position) : millionths(1, at, &m.position))) {
     m.position = 0;  // within the plan's bounds
@@ -630,8 +632,8 @@ Mark vernier_mark(const Plan& p, long i, bool second, bool back) {
 Mark pair_letter(const Plan& p, bool second) {
   Mark m{};
   // By the index, wherever the vernier is set.
-  Frac index{false, 0, 1};
-  if (!vernier_at(p, 0, &index)) index = Frac{false, 0, 1};  // the plan tried every line
+  design::Rational index;
+  if (!vernier_at(p, 0, &index)) index = design::whole(0);  // the plan tried every line
   Direction d = turned(direction(1, index), p.zero, p.clockwise);
   if (second) d = Direction{-d.cos, -d.sin};
   std::snprintf(m.label, sizeof m.label, "%s", second ? "B" : "A");
@@ -648,15 +650,15 @@ Mark pair_letter(const Plan& p, bool second) {
   return m;
 }
 
-bool drawn(const Plan& p, std::int64_t k, const Frac& f, std::int64_t* out) {
-  Frac at{false, 0, 1};
-  return to_frac(design::product(rational_of(k, f), rational_of(1, p.zoom)), &at) &&
+bool drawn(const Plan& p, std::int64_t k, const design::Rational& f, std::int64_t* out) {
+  design::Rational at;
+  return drawable(design::product(rational_of(k, f), rational_of(1, p.zoom)), &at) &&
          millionths(1, at, out);
 }
 
 double arc_pitch(const Plan& p) {
   if (!p.circular && !p.unrolled) return 0;
-  const Frac& finer = compare_scaled(p.mdiv, 1, p.vdiv, 1) <= 0 ? p.mdiv : p.vdiv;
+  const design::Rational& finer = compare_scaled(p.mdiv, 1, p.vdiv, 1) <= 0 ? p.mdiv : p.vdiv;
   if (p.unrolled) {  // as the band has it, rounded once
     std::int64_t length = 0;
     if (!band(p, 1, finer, false, &length)) length = 0;  // the plan checked it
@@ -671,7 +673,7 @@ bool illegible(const Plan& p) {
   std::int64_t width = 0;
   if (!millionths(1, p.width_exact, &width)) width = p.line_width;  // checked with the answers
   if (p.circular || p.unrolled) return 2 * static_cast<double>(width) >= arc_pitch(p) * kMicro;
-  const Frac& finer = compare_scaled(p.mdiv, 1, p.vdiv, 1) <= 0 ? p.mdiv : p.vdiv;
+  const design::Rational& finer = compare_scaled(p.mdiv, 1, p.vdiv, 1) <= 0 ? p.mdiv : p.vdiv;
   return compare_scaled(p.width_exact, 2, finer, 1) >= 0;
 }
 

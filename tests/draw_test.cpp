@@ -72,9 +72,9 @@ double arc_pitch(const draw::Scale& s, const draw::Sheet& sh) {
 
 constexpr int kRefused = 1;  // written() of a design the plan refuses
 
-draw::Frac frac(const char* text) {
-  draw::Frac f{};
-  EXPECT_TRUE(draw::to_frac(exact(text), &f)) << text;
+design::Rational frac(const char* text) {
+  design::Rational f;
+  EXPECT_TRUE(draw::drawable(exact(text), &f)) << text;
   return f;
 }
 
@@ -128,23 +128,27 @@ TEST(Exact, AtTheEdgeOf64Bits) {
   const struct {
     const char* scenario;
     std::int64_t k;
-    draw::Frac f;
+    design::Rational f;
     int places;
     bool held;
     std::int64_t want;
   } scaled[] = {
-      {"2^62 - 1 is held", 1, {false, k62 - 1, 1}, 0, true, std::int64_t{k62 - 1}},
-      {"2^62 is not", 1, {false, k62, 1}, 0, false, 0},
-      {"2^62 - 1/2 rounds to 2^62: not held", 1, {false, kMax, 2}, 0, false, 0},
-      {"2^62 - 3/2 rounds to 2^62 - 1", 1, {false, kMax - 2, 2}, 0, true, std::int64_t{k62 - 1}},
-      {"and below zero", -1, {false, kMax - 2, 2}, 0, true, -std::int64_t{k62 - 1}},
-      {"a negative fraction", 1, {true, kMax - 2, 2}, 0, true, -std::int64_t{k62 - 1}},
-      {"(2^63 - 1) / 4 rounds up to 2^61", INT64_MAX, {false, 1, 4}, 0, true, INT64_C(1) << 61},
-      {"the most negative k", INT64_MIN, {false, 1, 4}, 0, true, -(INT64_C(1) << 61)},
-      {"the most negative k, halved: 2^62", INT64_MIN, {false, 1, 2}, 0, false, 0},
-      {"a product of 128 bits divided back", 3, {false, kMax, kMax - 1}, 12, true, 3000000000000},
-      {"a quotient past 2^62", 1, {false, kMax, 1}, 12, false, 0},
-      {"a product past 128 bits", INT64_MAX, {false, kMax, 1}, 12, false, 0},
+      {"2^62 - 1 is held", 1, design::ratio(k62 - 1, 1), 0, true, std::int64_t{k62 - 1}},
+      {"2^62 is not", 1, design::ratio(k62, 1), 0, false, 0},
+      {"2^62 - 1/2 rounds to 2^62: not held", 1, design::ratio(kMax, 2), 0, false, 0},
+      {"2^62 - 3/2 rounds to 2^62 - 1", 1, design::ratio(kMax - 2, 2), 0, true,
+       std::int64_t{k62 - 1}},
+      {"and below zero", -1, design::ratio(kMax - 2, 2), 0, true, -std::int64_t{k62 - 1}},
+      {"a negative fraction", 1, design::negated(design::ratio(kMax - 2, 2)), 0, true,
+       -std::int64_t{k62 - 1}},
+      {"(2^63 - 1) / 4 rounds up to 2^61", INT64_MAX, design::ratio(1, 4), 0, true,
+       INT64_C(1) << 61},
+      {"the most negative k", INT64_MIN, design::ratio(1, 4), 0, true, -(INT64_C(1) << 61)},
+      {"the most negative k, halved: 2^62", INT64_MIN, design::ratio(1, 2), 0, false, 0},
+      {"a product of 128 bits divided back", 3, design::ratio(kMax, kMax - 1), 12, true,
+       3000000000000},
+      {"a quotient past 2^62", 1, design::ratio(kMax, 1), 12, false, 0},
+      {"a product past 128 bits", INT64_MAX, design::ratio(kMax, 1), 12, false, 0},
   };
   for (const auto& c : scaled) {
     std::int64_t got = 0;
@@ -157,41 +161,37 @@ TEST(Exact, AtTheEdgeOf64Bits) {
   std::int64_t ten = 1;
   for (int places = 0; places <= 12; ++places) {
     std::int64_t got = 0;
-    EXPECT_TRUE(draw::scaled(1, draw::Frac{false, 1, 1}, places, &got)) << places;
+    EXPECT_TRUE(draw::scaled(1, design::whole(1), places, &got)) << places;
     EXPECT_EQ(got, ten) << places;
     ten *= 10;
   }
   for (int places : {-1, 13}) {
     std::int64_t got = 0;
-    EXPECT_FALSE(draw::scaled(1, draw::Frac{false, 1, 1}, places, &got)) << places;
+    EXPECT_FALSE(draw::scaled(1, design::whole(1), places, &got)) << places;
   }
   const struct {
     const char* scenario;
-    draw::Frac a;
+    design::Rational a;
     std::uint64_t p;
-    draw::Frac b;
+    design::Rational b;
     std::uint64_t q;
     int want;
   } compared[] = {
-      {"the largest products, equal", {false, kMax, 1}, kMax, {false, kMax, 1}, kMax, 0},
-      {"just above one", {false, kMax, kMax - 1}, 1, {false, 1, 1}, 1, 1},
-      {"just below it", {false, 1, 1}, 1, {false, kMax, kMax - 1}, 1, -1},
-      {"equal, one side a fraction", {false, kMax - 1, kMax}, kMax, {false, 1, 1}, kMax - 1, 0},
-      {"above by one in 2^63", {false, kMax - 1, kMax}, kMax, {false, 1, 1}, kMax - 2, 1},
+      {"the largest products, equal", design::ratio(kMax, 1), kMax, design::ratio(kMax, 1), kMax,
+       0},
+      {"just above one", design::ratio(kMax, kMax - 1), 1, design::whole(1), 1, 1},
+      {"just below it", design::whole(1), 1, design::ratio(kMax, kMax - 1), 1, -1},
+      {"equal, one side a fraction", design::ratio(kMax - 1, kMax), kMax, design::whole(1),
+       kMax - 1, 0},
+      {"above by one in 2^63", design::ratio(kMax - 1, kMax), kMax, design::whole(1), kMax - 2, 1},
   };
   for (const auto& c : compared) {
     EXPECT_EQ(draw::compare_scaled(c.a, c.p, c.b, c.q), c.want) << c.scenario;
   }
   char text[48];
-  draw::fraction_text(INT64_MIN, draw::Frac{false, 1, 1}, text, sizeof text);
-  EXPECT_STREQ(text, "-9223372036854775808");
-  draw::fraction_text(INT64_MAX, draw::Frac{false, kMax, 3}, text, sizeof text);
-  EXPECT_STREQ(text, "85070591730234615847396907784232501249/3");  // (2^63 - 1)^2 / 3
-  draw::fraction_text(-INT64_MAX, draw::Frac{true, kMax, 3}, text, sizeof text);
-  EXPECT_STREQ(text, "85070591730234615847396907784232501249/3");
-  draw::decimal_text(draw::Frac{false, kMax, 1000000000000}, text, sizeof text);
+  draw::decimal_text(design::ratio(kMax, 1000000000000), text, sizeof text);
   EXPECT_STREQ(text, "9223372.036854775807");
-  draw::decimal_text(draw::Frac{false, kMax, std::uint64_t{1} << 40}, text, sizeof text);
+  draw::decimal_text(design::ratio(kMax, std::uint64_t{1} << 40), text, sizeof text);
   EXPECT_STREQ(text, "8388608.000000...");  // 8388607.999999999...
 }
 
@@ -211,15 +211,15 @@ TEST(Exact, Texts) {
   };
   for (const auto& c : cases) {
     char text[48];
-    draw::fraction_text(c.k, frac(c.f), text, sizeof text);
+    design::fraction_text(c.k, frac(c.f), text, sizeof text);
     EXPECT_STREQ(text, c.fraction) << c.k << " x " << c.f;
     draw::decimal_text(frac(c.f), text, sizeof text);
     EXPECT_STREQ(text, c.decimal) << c.f;
   }
   char text[48];
-  draw::decimal_text(draw::Frac{false, 1, 180}, text, sizeof text);
+  draw::decimal_text(design::ratio(1, 180), text, sizeof text);
   EXPECT_STREQ(text, "0.005556...");
-  draw::fraction_text(60, draw::Frac{false, 59, 180}, text, sizeof text);
+  design::fraction_text(60, design::ratio(59, 180), text, sizeof text);
   EXPECT_STREQ(text, "59/3");
   const struct {
     std::int64_t micro;
@@ -371,9 +371,9 @@ TEST(Check, UnitsSayTheirOwnWords) {
   EXPECT_STREQ(check(kCaliper, in), "the line width must be from 0.000001 in to 0.4 in");
   EXPECT_EQ(check(kCaliper, sheet(draw::Unit::kIn)), nullptr);
   char text[32];
-  draw::Frac w{};
-  ASSERT_TRUE(draw::to_frac(draw::default_line_width(draw::Unit::kIn), &w));
-  draw::fraction_text(1, w, text, sizeof text);
+  design::Rational w;
+  ASSERT_TRUE(draw::drawable(draw::default_line_width(draw::Unit::kIn), &w));
+  design::fraction_text(1, w, text, sizeof text);
   EXPECT_STREQ(text, "1/250");  // 0.004 in
 }
 
@@ -945,9 +945,9 @@ TEST(Circle, DirectionOfAnExactAngle) {
        0.7273736415730485},
   };
   for (const auto& c : cases) {
-    draw::Frac step{};
+    design::Rational step;
     const char* slash = std::strchr(c.step, '/');
-    ASSERT_TRUE(draw::to_frac(
+    ASSERT_TRUE(draw::drawable(
         design::quotient(exact(c.step), exact(slash != nullptr ? slash + 1 : "1")), &step));
     const draw::Direction d = draw::direction(c.k, step);
     EXPECT_NEAR(d.cos, c.cos, 4e-16) << c.name;
@@ -1049,10 +1049,13 @@ TEST(Circle, RefusesWhatCannotGoRound) {
        "the drawing would be more than 1000000 mm wide"},
       {"a negative radius", kProtractor, "-30", nullptr, "the radius must be above zero"},
       {"a hole wider than the disc", kProtractor, "30", "60",
+       "the hole is too wide for the vernier disc's lines and numbers"},
+      // The usual 3 mm hole would not fit either: the radius is the fault.
+      {"a small disc with a hole a little wider", kProtractor, "10", "4",
        "the radius is too small for the vernier's lines and numbers"},
       // Once taken for no hole at all, and drawn 3 mm across.
       {"a hole wider than any disc drawn", kProtractor, "30", "300000",
-       "the radius is too small for the vernier's lines and numbers"},
+       "the hole is too wide for the vernier disc's lines and numbers"},
       // Once a circle of no radius to cut.
       {"a hole of a millionth", kProtractor, "30", "0.000001",
        "the hole is below 0.000002 mm across, finer than a file's 6 decimals can tell apart"},
