@@ -189,6 +189,12 @@ void worked_reading(const Command& c, const draw::Plan& plan, const char* why) {
 }  // namespace
 
 const char* plan_for(const Command& c, const design::Outcome& o, draw::Plan* plan) {
+  // Planning a drawing costs several times a whole dialogue: a run that
+  // asks nothing of it (no file, no circle's arc, no reading set; the JSON
+  // takes only those two from it) is not made to pay for one.
+  bool asked = c.radius.given || c.at.given || c.quiz != 0;
+  for (const Output& out : kOutputs) asked |= c.*out.file != nullptr;
+  if (!asked) return "no drawing was asked for";
   draw::Scale scale{};
   if (!scale_of(o, &scale)) return o.refusal ? o.refusal : "the design was not reported";
   return draw::plan_drawing(scale, sheet_of(c), plan);
