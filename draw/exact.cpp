@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "exact/muldiv.h"
+#include "exact/powers.h"
+#include "exact/wide_digits.h"
 #include "typed/digits.h"
 
 namespace draw {
@@ -10,7 +12,7 @@ namespace {
 
 using quorvel::compare;
 using quorvel::divide;
-using quorvel::gcd;
+using quorvel::kTens;
 using quorvel::product;
 using quorvel::times;
 using quorvel::U128;
@@ -19,41 +21,6 @@ constexpr std::uint64_t kBelow62 = std::uint64_t{1} << 62;
 
 std::uint64_t magnitude(std::int64_t k) {
   return k < 0 ? 0 - static_cast<std::uint64_t>(k) : static_cast<std::uint64_t>(k);
-}
-
-// The decimal digits of a, most significant first, and their count.
-std::size_t u128_text(U128 a, char* out, std::size_t size) {
-  if (a.hi == 0) {  // most values: the kit's digit writer
-    const int len = quorvel::whole_digits(a.lo, 1, out, size);
-    return static_cast<std::size_t>(len) < size ? static_cast<std::size_t>(len) : 0;
-  }
-  char digits[48];
-  std::size_t n = 0;
-  do {  // at most 39 digits
-    std::uint64_t r = 0;
-    a = divide(a, 10, &r);
-    digits[n++] = static_cast<char>('0' + r);
-  } while ((a.hi != 0 || a.lo != 0) && n < sizeof digits);
-  std::size_t i = 0;
-  for (; i < n && i + 1 < size; ++i) out[i] = digits[n - 1 - i];
-  out[i] = '\0';
-  return i;
-}
-
-// How many decimals den's value needs to end, or -1 when it never ends.
-int decimals(std::uint64_t den) {
-  int twos = 0;
-  int fives = 0;
-  while (den % 2 == 0) {
-    den /= 2;
-    ++twos;
-  }
-  while (den % 5 == 0) {
-    den /= 5;
-    ++fives;
-  }
-  if (den != 1) return -1;
-  return twos > fives ? twos : fives;
 }
 
 // Text laid into out[size] piece by piece, cut where size leaves no room
@@ -83,8 +50,8 @@ struct Into {
 void place_point(U128 v, bool negative, int places, bool trim, Into* into) {
   char padded[64];
   const auto point = static_cast<std::size_t>(places);
-  char digits[48];
-  std::size_t len = u128_text(v, digits, sizeof digits);
+  char digits[quorvel::kWideDigits + 1];
+  auto len = static_cast<std::size_t>(quorvel::wide_digits(v, digits, sizeof digits));
   // At least one digit before the point.
   const std::size_t pad = len <= point ? point + 1 - len : 0;
   std::memset(padded, '0', pad);
@@ -105,20 +72,15 @@ void place_point(U128 v, bool negative, int places, bool trim, Into* into) {
 
 }  // namespace
 
-bool to_frac(const design::Rational& r, Frac* f) {
+bool drawable(const design::Rational& r, design::Rational* f) {
   std::int64_t num = 0;
   std::uint64_t den = 0;
   if (!design::int64_terms(r, &num, &den)) return false;
-  f->negative = num < 0;
-  f->num = magnitude(num);
-  f->den = den;
+  *f = r;
   return true;
 }
 
-bool scaled(std::int64_t k, const Frac& f, int places, std::int64_t* out) {
-  static constexpr std::uint64_t kTens[] = {
-      1,        10,        100,        1000,        10000,        100000,       1000000,
-      10000000, 100000000, 1000000000, 10000000000, 100000000000, 1000000000000};
+bool scaled(std::int64_t k, const design::Rational& f, int places, std::int64_t* out) {
   U128 t = product(magnitude(k), f.num);
   if (places < 0 || places > 12 || !times(&t, kTens[places])) return false;
   std::uint64_t rem = 0;
@@ -132,7 +94,8 @@ bool scaled(std::int64_t k, const Frac& f, int places, std::int64_t* out) {
   return true;
 }
 
-int compare_scaled(const Frac& a, std::uint64_t p, const Frac& b, std::uint64_t q) {
+int compare_scaled(const design::Rational& a, std::uint64_t p, const design::Rational& b,
+                   std::uint64_t q) {
   // a.num * p / a.den against b.num * q / b.den. Each product fits 128
   // bits, but cross-multiplying by the other denominator would not: compare
   // the whole parts of the quotients, then their remainders.
@@ -148,31 +111,12 @@ int compare_scaled(const Frac& a, std::uint64_t p, const Frac& b, std::uint64_t 
   return compare(product(rx, b.den), product(ry, a.den));
 }
 
-void fraction_text(std::int64_t k, const Frac& f, char* out, std::size_t size) {
-  Into into(out, size);
-  const std::uint64_t mk = magnitude(k);
-  if (mk == 0 || f.num == 0) {
-    into.add("0", 1);
-    return;
-  }
-  const std::uint64_t g = gcd(mk, f.den);
-  const U128 num = product(mk / g, f.num);
-  const std::uint64_t den = f.den / g;
-  char digits[48];
-  if ((k < 0) != f.negative) into.add("-", 1);
-  into.add(digits, u128_text(num, digits, sizeof digits));
-  if (den == 1) return;
-  into.add("/", 1);
-  const int len = quorvel::whole_digits(den, 1, digits, sizeof digits);
-  into.add(digits, static_cast<std::size_t>(len));
-}
-
-void decimal_text(const Frac& f, char* out, std::size_t size) {
-  const int need = decimals(f.den);
+void decimal_text(const design::Rational& f, char* out, std::size_t size) {
+  const int need = design::decimals(f);
   const bool ends = need >= 0 && need <= 12;
   const int places = ends ? need : 6;
   U128 t = product(f.num, 1);
-  for (int i = 0; i < places; ++i) times(&t, 10);  // below 2^63 * 10^12: fits
+  times(&t, kTens[places]);  // below 2^63 * 10^12: fits
   std::uint64_t rem = 0;
   U128 q = divide(t, f.den, &rem);
   if (rem >= f.den - rem) {

@@ -6,6 +6,7 @@
 #include "draw/draw.h"
 #include "draw/stream.h"
 #include "exact/muldiv.h"
+#include "exact/rational.h"
 #include "typed/digits.h"
 
 namespace draw {
@@ -13,11 +14,8 @@ namespace {
 
 // Points per unit: the unit's size in mm times 72 / 25.4 = 360 / 127, in
 // lowest terms (72 for an inch).
-Frac points_per(const Frac& unit_mm) {
-  std::uint64_t num = unit_mm.num * 360;
-  std::uint64_t den = unit_mm.den * 127;
-  const std::uint64_t g = quorvel::gcd(num, den);
-  return Frac{false, num / g, den / g};
+design::Rational points_per(const design::Rational& unit_mm) {
+  return design::ratio(unit_mm.num * 360, unit_mm.den * 127);
 }
 
 int page_object(int page) { return 3 + 3 * page; }
@@ -75,7 +73,7 @@ void PdfWriter::start_object(int number) {
   emit(" 0 obj\n");
 }
 
-bool PdfWriter::begin_page(PageSize size, const Frac& unit_mm) {
+bool PdfWriter::begin_page(PageSize size, const design::Rational& unit_mm) {
   if (pages_ >= kMaxPdfPages || in_page_) return false;
   points_per_unit_ = points_per(unit_mm);
   origin_x_ = 0;
