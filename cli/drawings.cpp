@@ -197,7 +197,11 @@ const char* plan_for(const Command& c, const design::Outcome& o, draw::Plan* pla
   if (!asked) return "no drawing was asked for";
   draw::Scale scale{};
   if (!scale_of(o, &scale)) return o.refusal ? o.refusal : "the design was not reported";
-  return draw::plan_drawing(scale, sheet_of(c), plan);
+  draw::Sheet sheet = sheet_of(c);
+  // Only the circle's arc is asked for: no file is drawn from the plan.
+  sheet.unwritten = !c.at.given && c.quiz == 0;
+  for (const Output& out : kOutputs) sheet.unwritten &= c.*out.file == nullptr;
+  return draw::plan_drawing(scale, sheet, plan);
 }
 
 bool plan_question(const Command& c, const design::Outcome& o, const design::Rational& at, int k,

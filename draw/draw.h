@@ -128,6 +128,10 @@ struct Sheet {
   design::Rational zoom{};     // drawn this many times true size (zero: true size)
   int question = 0;            // set, as question k of a worksheet: its reading not shown
   bool angles = false;         // the answers are angles, drawn or not (the reading's words)
+  // Nothing is drawn from the plan (it is made for its refusals and its
+  // pitch): which lines are numbered, a cost that grows with the lines, is
+  // left unworked, and the plan must not be handed to a writer.
+  bool unwritten = false;
   TextForm text = TextForm::kFont;
 };
 

@@ -379,20 +379,34 @@ bool before_unit(const char* text, std::size_t at, std::size_t len, const char* 
 
 // Where a wrapped line may end: before a space (but never one between a
 // number and its unit), or anywhere in a word longer than a line.
+// A text's width only grows as characters are added, so the longest start
+// that fits is found by halving, not by measuring every start afresh (the
+// title's lines cost the square of their length that way).
 std::size_t line_end(TextForm form, const char* text, std::size_t len, std::int64_t room,
                      std::int64_t height, const char* unit) {
-  std::size_t fits = 0;
-  std::size_t space = 0;
-  for (std::size_t at = 0; at < len;) {
-    const int step = quorvel::utf8_length(reinterpret_cast<const unsigned char*>(text + at));
-    const std::size_t next = at + (step > 0 ? static_cast<std::size_t>(step) : 1);
-    if (text_width(form, text, next, height) > room) break;
-    if (text[at] == ' ' && !before_unit(text, at, len, unit)) space = at;
-    fits = next;
-    at = next;
+  if (text_width(form, text, len, height) <= room) return len;
+  // The end of the character that byte i - 1 is part of: a UTF-8
+  // character's later bytes are 10xxxxxx.
+  const auto char_end = [&](std::size_t i) {
+    while (i < len && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+    return i;
+  };
+  std::size_t fits = 0;    // a start that fits (none: 0)
+  std::size_t over = len;  // a start that does not
+  while (over - fits > 1) {
+    const std::size_t mid = fits + (over - fits) / 2;
+    const std::size_t end = char_end(mid);
+    if (end >= over) {
+      over = mid;
+    } else if (text_width(form, text, end, height) <= room) {
+      fits = end;
+    } else {
+      over = mid;
+    }
   }
-  if (fits == len) return len;
-  if (space > 0) return space;
+  for (std::size_t at = fits; at-- > 1;) {
+    if (text[at] == ' ' && !before_unit(text, at, len, unit)) return at;
+  }
   return fits > 0 ? fits : 1;
 }
 
@@ -505,7 +519,11 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   if (why != nullptr) return why;
   place_reading(p);
   if (p->width > kMaxSheet) return p->unit->too_wide;
-  set_numbers(p);
+  if (sheet.unwritten) {
+    p->main_every = p->vernier_step = 1;  // defined, though no writer reads them
+  } else {
+    set_numbers(p);
+  }
   if (const char* counted = set_counting(sheet.numbering, p)) return counted;
   set_title_lines(p);
   if (p->height > kMaxSheet) return p->unit->too_wide;

@@ -1116,12 +1116,49 @@ TEST(Circle, RefusesWhatCannotGoRound) {
     const char* why = check(c.scale, sh);
     ASSERT_NE(why, nullptr) << c.name;
     EXPECT_STREQ(why, c.why) << c.name;
+    // A plan made for its refusals alone refuses alike.
+    sh.unwritten = true;
+    why = check(c.scale, sh);
+    ASSERT_NE(why, nullptr) << c.name;
+    EXPECT_STREQ(why, c.why) << c.name << " (unwritten)";
   }
   EXPECT_EQ(check(kProtractor, at_radius("30")), nullptr);
   draw::Sheet smallest = at_radius("30");
   smallest.parts = true;
   smallest.hole = exact("0.000002");
   EXPECT_EQ(check(kProtractor, smallest), nullptr);
+}
+
+// A plan no file is drawn from leaves its numbers unworked and keeps
+// everything the report and the JSON take from it.
+TEST(Circle, UnwrittenPlanKeepsRefusalsAndPitch) {
+  const struct {
+    const char* name;
+    draw::Scale scale;
+    const char* radius;
+    draw::Numbering numbering;
+  } cases[] = {
+      {"the protractor", kProtractor, "30", draw::Numbering::kUp},
+      {"the theodolite", kDegrees, "30", draw::Numbering::kUp},
+      {"quadrants on 7 degree divisions", scale("7", 1, "7", "51", 51, "350"), "40",
+       draw::Numbering::kQuadrants},
+      {"a straight caliper", kCaliper, "0", draw::Numbering::kUp},
+  };
+  for (const auto& c : cases) {
+    draw::Sheet sh = at_radius(c.radius);
+    sh.numbering = c.numbering;
+    draw::Plan full;
+    draw::Plan unwritten;
+    const char* why = draw::plan_drawing(c.scale, sh, &full);
+    sh.unwritten = true;
+    const char* unwritten_why = draw::plan_drawing(c.scale, sh, &unwritten);
+    EXPECT_STREQ(unwritten_why ? unwritten_why : "", why ? why : "") << c.name;
+    if (why != nullptr) continue;
+    EXPECT_EQ(draw::arc_pitch(unwritten), draw::arc_pitch(full)) << c.name;
+    EXPECT_EQ(draw::illegible(unwritten), draw::illegible(full)) << c.name;
+    EXPECT_EQ(unwritten.width, full.width) << c.name;
+    EXPECT_EQ(unwritten.height, full.height) << c.name;
+  }
 }
 
 TEST(Circle, ArcPitchAndLegibility) {
