@@ -28,6 +28,7 @@ inputs=(
   "--json 1e300 1 1e296|--json 1e300 1 1e296|"
   "--json 1e-300 1 1e-304|--json 1e-300 1 1e-304|"
   "--json 0 1 0 (zeros)|--json 0 1 0|"
+  "a 32,767-line circle, no file|--unit deg --radius 100 --line-width 0.005 0.01 1 1/3276700|"
 )
 count() {  # ARGS STDIN-FILE
   local args=()

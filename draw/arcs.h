@@ -14,6 +14,7 @@ namespace draw {
 // null, or why it cannot be drawn:
 //   "the vernier of a circular scale must span less than 360 degrees"
 //   "the radius is too small for the vernier's lines and numbers"
+//   "the hole is too wide for the vernier disc's lines and numbers"
 // A main scale whose straight range reaches 360 degrees becomes the whole
 // circle, lines 0 up to the last before 360. With parts, the main scale's
 // ring is about (cx, cy) and the vernier's disc about (dx, cy), to its

@@ -20,7 +20,7 @@ struct Angle {
 
 // k * f reduced to [0, 360): |k| * num = q * den + rest, q taken mod 360,
 // and a negative angle turned into the turn's remainder.
-Angle reduced(std::int64_t k, const Frac& f) {
+Angle reduced(std::int64_t k, const design::Rational& f) {
   const std::uint64_t mk =
       k < 0 ? 0 - static_cast<std::uint64_t>(k) : static_cast<std::uint64_t>(k);
   Angle a{0, 0, f.den};
@@ -67,7 +67,7 @@ Direction first_octant(const Angle& a) {
 
 }  // namespace
 
-Direction direction(std::int64_t k, const Frac& f) {
+Direction direction(std::int64_t k, const design::Rational& f) {
   const Angle turn = reduced(k, f);
   const std::uint64_t quadrant = turn.whole / 90;
   Angle in = Angle{turn.whole % 90, turn.rest, turn.den};

@@ -33,7 +33,7 @@ struct Direction {
 
 // The direction of the angle k * f degrees, counter-clockwise from the
 // positive x axis (as mathematics turns; the writers put y where they need).
-Direction direction(std::int64_t k, const Frac& f);
+Direction direction(std::int64_t k, const design::Rational& f);
 
 // The direction d on a sheet whose zero is zero quarter turns
 // counter-clockwise from the right, its angles increasing clockwise or not:

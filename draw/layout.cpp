@@ -7,6 +7,7 @@
 
 #include "design/angle.h"
 #include "draw/arcs.h"
+#include "draw/band.h"
 #include "draw/circle.h"
 #include "draw/labels.h"
 #include "draw/reading.h"
@@ -38,23 +39,24 @@ bool ceil_quotient(const design::Rational& a, const design::Rational& b, long bo
 }
 
 // An angle in degrees, minutes and seconds, "..." after one rounded.
-void angle_text(const Frac& f, char* out, std::size_t size) {
+void angle_text(const design::Rational& f, char* out, std::size_t size) {
   if (design::dms(out, size, rational_of(1, f)) != design::Dms::kRounded) return;
   const std::size_t len = std::strlen(out);
   std::snprintf(out + len, size - len, "...");
 }
 
-void set_title(const Scale& s, const Frac& radius, Plan* p) {
+void set_title(const Scale& s, const design::Rational& radius, Plan* p) {
   char least[design::kDmsSize + 4];
   char vspan[design::kDmsSize + 4];
   char vdiv[design::kDmsSize + 4];
   // Lengths carry their unit after a space; angles their marks.
-  void (*text)(const Frac&, char*, std::size_t) = p->circular ? angle_text : decimal_text;
+  void (*text)(const design::Rational&, char*, std::size_t) =
+      p->angle_labels ? angle_text : decimal_text;
   text(p->least, least, sizeof least);
   text(p->vspan, vspan, sizeof vspan);
   text(p->vdiv, vdiv, sizeof vdiv);
-  const char* u = p->circular ? "" : p->unit->name;
-  const char* sp = p->circular ? "" : " ";
+  const char* u = p->angle_labels ? "" : p->unit->name;
+  const char* sp = p->angle_labels ? "" : " ";
   int n =
       std::snprintf(p->title, sizeof p->title,
                     "vernier reading %s%s%s%s%s: %d divisions over %s%s%s%s, one division %s%s%s",
@@ -65,6 +67,18 @@ void set_title(const Scale& s, const Frac& radius, Plan* p) {
     decimal_text(radius, r, sizeof r);
     n += std::snprintf(p->title + n, sizeof p->title - static_cast<std::size_t>(n),
                        ", at a radius of %s %s", r, p->unit->name);
+  }
+  if (p->unrolled && n > 0 && static_cast<std::size_t>(n) < sizeof p->title) {
+    // The band's length at true size: what the print must measure round.
+    char r[48];
+    char round[32];
+    std::int64_t length = 0;
+    if (!band(*p, 1, p->turn, false, &length)) length = 0;  // the plan checked the turn
+    decimal_text(radius, r, sizeof r);
+    micro_text(length, true, round, sizeof round);
+    n += std::snprintf(p->title + n, sizeof p->title - static_cast<std::size_t>(n),
+                       ", unrolled from a radius of %s %s: %s %s a turn", r, p->unit->name, round,
+                       p->unit->name);
   }
   if (s.warning != nullptr && n > 0 && static_cast<std::size_t>(n) < sizeof p->title) {
     std::snprintf(p->title + n, sizeof p->title - static_cast<std::size_t>(n), "; %.255s",
@@ -82,30 +96,31 @@ const char* check_answers(const Scale& s, const Sheet& sheet, Plan* p) {
   if (s.nvern < 1 || s.nvern > kMaxCount)
     return "the number of vernier divisions must be from 1 to 32767";
   if (!positive(s.vspan)) return "the span of the vernier scale must be above zero";
-  Frac& width = p->width_exact;
-  if (!to_frac(s.major, &p->major) || !to_frac(s.least, &p->least) ||
-      !to_frac(s.vspan, &p->vspan) || !to_frac(sheet.line_width, &width) ||
-      !to_frac(design::quotient(s.major, design::whole(s.nsub)), &p->mdiv) ||
-      !to_frac(design::quotient(s.vspan, design::whole(s.nvern)), &p->vdiv))
+  design::Rational& width = p->width_exact;
+  if (!drawable(s.major, &p->major) || !drawable(s.least, &p->least) ||
+      !drawable(s.vspan, &p->vspan) || !drawable(sheet.line_width, &width) ||
+      !drawable(design::quotient(s.major, design::whole(s.nsub)), &p->mdiv) ||
+      !drawable(design::quotient(s.vspan, design::whole(s.nvern)), &p->vdiv))
     return kTooManyDigits;
   // The bounds hold the width as given: 0.0000005 would round up into them.
-  const Frac least{false, 1, kMicro};
-  const Frac most{false, static_cast<std::uint64_t>(sized(*p, kMaxLineWidth)), kMicro};
+  const design::Rational least = design::ratio(1, kMicro);
+  const design::Rational most =
+      design::ratio(static_cast<std::uint64_t>(sized(*p, kMaxLineWidth)), kMicro);
   if (!positive(sheet.line_width) || compare_scaled(width, 1, least, 1) < 0 ||
       compare_scaled(width, 1, most, 1) > 0 || !millionths(1, width, &p->line_width))
     return p->unit->width_range;
   // Two millionths at least, so that neighbouring lines never round to the
   // same coordinate (or the same angle in the table).
-  constexpr Frac kFinest{false, 2, kMicro};
-  if (compare_scaled(p->mdiv, 1, kFinest, 1) < 0 || compare_scaled(p->vdiv, 1, kFinest, 1) < 0)
-    return positive(sheet.radius) ? kTooFineAngle : p->unit->too_fine;
+  const design::Rational finest = design::ratio(2, kMicro);
+  if (compare_scaled(p->mdiv, 1, finest, 1) < 0 || compare_scaled(p->vdiv, 1, finest, 1) < 0)
+    return positive(sheet.radius) && !sheet.unroll ? kTooFineAngle : p->unit->too_fine;
   return nullptr;
 }
 
 // The zoom, a whole number of the unit's sheet sizes' tenths, and the
 // calibration L's words for it.
 const char* set_zoom(const Sheet& sheet, Plan* p) {
-  p->zoom = Frac{false, 1, 1};
+  p->zoom = design::whole(1);
   std::snprintf(p->calibration, sizeof p->calibration, "%s", p->unit->calibration);
   if (!positive(sheet.zoom)) {
     p->draw_mdiv = p->mdiv;
@@ -115,10 +130,10 @@ const char* set_zoom(const Sheet& sheet, Plan* p) {
   }
   const design::Rational zoom = sheet.zoom;
   const design::Rational tenth = design::product(design::whole(p->unit->sheet_mm / 10), sheet.zoom);
-  if (!to_frac(zoom, &p->zoom) || !tenth.known || tenth.den != 1 ||
-      !to_frac(design::product(rational_of(1, p->mdiv), zoom), &p->draw_mdiv) ||
-      !to_frac(design::product(rational_of(1, p->vdiv), zoom), &p->draw_vdiv) ||
-      !to_frac(design::product(rational_of(1, p->vspan), zoom), &p->draw_vspan) ||
+  if (!drawable(zoom, &p->zoom) || !tenth.known || tenth.den != 1 ||
+      !drawable(design::product(rational_of(1, p->mdiv), zoom), &p->draw_mdiv) ||
+      !drawable(design::product(rational_of(1, p->vdiv), zoom), &p->draw_vdiv) ||
+      !drawable(design::product(rational_of(1, p->vspan), zoom), &p->draw_vspan) ||
       !drawn(*p, 1, p->width_exact, &p->line_width))
     return kTooManyDigits;
   p->zoomed = true;
@@ -182,16 +197,26 @@ void set_rows(Plan* p) {
   p->content_left = p->left + sized(*p, kInset);
 }
 
+// k steps of f from the zero of a straight scale as drawn: exactly, or
+// along an unrolled band.
+bool along(const Plan& p, std::int64_t k, const design::Rational& f, std::int64_t* out) {
+  if (p.unrolled) return band(p, k, f, true, out);
+  return drawn(p, k, f, out);
+}
+
 // How wide a straight scale's sheet is, within the bound on coordinates,
 // and with parts where their outlines go.
 const char* set_extent(Plan* p) {
   std::int64_t end = 0;
   std::int64_t before = 0;
   std::int64_t span = 0;
-  if (!millionths(p->last_main, p->draw_mdiv, &end) ||
-      !millionths(-p->first_main, p->draw_mdiv, &before) || !millionths(1, p->draw_vspan, &span) ||
-      end > kMaxSheet || before > kMaxSheet)
+  if (!along(*p, p->last_main, p->mdiv, &end) || !along(*p, -p->first_main, p->mdiv, &before) ||
+      !along(*p, 1, p->vspan, &span) || end > kMaxSheet || before > kMaxSheet)
     return p->unit->too_wide;
+  // A whole turn's band reaches on to its seam at both ends.
+  const bool seam = p->unrolled && p->full_circle;
+  if (seam && p->seam_back > before) before = p->seam_back;
+  if (seam && p->seam_on > end) end = p->seam_on;
   // the vernier reaches back from its index, which may be set short of it
   const bool back = p->retrograde || p->twofold;
   if (back && span - p->shift > before) before = span - p->shift;
@@ -210,6 +235,10 @@ const char* set_extent(Plan* p) {
         p->numbering == Numbering::kBoth ? p->text_height + sized(*p, kLabelGap) : 0;
     p->main_part = Line{p->content_left, p->main_label_y - p->text_height - others - margin,
                         main_right, p->edge};
+    if (seam) {  // the band is cut at its seam
+      p->main_part.x1 = p->x0 - p->seam_back;
+      p->main_part.x2 = p->x0 + p->seam_on;
+    }
     const std::int64_t vernier_left = index - (back ? span : 0) - half - margin;
     p->vernier_part = Line{vernier_left, p->vedge, vernier_right, p->vernier_label_y + margin};
     right = main_right > vernier_right ? main_right : vernier_right;
@@ -221,6 +250,8 @@ const char* set_extent(Plan* p) {
     right = p->x0 + (span > end ? span : end);
     p->content_bottom = p->vernier_label_y;
   }
+  p->seam_from = p->x0 - p->seam_back;
+  p->seam_to = p->x0 + p->seam_on;
   p->width = past_bar(*p, right) + sized(*p, kMargin);
   if (p->width > kMaxSheet) return p->unit->too_wide;
   return nullptr;
@@ -228,7 +259,7 @@ const char* set_extent(Plan* p) {
 
 // Where number k of a straight scale stands: k lines of pitch from the zero.
 struct StraightAt {
-  Frac pitch;
+  design::Rational pitch;
   Spot operator()(long k, std::int64_t width) const {
     std::int64_t x = 0;
     if (!millionths(k, pitch, &x)) x = 0;  // within the plan's bounds
@@ -236,10 +267,21 @@ struct StraightAt {
   }
 };
 
+// Where number k of an unrolled band stands: k lines of value along it.
+struct BandAt {
+  const Plan* plan;
+  design::Rational value;
+  Spot operator()(long k, std::int64_t width) const {
+    std::int64_t x = 0;
+    if (!band(*plan, k, value, true, &x)) x = 0;  // within the plan's bounds
+    return Spot{static_cast<double>(x), 0, width};
+  }
+};
+
 // Where number k of a circular scale stands: at line k of pitch degrees, on
 // the circle of radius r (a retrograde vernier's mirrored, as far apart).
 struct CircleAt {
-  Frac pitch;
+  design::Rational pitch;
   double r;
   Spot operator()(long k, std::int64_t width) const {
     const Direction d = direction(k, pitch);
@@ -288,7 +330,15 @@ void set_vernier_numbers(const Numbers<At>& n, Plan* p) {
 
 // Which numbers are drawn, every so many so that they keep apart.
 void set_numbers(Plan* p) {
-  const bool angles = p->circular && !p->count_numbers;
+  const bool angles = p->angle_labels && !p->count_numbers;
+  if (p->unrolled) {
+    // A whole turn's numbers keep clear across the seam too.
+    Numbers<BandAt> main{p->last_main, p->main_value, angles, {p, p->mdiv}};
+    if (p->full_circle) main.wrap = static_cast<double>(p->seam_back + p->seam_on);
+    set_main_numbers(main, p);
+    set_vernier_numbers(Numbers<BandAt>{p->nvern, p->least, p->angle_labels, {p, p->vdiv}}, p);
+    return;
+  }
   if (!p->circular) {
     set_main_numbers(Numbers<StraightAt>{p->last_main, p->main_value, false, {p->draw_mdiv}}, p);
     set_vernier_numbers(Numbers<StraightAt>{p->nvern, p->least, false, {p->draw_vdiv}}, p);
@@ -304,8 +354,11 @@ void set_numbers(Plan* p) {
 const char* set_counting(Numbering numbering, Plan* p) {
   p->numbering = numbering;
   if (numbering == Numbering::kQuadrants) {
-    const design::Rational quarter = design::quotient(design::whole(90), rational_of(1, p->mdiv));
-    if (!p->circular || !quarter.known || quarter.den != 1 ||
+    // A quarter turn: 90 degrees, or a band's turn over 4.
+    const design::Rational turn = p->unrolled ? rational_of(1, p->turn) : design::whole(360);
+    const design::Rational quarter =
+        design::quotient(design::quotient(turn, design::whole(4)), rational_of(1, p->mdiv));
+    if (!(p->circular || p->unrolled) || !quarter.known || quarter.den != 1 ||
         quarter.num > static_cast<std::uint64_t>(kMaxMainLines))
       return "quadrant numbers need a circle whose main divisions make 90 degrees";
     p->main_quarter = static_cast<long>(quarter.num);
@@ -326,20 +379,34 @@ bool before_unit(const char* text, std::size_t at, std::size_t len, const char* 
 
 // Where a wrapped line may end: before a space (but never one between a
 // number and its unit), or anywhere in a word longer than a line.
+// A text's width only grows as characters are added, so the longest start
+// that fits is found by halving, not by measuring every start afresh (the
+// title's lines cost the square of their length that way).
 std::size_t line_end(TextForm form, const char* text, std::size_t len, std::int64_t room,
                      std::int64_t height, const char* unit) {
-  std::size_t fits = 0;
-  std::size_t space = 0;
-  for (std::size_t at = 0; at < len;) {
-    const int step = quorvel::utf8_length(reinterpret_cast<const unsigned char*>(text + at));
-    const std::size_t next = at + (step > 0 ? static_cast<std::size_t>(step) : 1);
-    if (text_width(form, text, next, height) > room) break;
-    if (text[at] == ' ' && !before_unit(text, at, len, unit)) space = at;
-    fits = next;
-    at = next;
+  if (text_width(form, text, len, height) <= room) return len;
+  // The end of the character that byte i - 1 is part of: a UTF-8
+  // character's later bytes are 10xxxxxx.
+  const auto char_end = [&](std::size_t i) {
+    while (i < len && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+    return i;
+  };
+  std::size_t fits = 0;    // a start that fits (none: 0)
+  std::size_t over = len;  // a start that does not
+  while (over - fits > 1) {
+    const std::size_t mid = fits + (over - fits) / 2;
+    const std::size_t end = char_end(mid);
+    if (end >= over) {
+      over = mid;
+    } else if (text_width(form, text, end, height) <= room) {
+      fits = end;
+    } else {
+      over = mid;
+    }
   }
-  if (fits == len) return len;
-  if (space > 0) return space;
+  for (std::size_t at = fits; at-- > 1;) {
+    if (text[at] == ' ' && !before_unit(text, at, len, unit)) return at;
+  }
   return fits > 0 ? fits : 1;
 }
 
@@ -424,19 +491,27 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   p->text_form = sheet.text;
   if (const char* why = check_answers(s, sheet, p)) return why;
   if (const char* why = set_zoom(sheet, p)) return why;
-  Frac radius{false, 0, 1};
-  if (!to_frac(sheet.radius, &radius)) return kTooManyDigits;
+  design::Rational radius;
+  if (!drawable(sheet.radius, &radius)) return kTooManyDigits;
   if (radius.negative) return "the radius must be above zero";
-  p->circular = radius.num != 0;
+  p->circular = radius.num != 0 && !sheet.unroll;
+  p->unrolled = radius.num != 0 && sheet.unroll;
+  // A band's numbers are its circle's: angles in degrees unless a turn of
+  // something else is given.
+  p->angle_labels =
+      p->circular || (p->unrolled && (sheet.angles || !sheet.turn.known || sheet.turn.num == 0));
   set_rows(p);
   // The direction is the run's, which decides it once for the report, the
   // JSON and the drawing alike.
   p->retrograde = s.retrograde;
-  set_title(s, radius, p);
   if (const char* why = set_lines(s, sheet, p)) return why;
+  if (p->unrolled) {
+    if (const char* why = set_band(sheet, radius, p)) return why;
+  }
+  set_title(s, radius, p);
   if (const char* why = set_reading(sheet, p)) return why;
   if (p->count_numbers) {  // 1 / nsub always has its terms
-    to_frac(design::quotient(design::whole(1), design::whole(p->nsub)), &p->main_value);
+    drawable(design::quotient(design::whole(1), design::whole(p->nsub)), &p->main_value);
   } else {
     p->main_value = p->mdiv;
   }
@@ -444,7 +519,11 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   if (why != nullptr) return why;
   place_reading(p);
   if (p->width > kMaxSheet) return p->unit->too_wide;
-  set_numbers(p);
+  if (sheet.unwritten) {
+    p->main_every = p->vernier_step = 1;  // defined, though no writer reads them
+  } else {
+    set_numbers(p);
+  }
   if (const char* counted = set_counting(sheet.numbering, p)) return counted;
   set_title_lines(p);
   if (p->height > kMaxSheet) return p->unit->too_wide;
@@ -499,8 +578,10 @@ long main_count(const Plan& p, long j) {
 Mark main_mark(const Plan& p, long j) {
   Mark m{};
   m.index = j;
-  if (!millionths(j, p.mdiv, &m.position)) m.position = 0;  // within the plan's bounds
-  const long v = main_count(p, j);                          // the tiers follow the numbers
+  // An unrolled band's table has each line's place along it.
+  if (!(p.unrolled ? band(p, j, p.mdiv, false, &m.position) : millionths(j, p.mdiv, &m.position)))
+    m.position = 0;                 // within the plan's bounds
+  const long v = main_count(p, j);  // the tiers follow the numbers
   std::int64_t length = kShortLine;
   if (v % p.main_every == 0) {
     length = kMajorLine;
@@ -515,7 +596,7 @@ Mark main_mark(const Plan& p, long j) {
     std::int64_t x = p.x0;
     if (!p.zoomed) {
       x += m.position;
-    } else if (drawn(p, j, p.mdiv, &x)) {
+    } else if (along(p, j, p.mdiv, &x)) {
       x += p.x0;
     }
     m.line = Line{x, p.edge - sized(p, length), x, p.edge};
@@ -523,10 +604,10 @@ Mark main_mark(const Plan& p, long j) {
     m.label_y = p.main_label_y;
   }
   if (j >= 0 && v >= 0 && v % p.main_every == 0) {
-    label_text(v, p.main_value, p.circular && !p.count_numbers, m.label, sizeof m.label);
+    label_text(v, p.main_value, p.angle_labels && !p.count_numbers, m.label, sizeof m.label);
     const long other = p.full_circle && j == 0 ? 0 : p.main_from - j;
     if (p.numbering == Numbering::kBoth && other != v && other >= 0) {
-      label_text(other, p.main_value, p.circular && !p.count_numbers, m.other, sizeof m.other);
+      label_text(other, p.main_value, p.angle_labels && !p.count_numbers, m.other, sizeof m.other);
       other_spot(p, j, &m);
     }
   }
@@ -537,8 +618,9 @@ Mark vernier_mark(const Plan& p, long i, bool second, bool back) {
   Mark m{};
   m.index = i;
   // A retrograde vernier's line i stands i divisions back from its index.
-  Frac at{false, 0, 1};
-  if (!vernier_at(p, i, &at, back) || !millionths(1, at, &m.position)) {
+  design::Rational at;
+  if (!vernier_at(p, i, &at, back) ||
+      !(p.unrolled ? band(p, 1, at, false, &m.position) : millionths(1, at, &m.position))) {
     m.position = 0;  // within the plan's bounds
   }
   const long reading = i;
@@ -554,22 +636,22 @@ Mark vernier_mark(const Plan& p, long i, bool second, bool back) {
     std::int64_t x = p.x0;
     if (!p.zoomed) {
       x += m.position;
-    } else if (drawn(p, 1, at, &x)) {
+    } else if (along(p, 1, at, &x)) {
       x += p.x0;
     }
     m.line = Line{x, p.vedge, x, p.vedge + sized(p, length)};
     m.label_x = x;
     m.label_y = p.vernier_label_y;
   }
-  if (numbered) label_text(reading, p.least, p.circular, m.label, sizeof m.label);
+  if (numbered) label_text(reading, p.least, p.angle_labels, m.label, sizeof m.label);
   return m;
 }
 
 Mark pair_letter(const Plan& p, bool second) {
   Mark m{};
   // By the index, wherever the vernier is set.
-  Frac index{false, 0, 1};
-  if (!vernier_at(p, 0, &index)) index = Frac{false, 0, 1};  // the plan tried every line
+  design::Rational index;
+  if (!vernier_at(p, 0, &index)) index = design::whole(0);  // the plan tried every line
   Direction d = turned(direction(1, index), p.zero, p.clockwise);
   if (second) d = Direction{-d.cos, -d.sin};
   std::snprintf(m.label, sizeof m.label, "%s", second ? "B" : "A");
@@ -586,15 +668,20 @@ Mark pair_letter(const Plan& p, bool second) {
   return m;
 }
 
-bool drawn(const Plan& p, std::int64_t k, const Frac& f, std::int64_t* out) {
-  Frac at{false, 0, 1};
-  return to_frac(design::product(rational_of(k, f), rational_of(1, p.zoom)), &at) &&
+bool drawn(const Plan& p, std::int64_t k, const design::Rational& f, std::int64_t* out) {
+  design::Rational at;
+  return drawable(design::product(rational_of(k, f), rational_of(1, p.zoom)), &at) &&
          millionths(1, at, out);
 }
 
 double arc_pitch(const Plan& p) {
-  if (!p.circular) return 0;
-  const Frac& finer = compare_scaled(p.mdiv, 1, p.vdiv, 1) <= 0 ? p.mdiv : p.vdiv;
+  if (!p.circular && !p.unrolled) return 0;
+  const design::Rational& finer = compare_scaled(p.mdiv, 1, p.vdiv, 1) <= 0 ? p.mdiv : p.vdiv;
+  if (p.unrolled) {  // as the band has it, rounded once
+    std::int64_t length = 0;
+    if (!band(p, 1, finer, false, &length)) length = 0;  // the plan checked it
+    return static_cast<double>(length) / kMicro;
+  }
   const double degrees = static_cast<double>(finer.num) / static_cast<double>(finer.den);
   const double zoom = static_cast<double>(p.zoom.num) / static_cast<double>(p.zoom.den);
   return degrees * kRadian * p.radius / kMicro / zoom;
@@ -603,8 +690,8 @@ double arc_pitch(const Plan& p) {
 bool illegible(const Plan& p) {
   std::int64_t width = 0;
   if (!millionths(1, p.width_exact, &width)) width = p.line_width;  // checked with the answers
-  if (p.circular) return 2 * static_cast<double>(width) >= arc_pitch(p) * kMicro;
-  const Frac& finer = compare_scaled(p.mdiv, 1, p.vdiv, 1) <= 0 ? p.mdiv : p.vdiv;
+  if (p.circular || p.unrolled) return 2 * static_cast<double>(width) >= arc_pitch(p) * kMicro;
+  const design::Rational& finer = compare_scaled(p.mdiv, 1, p.vdiv, 1) <= 0 ? p.mdiv : p.vdiv;
   return compare_scaled(p.width_exact, 2, finer, 1) >= 0;
 }
 
