@@ -26,6 +26,9 @@ inputs=(
   "--json 1 3 1/9|--json 1 3 1/9|"
   "1e300 1 1e296|1e300 1 1e296|"
   "--json 1e300 1 1e296|--json 1e300 1 1e296|"
+  "--json 1e-300 1 1e-304|--json 1e-300 1 1e-304|"
+  "--json 0 1 0 (zeros)|--json 0 1 0|"
+  "a 32,767-line circle, no file|--unit deg --radius 100 --line-width 0.005 0.01 1 1/3276700|"
 )
 count() {  # ARGS STDIN-FILE
   local args=()

@@ -59,11 +59,11 @@ int beyond(const char* words) {
 // What --json says of the vernier set at a reading.
 At at_of(const Command& c, const draw::Plan& plan, const char* why, char* exact, std::size_t size) {
   if (!c.at.given || why != nullptr) return At{false, 0, exact, 0, 0, 0};
-  const auto real = [](const draw::Frac& f) {
+  const auto real = [](const design::Rational& f) {
     const double v = static_cast<double>(f.num) / static_cast<double>(f.den);
     return f.negative ? -v : v;
   };
-  draw::fraction_text(1, plan.at, exact, size);
+  design::fraction_text(plan.at, exact, size);
   return At{true,
             real(plan.at),
             exact,

@@ -52,6 +52,7 @@ draw::Sheet sheet_of(const Command& c) {
   sheet.radial_labels = c.radial_labels;
   sheet.pair = c.pair;
   sheet.twofold = c.twofold;
+  sheet.unroll = c.unroll;
   static constexpr draw::Numbering kWays[] = {draw::Numbering::kUp, draw::Numbering::kDown,
                                               draw::Numbering::kQuadrants, draw::Numbering::kBoth};
   sheet.numbering = kWays[c.numbering >= 0 && c.numbering < 4 ? c.numbering : 0];
@@ -73,8 +74,8 @@ draw::Sheet sheet_of(const Command& c) {
 // The radius's value, its shortest decimal without its unit: "3cm" -> "3",
 // "030" -> "30", "+1.20in" -> "1.2".
 void radius_digits(const draw::Sheet& sheet, char* out, std::size_t size) {
-  draw::Frac f{false, 0, 1};
-  if (!draw::to_frac(sheet.radius, &f)) f = draw::Frac{false, 0, 1};  // checked already
+  design::Rational f;
+  if (!draw::drawable(sheet.radius, &f)) f = design::whole(0);  // checked already
   draw::decimal_text(f, out, size);
 }
 
@@ -163,8 +164,8 @@ int write_file(const char* path, Writer write, const draw::Plan& plan) {
 // "2 hours".
 void length_text(const Command& c, const design::Rational& r, char* out, std::size_t size) {
   char digits[48];
-  draw::Frac f{false, 0, 1};
-  if (!draw::to_frac(r, &f)) f = draw::Frac{false, 0, 1};  // refused by the plan
+  design::Rational f;
+  if (!draw::drawable(r, &f)) f = design::whole(0);  // refused by the plan
   draw::decimal_text(f, digits, sizeof digits);
   const bool hours = c.angle_unit == design::AngleUnit::kHours;
   std::snprintf(out, size, "%s %s", digits,
@@ -203,9 +204,19 @@ bool turn_of(const Command& c, Turn* turn) {
 }
 
 const char* plan_for(const Command& c, const design::Outcome& o, draw::Plan* plan) {
+  // Planning a drawing costs several times a whole dialogue: a run that
+  // asks nothing of it (no file, no circle's arc, no reading set; the JSON
+  // takes only those two from it) is not made to pay for one.
+  bool asked = c.radius.given || c.at.given || c.quiz != 0;
+  for (const Output& out : kOutputs) asked |= c.*out.file != nullptr;
+  if (!asked) return "no drawing was asked for";
   draw::Scale scale{};
   if (!scale_of(o, &scale)) return o.refusal ? o.refusal : "the design was not reported";
-  return draw::plan_drawing(scale, sheet_of(c), plan);
+  draw::Sheet sheet = sheet_of(c);
+  // Only the circle's arc is asked for: no file is drawn from the plan.
+  sheet.unwritten = !c.at.given && c.quiz == 0;
+  for (const Output& out : kOutputs) sheet.unwritten &= c.*out.file == nullptr;
+  return draw::plan_drawing(scale, sheet, plan);
 }
 
 bool plan_question(const Command& c, const design::Outcome& o, const design::Rational& at, int k,

@@ -13,8 +13,9 @@
 namespace cli {
 
 // The one plan of the run's drawing: null and *plan made, or why there is
-// none (the design's refusal, "the design was not reported", or what the
-// drawing refuses, draw/draw.h).
+// none (the design's refusal, "the design was not reported", what the
+// drawing refuses, draw/draw.h, or, for a run with no file, no radius and
+// no --at or --quiz, "no drawing was asked for").
 const char* plan_for(const Command& c, const design::Outcome& o, draw::Plan* plan);
 
 // Writes the table (--table), the SVG (--svg), the DXF (--dxf) and the PDF

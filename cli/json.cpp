@@ -37,8 +37,8 @@ void fixed_number(double x, int decimals, long exponent, char* out, std::size_t 
   quorvel::realfmt(out, size, f, x);
 }
 
-// x by its shortest digits s, as the trials below would write it:
-// "%.<count - 1>e" as printf lays it out, or the plain form for exponents
+// x by its shortest digits s, as printf would lay it out under
+// "%.<count - 1>e", or in the plain form for exponents
 // from -5 to 16.   1/3.0 -> 0.3333333333333333    1e19 -> 1e+19
 void number_text(double x, const design::ShortestDigits& s, char* out, std::size_t size) {
   char k[24];
@@ -60,36 +60,22 @@ void number_text(double x, const design::ShortestDigits& s, char* out, std::size
   if (e < 10) text[t++] = '0';
   t += static_cast<std::size_t>(
       quorvel::whole_digits(static_cast<std::uint64_t>(e), 1, text + t, sizeof text - t));
-  text[t] = '\0';
-  std::snprintf(out, size, "%s", text);
+  // Copied, not formatted: a formatter call cost more than the digits (t < 48, size > 0).
+  const std::size_t length = t < size ? t : size - 1;
+  std::memcpy(out, text, length);
+  out[length] = '\0';
 }
 
 // The shortest text of x that reads back as x, or "null" when x is not
-// finite.   0.98 -> "0.98"   49 -> "49"   1e-300 -> "1e-300"
+// finite.   0.98 -> "0.98"   49 -> "49"   1e-300 -> "1e-300"   -0.0 -> "-0"
 void json_number(double x, char* out, std::size_t size) {
   if (!std::isfinite(x)) {
     std::snprintf(out, size, "null");
     return;
   }
-  design::ShortestDigits s;
-  if (design::shortest_digits(x, &s)) {
-    number_text(x, s, out, size);
-    return;
-  }
-  // Zero and the reals beyond the digits' reach: the fewest significant
-  // digits that read back as x, in exponent form, by trials.
-  quorvel::Conversion e;
-  e.letter = 'e';
-  for (e.prec = 0; e.prec < 16; ++e.prec) {
-    quorvel::realfmt(out, size, e, x);
-    double back = 0.0;
-    if (quorvel::decval(out, &back) != nullptr && back == x) break;
-  }
-  quorvel::realfmt(out, size, e, x);
-  const char* mark = std::strchr(out, 'e');
-  const long exponent = mark ? std::strtol(mark + 1, nullptr, 10) : 0;
-  if (exponent < -5 || exponent >= 17) return;
-  fixed_number(x, e.prec, exponent, out, size);
+  design::ShortestDigits s{0, 0, 1};  // zero: the one digit 0
+  if (x != 0.0) design::fewest_digits(x, &s);
+  number_text(x, s, out, size);
 }
 
 // A quantity: {"value": ..., "exact": "..."}, or null when not reached;
@@ -252,8 +238,8 @@ bool half_turn(const design::Outcome& o, const Turn& turn, char* out, std::size_
     design::dms(span, sizeof span, o.span, turn.unit);
   } else {
     char digits[48];
-    draw::Frac f{};
-    if (!draw::to_frac(o.span, &f)) return false;
+    design::Rational f{};
+    if (!draw::drawable(o.span, &f)) return false;
     draw::decimal_text(f, digits, sizeof digits);
     std::snprintf(span, sizeof span, "%s %s", digits, turn.length_unit);
   }

@@ -33,7 +33,7 @@ constexpr char kUsageTail[] =
     "      --line-width W, --text strokes  0.1 mm, 0.01 cm, 0.004 in; texts engraved\n"
     "      --radius R, --turn T  draw a circle (30, 30mm, 3cm, 1.2in); T a whole turn\n"
     "      --zero Z, --clockwise, --pair  zero right/top/left/bottom; clockwise; A, B\n"
-    "      --double          draw the vernier both ways from its index\n"
+    "      --double, --unroll  the vernier both ways; the circle drawn straight\n"
     "      --length L        the main scale 0 to L; --main-numbers count: 0, 1, 2\n"
     "      --numbering N, --labels L  up, down, both, quadrants; upright, radial\n"
     "      --parts, --hole D draw the scales apart, in outlines to cut (a hole of D)\n"
@@ -304,6 +304,11 @@ int take_double(const char*, Command* c) {
   return 0;
 }
 
+int take_unroll(const char*, Command* c) {
+  c->unroll = true;
+  return 0;
+}
+
 int take_hole(const char* arg, Command* c) {
   if (positive_length(arg, &c->hole)) return 0;
   return wrong("--hole needs a positive length, not ", arg, "");
@@ -340,6 +345,7 @@ constexpr Row kRows[] = {
     {"labels", required_argument, 0, take_labels},
     {"pair", no_argument, 0, take_pair},
     {"double", no_argument, 0, take_double},
+    {"unroll", no_argument, 0, take_unroll},
     {"at", required_argument, 0, take_at},
     {"turn", required_argument, 0, take_turn},
     {"scale", required_argument, 0, take_scale},
@@ -453,6 +459,14 @@ int combination(Command* c) {
   }
   if (c->radius.given && !c->degrees && !c->turn.given) {
     return refuse("--radius draws a circular scale of angles: give --unit deg too");
+  }
+  if (c->unroll && !c->radius.given) {
+    return refuse("--unroll draws a circle's band: give --radius too");
+  }
+  if (c->unroll && (c->turned || c->radial_labels || c->pair || c->at.typed || c->quiz)) {
+    return refuse(
+        "--unroll draws the circle straight: --zero, --clockwise, --labels radial, --pair, --at "
+        "and --quiz do not apply");
   }
   if (c->turned && !c->radius.given) {
     return refuse("--zero and --clockwise turn a circular scale: give --radius too");

@@ -77,6 +77,7 @@ struct Command {
   bool radial_labels = false;  // --labels radial: a circle's numbers along their radius
   bool pair = false;           // a second vernier half a turn round
   bool twofold = false;        // --double: the vernier both ways from its index
+  bool unroll = false;         // the circle drawn straight, as the band round its radius
 };
 
 // The result of parse() when the command is to be carried out.
@@ -122,6 +123,11 @@ constexpr int kCarryOut = -1;
 //                     numbers: give --radius too" -> 2
 //   quorvel --pair 1 1 1  "quorvel: --pair sets a circle's second vernier:
 //                     give --radius too" -> 2
+//   quorvel --unroll 1 1 1  "quorvel: --unroll draws a circle's band: give
+//                     --radius too" -> 2
+//   quorvel --unit deg --radius 8 --unroll --zero top 1 1 1  "quorvel: --unroll
+//                     draws the circle straight: --zero, --clockwise, --labels
+//                     radial, --pair, --at and --quiz do not apply" -> 2
 //   quorvel --at -1   "quorvel: --at needs a reading of 0 or more, not '-1'" -> 2
 //   quorvel --quiz 0  "quorvel: --quiz needs a whole number from 1 to 100, not '0'" -> 2
 //   quorvel --quiz 5 --dxf d.dxf  "quorvel: --quiz draws an SVG worksheet: give --svg

@@ -78,7 +78,7 @@ int write_key(std::FILE* out, const void* context) {
     draw::micro_text(micro, true, value, sizeof value);
     if (!draw::millionths(1, p.reading_main, &micro)) return draw::kNotWritten;
     draw::micro_text(micro, true, main, sizeof main);
-    draw::fraction_text(1, p.reading, exact, sizeof exact);
+    design::fraction_text(p.reading, exact, sizeof exact);
     std::fprintf(out, "%d,%s,%s,%s,%ld\n", k, value, exact, main, p.coincide_number);
   }
   return std::ferror(out) ? draw::kNotWritten : draw::kWritten;

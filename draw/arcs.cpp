@@ -23,16 +23,16 @@ constexpr char kTooManyDigits[] = "the design's exact values have too many digit
 // straight scale's lines. A vernier of a whole turn or more would lie over
 // itself.
 const char* set_arc(Plan* p) {
-  Frac vspan{};
-  Frac mdiv{};
+  design::Rational vspan;
+  design::Rational mdiv;
   if (!angle_of(p->vspan, p->turn, &vspan) || !angle_of(p->mdiv, p->turn, &mdiv))
     return kTooManyDigits;
-  if (compare_scaled(vspan, 1, Frac{false, 360, 1}, 1) >= 0) {
+  if (compare_scaled(vspan, 1, design::whole(360), 1) >= 0) {
     return p->turn.num != 0 ? "the vernier of a circular scale must span less than one turn"
                             : "the vernier of a circular scale must span less than 360 degrees";
   }
   const auto range = static_cast<std::uint64_t>(p->last_main - p->first_main);
-  if (compare_scaled(mdiv, range, Frac{false, 360, 1}, 1) < 0) return nullptr;
+  if (compare_scaled(mdiv, range, design::whole(360), 1) < 0) return nullptr;
   // The lines below 360 degrees: 0 .. ceil(360 / mdiv) - 1, no more than
   // the straight scale's, as range * mdiv reaches 360.
   std::uint64_t rest = 0;
@@ -108,6 +108,9 @@ Box turned_box(const Plan& p, Box b) {
 std::int64_t up(double v) { return static_cast<std::int64_t>(std::ceil(v)); }
 
 constexpr char kTooSmall[] = "the radius is too small for the vernier's lines and numbers";
+// The disc would hold its lines and numbers round the usual hole, but not
+// round the one given: the hole is the fault, not the radius.
+constexpr char kHoleTooWide[] = "the hole is too wide for the vernier disc's lines and numbers";
 
 // A factor or size that is known, above zero and within the sheet's bound.
 bool positive_micro(const design::Rational& r) {
@@ -124,7 +127,7 @@ const char* set_hole(const Sheet& sheet, const design::Rational& zoom, Plan* p) 
   }
   const design::Rational micro =
       design::product(design::product(sheet.hole, zoom), design::whole(kMicro));
-  if (!micro.known || micro.negative || design::real(micro) >= kMaxRadius) return kTooSmall;
+  if (!micro.known || micro.negative || design::real(micro) >= kMaxRadius) return kHoleTooWide;
   p->hole = static_cast<std::int64_t>(std::llround(design::real(micro)));
   return p->hole < 2 ? p->unit->tiny_hole : nullptr;
 }
@@ -153,8 +156,8 @@ const char* every_angle(const Plan& p) {
   for (const bool back : {false, true}) {
     if (back && !p.twofold) continue;
     for (long i = 0; i <= p.nvern; ++i) {
-      Frac v{};
-      Frac angle{};
+      design::Rational v{};
+      design::Rational angle{};
       if (!vernier_at(p, i, &v, back) || !angle_of(v, p.turn, &angle)) return kTooManyDigits;
     }
   }
@@ -166,8 +169,8 @@ const char* every_angle(const Plan& p) {
 const char* whole_circle(Plan* p) {
   if (p->turn.num == 0) return "a pair of verniers needs the whole circle: give --length 360";
   char turn[48];  // decimal_text fits in 48
-  Frac f{};
-  if (!to_frac(p->turn, &f)) return kTooManyDigits;
+  design::Rational f{};
+  if (!drawable(p->turn, &f)) return kTooManyDigits;
   decimal_text(f, turn, sizeof turn);
   std::snprintf(p->refusal, sizeof p->refusal,
                 "a pair of verniers needs the whole circle: give --length %s", turn);
@@ -176,8 +179,8 @@ const char* whole_circle(Plan* p) {
 
 }  // namespace
 
-double angle_real(const Plan& p, const Frac& v) {
-  Frac angle{};
+double angle_real(const Plan& p, const design::Rational& v) {
+  design::Rational angle{};
   if (!angle_of(v, p.turn, &angle)) return 0;
   const double a = static_cast<double>(angle.num) / static_cast<double>(angle.den);
   return angle.negative ? -a : a;
@@ -215,7 +218,11 @@ const char* set_circle(const Sheet& sheet, Plan* p) {
   }
   const std::int64_t clear_of =
       p->parts ? p->hole / 2 + sized(*p, kPartMargin) : sized(*p, kCentreClear);
-  if (inner < static_cast<double>(clear_of)) return kTooSmall;
+  if (inner < static_cast<double>(clear_of)) {
+    const bool usual_fits =
+        inner >= static_cast<double>(sized(*p, kHole) / 2 + sized(*p, kPartMargin));
+    return p->parts && p->hole > sized(*p, kHole) && usual_fits ? kHoleTooWide : kTooSmall;
+  }
   p->label_drop = sized(*p, kLabelDrop);
   // The counts the other way, a number's height further out.
   const std::int64_t others = p->numbering != Numbering::kBoth ? 0

@@ -17,6 +17,7 @@ namespace draw {
 //   "the design's exact values have too many digits to draw" (a value
 //     whose angle has no 63-bit terms)
 //   "the radius is too small for the vernier's lines and numbers"
+//   "the hole is too wide for the vernier disc's lines and numbers"
 // A main scale whose straight range reaches 360 degrees becomes the whole
 // circle, lines 0 up to the last before 360. With parts, the main scale's
 // ring is about (cx, cy) and the vernier's disc about (dx, cy), to its
@@ -25,7 +26,7 @@ const char* set_circle(const Sheet& sheet, Plan* p);
 
 // The angle of the value v on the plan's circle, in degrees, as a double
 // (angle_of, draw/circle.h; 0 for a value the plan refused).
-double angle_real(const Plan& p, const Frac& v);
+double angle_real(const Plan& p, const design::Rational& v);
 
 // A line's two ends at radii r1 and r2 along d about (cx, p.cy), its
 // number's centre at radius rl, in sheet coordinates (y down).

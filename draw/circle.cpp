@@ -20,7 +20,7 @@ struct Angle {
 
 // k * f reduced to [0, 360): |k| * num = q * den + rest, q taken mod 360,
 // and a negative angle turned into the turn's remainder.
-Angle reduced(std::int64_t k, const Frac& f) {
+Angle reduced(std::int64_t k, const design::Rational& f) {
   const std::uint64_t mk =
       k < 0 ? 0 - static_cast<std::uint64_t>(k) : static_cast<std::uint64_t>(k);
   Angle a{0, 0, f.den};
@@ -65,7 +65,7 @@ Direction first_octant(const Angle& a) {
   return Direction{std::cos(radians), std::sin(radians)};
 }
 
-design::Rational rational(const Frac& f) {
+design::Rational rational(const design::Rational& f) {
   design::Rational r;
   r.negative = f.negative;
   r.num = f.num;
@@ -75,7 +75,7 @@ design::Rational rational(const Frac& f) {
 
 }  // namespace
 
-Direction direction(std::int64_t k, const Frac& f) {
+Direction direction(std::int64_t k, const design::Rational& f) {
   const Angle turn = reduced(k, f);
   const std::uint64_t quadrant = turn.whole / 90;
   Angle in = Angle{turn.whole % 90, turn.rest, turn.den};
@@ -95,16 +95,17 @@ Direction direction(std::int64_t k, const Frac& f) {
   }
 }
 
-bool angle_of(const Frac& v, const design::Rational& turn, Frac* degrees) {
+bool angle_of(const design::Rational& v, const design::Rational& turn, design::Rational* degrees) {
   if (turn.known && turn.num == 0) {
     *degrees = v;
     return true;
   }
-  return to_frac(design::quotient(design::product(rational(v), design::whole(360)), turn), degrees);
+  return drawable(design::quotient(design::product(rational(v), design::whole(360)), turn),
+                  degrees);
 }
 
-Direction direction(std::int64_t k, const Frac& v, const design::Rational& turn) {
-  Frac degrees{};
+Direction direction(std::int64_t k, const design::Rational& v, const design::Rational& turn) {
+  design::Rational degrees{};
   if (angle_of(v, turn, &degrees)) return direction(k, degrees);
   const double a =
       static_cast<double>(k) * design::real(rational(v)) * 360 / design::real(turn) * kRadian;

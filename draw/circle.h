@@ -34,7 +34,7 @@ struct Direction {
 
 // The direction of the angle k * f degrees, counter-clockwise from the
 // positive x axis (as mathematics turns; the writers put y where they need).
-Direction direction(std::int64_t k, const Frac& f);
+Direction direction(std::int64_t k, const design::Rational& f);
 
 // The angle in degrees that the value v stands at on a circle whose whole
 // turn is worth turn (in v's unit; zero: 360, v is degrees already):
@@ -43,12 +43,12 @@ Direction direction(std::int64_t k, const Frac& f);
 // it once. False when the angle's terms would pass 63 bits.
 //   (1/50, turn 2) -> 9/5    (1/12, turn 24) -> 5/4    (1/2, turn 720) -> 1/4
 //   (59/3, turn 0) -> 59/3
-bool angle_of(const Frac& v, const design::Rational& turn, Frac* degrees);
+bool angle_of(const design::Rational& v, const design::Rational& turn, design::Rational* degrees);
 
 // The direction of k times the value v on that circle: direction(k, the
 // angle of v). A value without an angle (which the plan refuses) points
 // as its nearest double does.
-Direction direction(std::int64_t k, const Frac& v, const design::Rational& turn);
+Direction direction(std::int64_t k, const design::Rational& v, const design::Rational& turn);
 
 // The direction d on a sheet whose zero is zero quarter turns
 // counter-clockwise from the right, its angles increasing clockwise or not:

@@ -31,6 +31,20 @@
 // scale whose drawn range reaches 360 degrees is the whole circle, its
 // lines from 0 up to the last before 360, never one at 0 and 360 both.
 //
+// A circle unrolled (a Sheet with a radius and unroll) is drawn straight,
+// as the band of its circumference to wrap round a cylinder of the radius
+// (draw/band.h): laid out as a straight scale, but value v at v / turn of
+// 2 pi r along the band. Such a length is irrational: each is worked out
+// once in long double from the exact terms and rounded once to millionths.
+// Its numbers are the circle's (degrees, minutes and seconds while the
+// turn is 360 degrees or the answers are angles; else decimals of the
+// turn's unit), and a band whose range reaches the turn closes on itself
+// like a whole circle, its two ends cut lines one turn apart.
+//   thimble: 0.5 / 50 / 0.001, 10 over 0.09, turn 0.5, radius 8 mm,
+//   length 0.5: main lines 0 .. 49, line 1 at 1.005310 (2 pi 8 / 50),
+//   numbered "0", "0.1", ...; the seam 0.502655 before the zero and
+//   50.265482 from one end to the other
+//
 //   draw::Scale caliper{major 10, nsub 10, least 1/50, nvern 50, vspan 49, nullptr};
 //   draw::Sheet mm{draw::Unit::kMm, draw::default_line_width(draw::Unit::kMm)};
 //   draw::Plan plan;
@@ -98,6 +112,7 @@ struct Sheet {
   Unit unit;
   design::Rational line_width;  // from 0.000001 to 10 mm (1 cm, 0.4 in)
   design::Rational radius{};    // zero: a straight scale
+  design::Rational turn{};      // one full turn in the answers' unit; zero: 360 (degrees)
   design::Rational length{};    // the main scale from 0 to this (zero: from one major before
                                 // the zero, a retrograde's as far before as after, to one
                                 // past the vernier), in the answers' unit
@@ -113,13 +128,17 @@ struct Sheet {
   bool radial_labels = false;  // a circle's numbers turned along their radius, not upright
   bool pair = false;           // a circle's second vernier, half a turn round (A and B)
   bool twofold = false;        // the vernier drawn both ways from its index, n each side
+  bool unroll = false;         // a circle drawn straight, as its band (draw/band.h)
   bool set = false;            // the vernier drawn set at a reading (draw/reading.h)
   design::Rational at{};       // at this value (0 or more), in the answers' unit
   design::Rational zoom{};     // drawn this many times true size (zero: true size)
   int question = 0;            // set, as question k of a worksheet: its reading not shown
   bool angles = false;         // the answers are angles, drawn or not (the reading's words)
+  // Nothing is drawn from the plan (it is made for its refusals and its
+  // pitch): which lines are numbered, a cost that grows with the lines, is
+  // left unworked, and the plan must not be handed to a writer.
+  bool unwritten = false;
   TextForm text = TextForm::kFont;
-  design::Rational turn{};        // one full turn in the answers' unit; zero: 360 (degrees)
   bool hours = false;             // the angles are in hours, minutes and seconds of time
   Unit answers_unit = Unit::kMm;  // a circle's values' unit when they are no angles
 };
@@ -167,13 +186,21 @@ struct Plan;
 //   a pair of verniers on less than the whole circle
 //     -> "a pair of verniers needs the whole circle: give --length 360"
 //     (with a turn, its value: "give --length 24")
+// and for an unrolled band also:
+//   set at a reading  -> "an unrolled band is not drawn set at a reading"
+//   a span of a turn or more  -> "the vernier must span less than the turn"
+//   a pitch along the band below two millionths  -> the finer pitch's text
+//     above, in the unit
 // and for a circular scale also:
 //   a span of 360 degrees or more
 //     -> "the vernier of a circular scale must span less than 360 degrees"
 //     (with a turn: "... must span less than one turn")
 //   a radius too small to keep the vernier's numbers off the centre (or,
-//   with parts, 3 sheet millimetres off the hole, however wide the hole)
+//   with parts, 3 sheet millimetres off the hole)
 //     -> "the radius is too small for the vernier's lines and numbers"
+//   with parts, a hole wider than the usual 3 sheet millimetres that leaves
+//   them no room where the usual one would (or beyond the sheet bound)
+//     -> "the hole is too wide for the vernier disc's lines and numbers"
 //   with parts, a hole below 0.000002 across (a circle of no radius)
 //     -> "the hole is below 0.000002 mm across, finer than a file's 6 decimals
 //         can tell apart" (cm, in)
@@ -188,7 +215,7 @@ struct Plan;
 // still made; the caller says so.
 //   10 / 10 / 0.02 at 0.1 mm -> false    at 0.49 mm -> true (0.98 / 2 = 0.49)
 // On a circular scale the pitch is the finer pitch's arc length at the
-// radius (arc_pitch below).
+// radius (arc_pitch below), on a band its length along it.
 bool illegible(const Plan& plan);
 
 // The length of the arc that the finer pitch (in degrees, or its share of
@@ -199,6 +226,8 @@ bool illegible(const Plan& plan);
 //   1 / 3 / 1/180 (pitches 1/3 and 59/180 degrees) at a radius of 30 mm
 //     -> 0.171624... (59/180 degrees of a circle of 30 mm)
 //   1 / 1 / 1/12, 12, 23 (1 and 23/12 degrees) at 30 mm -> 0.52360 (1 degree)
+// On an unrolled band, its length along the band, as the band rounds it:
+//   the thimble above (finer pitch 0.009 of a 0.5 turn) -> 0.904779
 double arc_pitch(const Plan& plan);
 
 // What a writer returns.
@@ -219,7 +248,8 @@ constexpr int kNotWritten = 2;  // the stream failed (std::ferror); errno may sa
 //   vernier,5,4.900000,49/10,0.1
 // (a double vernier's other side after it, indexed -1 .. -n).
 // On a circular scale the positions are angles in degrees (in the answers'
-// unit, with a turn).
+// unit, with a turn); on an unrolled band they are along it, in the unit,
+// and exact is the line's value (its place has no fraction).
 int write_csv(std::FILE* out, const Plan& plan);
 
 // The drawing as SVG 1.1: width and height in the unit ("93mm"), a viewBox

@@ -18,23 +18,29 @@
 namespace draw {
 namespace {
 
-void group(std::FILE* out, int code, const char* value) {
-  std::fprintf(out, "%3d\n%s\n", code, value);
+void group(Text* out, int code, const char* value) {
+  put_code(out, code);
+  put(out, value);
+  put_char(out, '\n');
 }
 
-void group_int(std::FILE* out, int code, int value) { std::fprintf(out, "%3d\n%d\n", code, value); }
+void group_int(Text* out, int code, int value) {
+  put_code(out, code);
+  put_whole(out, value);
+  put_char(out, '\n');
+}
 
-void group_coord(std::FILE* out, int code, std::int64_t micro) {
-  std::fprintf(out, "%3d\n", code);
+void group_coord(Text* out, int code, std::int64_t micro) {
+  put_code(out, code);
   put_coord(out, micro);
-  put(out, "\n");
+  put_char(out, '\n');
 }
 
 // A text value: '%' doubled into its own control code ("%%%" is a percent
 // sign), the degree sign as its code "%%d", and any other character that is
 // not printable ASCII as one '?', since a value is one line in the
 // drawing's code page.
-void group_text(std::FILE* out, const char* text) {
+void group_text(Text* out, const char* text) {
   put(out, "  1\n");
   for (const auto* c = reinterpret_cast<const unsigned char*>(text); *c != '\0'; ++c) {
     const int len = quorvel::utf8_length(c);
@@ -43,20 +49,20 @@ void group_text(std::FILE* out, const char* text) {
     } else if (*c == '%') {
       put(out, "%%%");
     } else {
-      std::fputc(*c < 0x20 || *c > 0x7e ? '?' : *c, out);
+      put_char(out, *c < 0x20 || *c > 0x7e ? '?' : static_cast<char>(*c));
     }
     if (len > 0) c += len - 1;
   }
   put(out, "\n");
 }
 
-void point(std::FILE* out, int code, std::int64_t x, std::int64_t y) {
+void point(Text* out, int code, std::int64_t x, std::int64_t y) {
   group_coord(out, code, x);
   group_coord(out, code + 10, y);
   group_coord(out, code + 20, 0);
 }
 
-void line(std::FILE* out, const Plan& p, const char* layer, const Line& l) {
+void line(Text* out, const Plan& p, const char* layer, const Line& l) {
   group(out, 0, "LINE");
   group(out, 8, layer);
   point(out, 10, l.x1, p.height - l.y1);
@@ -66,14 +72,14 @@ void line(std::FILE* out, const Plan& p, const char* layer, const Line& l) {
 // One polyline of the engraving font: an open POLYLINE, its VERTEXes and
 // SEQEND, on the layer its text is on.
 struct PolylineSink {
-  std::FILE* out;
+  Text* out;
   const Plan* plan;
   const char* layer;
 };
 
 void polyline(void* context, const Point* points, std::size_t count) {
   const auto* sink = static_cast<const PolylineSink*>(context);
-  std::FILE* out = sink->out;
+  Text* out = sink->out;
   group(out, 0, "POLYLINE");
   group(out, 8, sink->layer);
   group_int(out, 66, 1);
@@ -90,7 +96,7 @@ void polyline(void* context, const Point* points, std::size_t count) {
 
 // A text on a baseline, centred on x or starting there: a TEXT entity, or
 // the engraving font's polylines (which draw a percent sign as it is).
-void text(std::FILE* out, const Plan& p, const char* layer, const Item& it, bool centred) {
+void text(Text* out, const Plan& p, const char* layer, const Item& it, bool centred) {
   if (p.text_form == TextForm::kStrokes) {
     PolylineSink sink{out, &p, layer};
     for_each_stroke(it.text, it.x, it.y, it.height, it.anchor, polyline, &sink, it.angle);
@@ -114,7 +120,7 @@ void text(std::FILE* out, const Plan& p, const char* layer, const Item& it, bool
 
 // A closed outline as an R12 polyline, its arcs as the vertices' bulges
 // (the sheet seen the same way up: y turned, the turn kept).
-void outline(std::FILE* out, const Plan& p, const char* layer, const Item& it) {
+void outline(Text* out, const Plan& p, const char* layer, const Item& it) {
   group(out, 0, "POLYLINE");
   group(out, 8, layer);
   group_int(out, 66, 1);
@@ -134,7 +140,7 @@ void outline(std::FILE* out, const Plan& p, const char* layer, const Item& it) {
   group(out, 8, layer);
 }
 
-void circle(std::FILE* out, const Plan& p, const char* layer, const Item& it) {
+void circle(Text* out, const Plan& p, const char* layer, const Item& it) {
   group(out, 0, "CIRCLE");
   group(out, 8, layer);
   point(out, 10, it.cx, p.height - it.cy);
@@ -142,7 +148,7 @@ void circle(std::FILE* out, const Plan& p, const char* layer, const Item& it) {
 }
 
 struct Dxf {
-  std::FILE* out;
+  Text* out;
   const Plan* plan;
 };
 
@@ -165,7 +171,7 @@ void take(void* context, const Item& it) {
   }
 }
 
-void header(std::FILE* out, const Plan& p) {
+void header(Text* out, const Plan& p) {
   group(out, 0, "SECTION");
   group(out, 2, "HEADER");
   group(out, 9, "$ACADVER");
@@ -181,7 +187,7 @@ void header(std::FILE* out, const Plan& p) {
   group(out, 0, "ENDSEC");
 }
 
-void layer_row(std::FILE* out, const Layer& layer) {
+void layer_row(Text* out, const Layer& layer) {
   group(out, 0, "LAYER");
   group(out, 2, layer.name);
   group_int(out, 70, 0);
@@ -189,7 +195,7 @@ void layer_row(std::FILE* out, const Layer& layer) {
   group(out, 6, "CONTINUOUS");
 }
 
-void tables(std::FILE* out, const Plan& p) {
+void tables(Text* out, const Plan& p) {
   group(out, 0, "SECTION");
   group(out, 2, "TABLES");
   group(out, 0, "TABLE");
@@ -234,7 +240,7 @@ void tables(std::FILE* out, const Plan& p) {
   group(out, 0, "ENDSEC");
 }
 
-void entities(std::FILE* out, const Plan& p) {
+void entities(Text* out, const Plan& p) {
   group(out, 0, "SECTION");
   group(out, 2, "ENTITIES");
   Dxf d{out, &p};
@@ -244,7 +250,9 @@ void entities(std::FILE* out, const Plan& p) {
 
 }  // namespace
 
-int write_dxf(std::FILE* out, const Plan& p) {
+int write_dxf(std::FILE* stream, const Plan& p) {
+  Text text(stream);
+  Text* out = &text;
   header(out, p);
   tables(out, p);
   entities(out, p);

@@ -1,16 +1,18 @@
 #include "draw/exact.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "exact/muldiv.h"
+#include "exact/powers.h"
+#include "exact/wide_digits.h"
+#include "typed/digits.h"
 
 namespace draw {
 namespace {
 
 using quorvel::compare;
 using quorvel::divide;
-using quorvel::gcd;
+using quorvel::kTens;
 using quorvel::product;
 using quorvel::times;
 using quorvel::U128;
@@ -21,82 +23,64 @@ std::uint64_t magnitude(std::int64_t k) {
   return k < 0 ? 0 - static_cast<std::uint64_t>(k) : static_cast<std::uint64_t>(k);
 }
 
-// The decimal digits of a, most significant first.
-void u128_text(U128 a, char* out, std::size_t size) {
-  char digits[48];
-  std::size_t n = 0;
-  if (a.hi == 0) {  // most values: the machine's own division
-    std::uint64_t v = a.lo;
-    do {
-      digits[n++] = static_cast<char>('0' + v % 10);
-      v /= 10;
-    } while (v != 0);
-  } else {
-    do {  // at most 39 digits
-      std::uint64_t r = 0;
-      a = divide(a, 10, &r);
-      digits[n++] = static_cast<char>('0' + r);
-    } while ((a.hi != 0 || a.lo != 0) && n < sizeof digits);
+// Text laid into out[size] piece by piece, cut where size leaves no room
+// (as snprintf cuts), always ended by '\0'.
+struct Into {
+  Into(char* text, std::size_t room) : out(text), size(room) {
+    if (size > 0) out[0] = '\0';
   }
-  std::size_t i = 0;
-  for (; i < n && i + 1 < size; ++i) out[i] = digits[n - 1 - i];
-  out[i] = '\0';
-}
-
-// How many decimals den's value needs to end, or -1 when it never ends.
-int decimals(std::uint64_t den) {
-  int twos = 0;
-  int fives = 0;
-  while (den % 2 == 0) {
-    den /= 2;
-    ++twos;
+  char* out;
+  std::size_t size;
+  std::size_t len = 0;
+  void add(const char* text, std::size_t n) {
+    if (len + 1 >= size) return;
+    if (n > size - 1 - len) n = size - 1 - len;
+    std::memcpy(out + len, text, n);
+    len += n;
+    out[len] = '\0';
   }
-  while (den % 5 == 0) {
-    den /= 5;
-    ++fives;
+  void fill(char c, std::size_t n) {
+    for (; n > 0 && len + 1 < size; --n) out[len++] = c;
+    out[len] = '\0';
   }
-  if (den != 1) return -1;
-  return twos > fives ? twos : fives;
-}
+};
 
 // A magnitude scaled by 10^places (places <= 12), with a point put in and,
 // with trim, the zeros that end the decimals left off.
-void place_point(U128 v, bool negative, int places, bool trim, char* out, std::size_t size) {
-  char digits[48];
-  u128_text(v, digits, sizeof digits);
-  std::size_t len = std::strlen(digits);
+void place_point(U128 v, bool negative, int places, bool trim, Into* into) {
   char padded[64];
+  const auto point = static_cast<std::size_t>(places);
+  char digits[quorvel::kWideDigits + 1];
+  auto len = static_cast<std::size_t>(quorvel::wide_digits(v, digits, sizeof digits));
   // At least one digit before the point.
-  const std::size_t pad = len <= static_cast<std::size_t>(places) ? places + 1 - len : 0;
+  const std::size_t pad = len <= point ? point + 1 - len : 0;
   std::memset(padded, '0', pad);
-  std::memcpy(padded + pad, digits, len + 1);
+  std::memcpy(padded + pad, digits, len);
   len += pad;
-  const std::size_t whole = len - static_cast<std::size_t>(places);
+  const std::size_t whole = len - point;
   std::size_t end = len;
   if (trim) {
     while (end > whole && padded[end - 1] == '0') --end;
   }
   const bool zero = v.hi == 0 && v.lo == 0;
-  std::snprintf(out, size, "%s%.*s%s%.*s", negative && !zero ? "-" : "", static_cast<int>(whole),
-                padded, end > whole ? "." : "", static_cast<int>(end - whole), padded + whole);
+  if (negative && !zero) into->add("-", 1);
+  into->add(padded, whole);
+  if (end == whole) return;
+  into->add(".", 1);
+  into->add(padded + whole, end - whole);
 }
 
 }  // namespace
 
-bool to_frac(const design::Rational& r, Frac* f) {
+bool drawable(const design::Rational& r, design::Rational* f) {
   std::int64_t num = 0;
   std::uint64_t den = 0;
   if (!design::int64_terms(r, &num, &den)) return false;
-  f->negative = num < 0;
-  f->num = magnitude(num);
-  f->den = den;
+  *f = r;
   return true;
 }
 
-bool scaled(std::int64_t k, const Frac& f, int places, std::int64_t* out) {
-  static constexpr std::uint64_t kTens[] = {
-      1,        10,        100,        1000,        10000,        100000,       1000000,
-      10000000, 100000000, 1000000000, 10000000000, 100000000000, 1000000000000};
+bool scaled(std::int64_t k, const design::Rational& f, int places, std::int64_t* out) {
   U128 t = product(magnitude(k), f.num);
   if (places < 0 || places > 12 || !times(&t, kTens[places])) return false;
   std::uint64_t rem = 0;
@@ -110,7 +94,8 @@ bool scaled(std::int64_t k, const Frac& f, int places, std::int64_t* out) {
   return true;
 }
 
-int compare_scaled(const Frac& a, std::uint64_t p, const Frac& b, std::uint64_t q) {
+int compare_scaled(const design::Rational& a, std::uint64_t p, const design::Rational& b,
+                   std::uint64_t q) {
   // a.num * p / a.den against b.num * q / b.den. Each product fits 128
   // bits, but cross-multiplying by the other denominator would not: compare
   // the whole parts of the quotients, then their remainders.
@@ -126,45 +111,47 @@ int compare_scaled(const Frac& a, std::uint64_t p, const Frac& b, std::uint64_t 
   return compare(product(rx, b.den), product(ry, a.den));
 }
 
-void fraction_text(std::int64_t k, const Frac& f, char* out, std::size_t size) {
-  const std::uint64_t mk = magnitude(k);
-  if (mk == 0 || f.num == 0) {
-    std::snprintf(out, size, "0");
-    return;
-  }
-  const std::uint64_t g = gcd(mk, f.den);
-  const U128 num = product(mk / g, f.num);
-  const std::uint64_t den = f.den / g;
-  char digits[48];
-  u128_text(num, digits, sizeof digits);
-  const char* sign = (k < 0) != f.negative ? "-" : "";
-  if (den == 1) {
-    std::snprintf(out, size, "%s%s", sign, digits);
-  } else {
-    std::snprintf(out, size, "%s%s/%llu", sign, digits, static_cast<unsigned long long>(den));
-  }
-}
-
-void decimal_text(const Frac& f, char* out, std::size_t size) {
-  const int need = decimals(f.den);
+void decimal_text(const design::Rational& f, char* out, std::size_t size) {
+  const int need = design::decimals(f);
   const bool ends = need >= 0 && need <= 12;
   const int places = ends ? need : 6;
   U128 t = product(f.num, 1);
-  for (int i = 0; i < places; ++i) times(&t, 10);  // below 2^63 * 10^12: fits
+  times(&t, kTens[places]);  // below 2^63 * 10^12: fits
   std::uint64_t rem = 0;
   U128 q = divide(t, f.den, &rem);
   if (rem >= f.den - rem) {
     if (++q.lo == 0) ++q.hi;
   }
-  place_point(q, f.negative, places, false, out, size);
-  if (!ends) {
-    const std::size_t len = std::strlen(out);
-    std::snprintf(out + len, size - len, "...");
-  }
+  Into into(out, size);
+  place_point(q, f.negative, places, false, &into);
+  if (!ends) into.add("...", 3);
 }
 
-void micro_text(std::int64_t micro, bool trim, char* out, std::size_t size) {
-  place_point(product(magnitude(micro), 1), micro < 0, 6, trim, out, size);
+std::size_t micro_text(std::int64_t micro, bool trim, char* out, std::size_t size) {
+  // Every coordinate of a drawing comes through here: the digits in one
+  // call of the digit writer, seven at least (a whole digit and the six
+  // decimals), and the point put in before the last six. Laid out in out
+  // itself when it has room for the most, else beside it and cut to fit.
+  constexpr std::size_t kMost = 32;  // a sign, 19 digits, a point and '\0'
+  char beside[kMost];
+  char* text = size >= kMost ? out : beside;
+  std::size_t n = 0;
+  if (micro < 0) text[n++] = '-';
+  char* digits = text + n;
+  const auto len =
+      static_cast<std::size_t>(quorvel::whole_digits(magnitude(micro), 7, digits, kMost - n - 1));
+  for (std::size_t i = len; i > len - 6; --i) digits[i] = digits[i - 1];
+  digits[len - 6] = '.';
+  n += len + 1;
+  if (trim) {
+    while (text[n - 1] == '0') --n;
+    if (text[n - 1] == '.') --n;
+  }
+  text[n] = '\0';
+  if (text == out) return n;
+  Into into(out, size);
+  into.add(text, n);
+  return into.len;
 }
 
 }  // namespace draw

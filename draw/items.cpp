@@ -248,6 +248,16 @@ std::int64_t stroke_of(const Plan& p, Group g) {
 
 void for_each_item(const Plan& p, ItemSink sink, void* context) {
   const Out out{sink, context};
+  if (p.unrolled && p.full_circle && !p.parts) {
+    // The band's ends, to cut it to one turn's length and butt them
+    // together round the cylinder: across it from above its numbers down
+    // to its graduated edge (with parts, its outline's ends).
+    const std::int64_t others =
+        p.numbering == Numbering::kBoth ? p.text_height + sized(p, kLabelGap) : 0;
+    const std::int64_t top = p.main_label_y - p.text_height - others - sized(p, kPartMargin);
+    out.line(Group::kCut, Line{p.seam_from, top, p.seam_from, p.edge});
+    out.line(Group::kCut, Line{p.seam_to, top, p.seam_to, p.edge});
+  }
   if (p.parts) {
     if (p.circular) {
       cut_circle(p, out);

@@ -5,7 +5,8 @@
 // Each item names the group it belongs to, and the groups come in one
 // order, each once, so that a writer opens a group when its first item
 // comes and closes it at the next group's:
-//   cut (with parts)  main  vernier  centre (a circle's, without parts)
+//   cut (with parts; a whole turn's band's seam)  main  vernier  centre (a
+//   circle's, without parts)
 //   main-numbers  vernier-numbers  reading-marks  reading-words (set at a
 //   reading)  title
 //   calibration-bar  calibration-words

@@ -36,18 +36,14 @@
 namespace draw {
 
 // k * f exactly, for the angles' texts.
-inline design::Rational rational_of(std::int64_t k, const Frac& f) {
-  design::Rational r;
-  r.negative = f.negative;
-  r.num = f.num;
-  r.den = f.den;
-  return design::product(design::whole(k), r);
+inline design::Rational rational_of(std::int64_t k, const design::Rational& f) {
+  return design::product(design::whole(k), f);
 }
 
 // The number at k * f: an angle in degrees, minutes and seconds ("1°40'",
 // "20\"") or hours ("4h10m") when angles, else its decimal to millionths
 // ("0.1").
-inline void label_text(std::int64_t k, const Frac& f, bool angles, design::AngleUnit unit,
+inline void label_text(std::int64_t k, const design::Rational& f, bool angles, design::AngleUnit unit,
                        char* out, std::size_t size) {
   if (angles) {
     if (design::dms(out, size, rational_of(k, f), unit) != design::Dms::kNone) return;
@@ -61,7 +57,8 @@ inline void label_text(std::int64_t k, const Frac& f, bool angles, design::Angle
 // the most digits, which the largest multiples have; their fractions run
 // through every pattern within ten of them (a round step's multiples repeat
 // their last digits every 2, 5 or 10): a handful is formatted, not all.
-inline std::int64_t widest_label(long count, const Frac& f, bool angles, const Plan& p) {
+inline std::int64_t widest_label(long count, const design::Rational& f, bool angles,
+                                 const Plan& p) {
   constexpr long kHandful = 12;
   std::int64_t widest = 0;
   for (long k = count; k >= 0 && k > count - kHandful; --k) {
@@ -95,9 +92,10 @@ inline bool clear(const Plan& p, const Spot& a, const Spot& b) {
 template <typename At>
 struct Numbers {
   long count;  // lines 0 .. count
-  Frac value;
+  design::Rational value;
   bool angles;
   At at;
+  double wrap = 0;  // a whole turn's band: its length, the zero's number there again
   Spot spot(const Plan& p, long k) const {
     char text[kLabelSize];
     label_text(k, value, angles, p.angle_unit, text, sizeof text);
@@ -106,8 +104,8 @@ struct Numbers {
 };
 
 // Whether the numbers of lines 0, step, 2 step, ... up to count keep apart:
-// each from the next, and on a circle the last from the zero, which may lie
-// next to it round the turn.
+// each from the next, and on a circle (or across a band's seam) the last
+// from the zero, which may lie next to it round the turn.
 template <typename At>
 bool numbers_apart(const Numbers<At>& n, long step, const Plan& p) {
   const Spot zero = n.spot(p, 0);
@@ -117,6 +115,7 @@ bool numbers_apart(const Numbers<At>& n, long step, const Plan& p) {
     if (!clear(p, last, next)) return false;
     last = next;
   }
+  if (n.wrap != 0 && n.count >= step) return clear(p, last, Spot{zero.x + n.wrap, 0, zero.width});
   return !p.circular || n.count < step || clear(p, zero, last);
 }
 
@@ -148,7 +147,7 @@ inline bool round_value(int i, bool angles, bool counts, design::Rational* r,
 }
 
 // How many lines of value per_line a round value is: 0 when not whole.
-inline long lines_in(const design::Rational& r, const Frac& per_line, long bound) {
+inline long lines_in(const design::Rational& r, const design::Rational& per_line, long bound) {
   const design::Rational q = design::quotient(r, rational_of(1, per_line));
   if (!q.known || q.den != 1 || q.num == 0) return 0;
   return q.num > static_cast<std::uint64_t>(bound) ? bound + 1 : static_cast<long>(q.num);
@@ -157,7 +156,7 @@ inline long lines_in(const design::Rational& r, const Frac& per_line, long bound
 // Ten times the decade of a line's value, the least a main scale's
 // numbered step is: a 1 mm or 5 mm scale numbered every 10 mm at the
 // finest, a 0.025 in one every 0.1 in.
-inline design::Rational ten_decades(const Frac& per_line) {
+inline design::Rational ten_decades(const design::Rational& per_line) {
   const design::Rational v = rational_of(1, per_line);
   design::Rational decade = design::decimal_unit(7);
   for (int d = -6; d <= 18; ++d) {
@@ -177,7 +176,7 @@ inline design::Rational ten_decades(const Frac& per_line) {
 // lines.
 //   0.000004 mm lines, 20 of them: every 25 (0.0001 mm), the tier every 5
 template <typename At>
-long round_step(const Numbers<At>& n, const Frac& per_line, bool counts,
+long round_step(const Numbers<At>& n, const design::Rational& per_line, bool counts,
                 const design::Rational& least, const Plan& p) {
   constexpr long kNoBound = std::numeric_limits<long>::max() - 1;
   design::Rational r;
@@ -210,7 +209,7 @@ long unit_step(const Numbers<At>& n, long unit, const Plan& p) {
 // when none divides it.
 //   1 mm lines numbered every 10 mm -> 5    every 20 mm -> 10
 //   1' lines numbered every 1 degree -> 10    20' lines every degree -> 0
-inline long middle_tier(long every, const Frac& per_line, bool angles,
+inline long middle_tier(long every, const design::Rational& per_line, bool angles,
                         design::AngleUnit unit = design::AngleUnit::kDegrees) {
   constexpr long kMostCounted = 10;
   long best = 0;

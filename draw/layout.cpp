@@ -7,6 +7,7 @@
 
 #include "design/angle.h"
 #include "draw/arcs.h"
+#include "draw/band.h"
 #include "draw/circle.h"
 #include "draw/labels.h"
 #include "draw/reading.h"
@@ -43,18 +44,18 @@ bool ceil_quotient(const design::Rational& a, const design::Rational& b, long bo
 
 // An angle in degrees (or hours), minutes and seconds, "..." after one
 // rounded.
-void angle_text(const Frac& f, design::AngleUnit unit, char* out, std::size_t size) {
+void angle_text(const design::Rational& f, design::AngleUnit unit, char* out, std::size_t size) {
   if (design::dms(out, size, rational_of(1, f), unit) != design::Dms::kRounded) return;
   const std::size_t len = std::strlen(out);
   std::snprintf(out + len, size - len, "...");
 }
 
-void set_title(const Scale& s, const Frac& radius, Plan* p) {
+void set_title(const Scale& s, const design::Rational& radius, Plan* p) {
   char least[design::kDmsSize + 4];
   char vspan[design::kDmsSize + 4];
   char vdiv[design::kDmsSize + 4];
   // Lengths carry their unit after a space; angles their marks.
-  const auto text = [p](const Frac& f, char* out, std::size_t size) {
+  const auto text = [p](const design::Rational& f, char* out, std::size_t size) {
     if (p->angular) {
       angle_text(f, p->angle_unit, out, size);
     } else {
@@ -77,6 +78,18 @@ void set_title(const Scale& s, const Frac& radius, Plan* p) {
     n += std::snprintf(p->title + n, sizeof p->title - static_cast<std::size_t>(n),
                        ", at a radius of %s %s", r, p->unit->name);
   }
+  if (p->unrolled && n > 0 && static_cast<std::size_t>(n) < sizeof p->title) {
+    // The band's length at true size: what the print must measure round.
+    char r[48];
+    char round[32];
+    std::int64_t length = 0;
+    if (!band(*p, 1, p->turn, false, &length)) length = 0;  // the plan checked the turn
+    decimal_text(radius, r, sizeof r);
+    micro_text(length, true, round, sizeof round);
+    n += std::snprintf(p->title + n, sizeof p->title - static_cast<std::size_t>(n),
+                       ", unrolled from a radius of %s %s: %s %s a turn", r, p->unit->name, round,
+                       p->unit->name);
+  }
   if (s.warning != nullptr && n > 0 && static_cast<std::size_t>(n) < sizeof p->title) {
     std::snprintf(p->title + n, sizeof p->title - static_cast<std::size_t>(n), "; %.255s",
                   s.warning);
@@ -93,24 +106,25 @@ const char* check_answers(const Scale& s, const Sheet& sheet, Plan* p) {
   if (s.nvern < 1 || s.nvern > kMaxCount)
     return "the number of vernier divisions must be from 1 to 32767";
   if (!positive(s.vspan)) return "the span of the vernier scale must be above zero";
-  Frac& width = p->width_exact;
-  if (!to_frac(s.major, &p->major) || !to_frac(s.least, &p->least) ||
-      !to_frac(s.vspan, &p->vspan) || !to_frac(sheet.line_width, &width) ||
-      !to_frac(design::quotient(s.major, design::whole(s.nsub)), &p->mdiv) ||
-      !to_frac(design::quotient(s.vspan, design::whole(s.nvern)), &p->vdiv))
+  design::Rational& width = p->width_exact;
+  if (!drawable(s.major, &p->major) || !drawable(s.least, &p->least) ||
+      !drawable(s.vspan, &p->vspan) || !drawable(sheet.line_width, &width) ||
+      !drawable(design::quotient(s.major, design::whole(s.nsub)), &p->mdiv) ||
+      !drawable(design::quotient(s.vspan, design::whole(s.nvern)), &p->vdiv))
     return kTooManyDigits;
   // The bounds hold the width as given: 0.0000005 would round up into them.
-  const Frac least{false, 1, kMicro};
-  const Frac most{false, static_cast<std::uint64_t>(sized(*p, kMaxLineWidth)), kMicro};
+  const design::Rational least = design::ratio(1, kMicro);
+  const design::Rational most =
+      design::ratio(static_cast<std::uint64_t>(sized(*p, kMaxLineWidth)), kMicro);
   if (!positive(sheet.line_width) || compare_scaled(width, 1, least, 1) < 0 ||
       compare_scaled(width, 1, most, 1) > 0 || !millionths(1, width, &p->line_width))
     return p->unit->width_range;
   // Two millionths at least, so that neighbouring lines never round to the
   // same coordinate (or the same angle in the table).
-  constexpr Frac kFinest{false, 2, kMicro};
-  if (compare_scaled(p->mdiv, 1, kFinest, 1) < 0 || compare_scaled(p->vdiv, 1, kFinest, 1) < 0) {
-    if (positive(sheet.radius) && positive(sheet.turn)) return kTooFineValue;
-    return positive(sheet.radius) ? kTooFineAngle : p->unit->too_fine;
+  const design::Rational finest = design::ratio(2, kMicro);
+  if (compare_scaled(p->mdiv, 1, finest, 1) < 0 || compare_scaled(p->vdiv, 1, finest, 1) < 0) {
+    if (positive(sheet.radius) && positive(sheet.turn) && !sheet.unroll) return kTooFineValue;
+    return positive(sheet.radius) && !sheet.unroll ? kTooFineAngle : p->unit->too_fine;
   }
   return nullptr;
 }
@@ -118,7 +132,7 @@ const char* check_answers(const Scale& s, const Sheet& sheet, Plan* p) {
 // The zoom, a whole number of the unit's sheet sizes' tenths, and the
 // calibration L's words for it.
 const char* set_zoom(const Sheet& sheet, Plan* p) {
-  p->zoom = Frac{false, 1, 1};
+  p->zoom = design::whole(1);
   std::snprintf(p->calibration, sizeof p->calibration, "%s", p->unit->calibration);
   if (!positive(sheet.zoom)) {
     p->draw_mdiv = p->mdiv;
@@ -128,10 +142,10 @@ const char* set_zoom(const Sheet& sheet, Plan* p) {
   }
   const design::Rational zoom = sheet.zoom;
   const design::Rational tenth = design::product(design::whole(p->unit->sheet_mm / 10), sheet.zoom);
-  if (!to_frac(zoom, &p->zoom) || !tenth.known || tenth.den != 1 ||
-      !to_frac(design::product(rational_of(1, p->mdiv), zoom), &p->draw_mdiv) ||
-      !to_frac(design::product(rational_of(1, p->vdiv), zoom), &p->draw_vdiv) ||
-      !to_frac(design::product(rational_of(1, p->vspan), zoom), &p->draw_vspan) ||
+  if (!drawable(zoom, &p->zoom) || !tenth.known || tenth.den != 1 ||
+      !drawable(design::product(rational_of(1, p->mdiv), zoom), &p->draw_mdiv) ||
+      !drawable(design::product(rational_of(1, p->vdiv), zoom), &p->draw_vdiv) ||
+      !drawable(design::product(rational_of(1, p->vspan), zoom), &p->draw_vspan) ||
       !drawn(*p, 1, p->width_exact, &p->line_width))
     return kTooManyDigits;
   p->zoomed = true;
@@ -195,16 +209,26 @@ void set_rows(Plan* p) {
   p->content_left = p->left + sized(*p, kInset);
 }
 
+// k steps of f from the zero of a straight scale as drawn: exactly, or
+// along an unrolled band.
+bool along(const Plan& p, std::int64_t k, const design::Rational& f, std::int64_t* out) {
+  if (p.unrolled) return band(p, k, f, true, out);
+  return drawn(p, k, f, out);
+}
+
 // How wide a straight scale's sheet is, within the bound on coordinates,
 // and with parts where their outlines go.
 const char* set_extent(Plan* p) {
   std::int64_t end = 0;
   std::int64_t before = 0;
   std::int64_t span = 0;
-  if (!millionths(p->last_main, p->draw_mdiv, &end) ||
-      !millionths(-p->first_main, p->draw_mdiv, &before) || !millionths(1, p->draw_vspan, &span) ||
-      end > kMaxSheet || before > kMaxSheet)
+  if (!along(*p, p->last_main, p->mdiv, &end) || !along(*p, -p->first_main, p->mdiv, &before) ||
+      !along(*p, 1, p->vspan, &span) || end > kMaxSheet || before > kMaxSheet)
     return p->unit->too_wide;
+  // A whole turn's band reaches on to its seam at both ends.
+  const bool seam = p->unrolled && p->full_circle;
+  if (seam && p->seam_back > before) before = p->seam_back;
+  if (seam && p->seam_on > end) end = p->seam_on;
   // the vernier reaches back from its index, which may be set short of it
   const bool back = p->retrograde || p->twofold;
   if (back && span - p->shift > before) before = span - p->shift;
@@ -223,6 +247,10 @@ const char* set_extent(Plan* p) {
         p->numbering == Numbering::kBoth ? p->text_height + sized(*p, kLabelGap) : 0;
     p->main_part = Line{p->content_left, p->main_label_y - p->text_height - others - margin,
                         main_right, p->edge};
+    if (seam) {  // the band is cut at its seam
+      p->main_part.x1 = p->x0 - p->seam_back;
+      p->main_part.x2 = p->x0 + p->seam_on;
+    }
     const std::int64_t vernier_left = index - (back ? span : 0) - half - margin;
     p->vernier_part = Line{vernier_left, p->vedge, vernier_right, p->vernier_label_y + margin};
     right = main_right > vernier_right ? main_right : vernier_right;
@@ -234,6 +262,8 @@ const char* set_extent(Plan* p) {
     right = p->x0 + (span > end ? span : end);
     p->content_bottom = p->vernier_label_y;
   }
+  p->seam_from = p->x0 - p->seam_back;
+  p->seam_to = p->x0 + p->seam_on;
   p->width = past_bar(*p, right) + sized(*p, kMargin);
   if (p->width > kMaxSheet) return p->unit->too_wide;
   return nullptr;
@@ -241,10 +271,21 @@ const char* set_extent(Plan* p) {
 
 // Where number k of a straight scale stands: k lines of pitch from the zero.
 struct StraightAt {
-  Frac pitch;
+  design::Rational pitch;
   Spot operator()(long k, std::int64_t width) const {
     std::int64_t x = 0;
     if (!millionths(k, pitch, &x)) x = 0;  // within the plan's bounds
+    return Spot{static_cast<double>(x), 0, width};
+  }
+};
+
+// Where number k of an unrolled band stands: k lines of value along it.
+struct BandAt {
+  const Plan* plan;
+  design::Rational value;
+  Spot operator()(long k, std::int64_t width) const {
+    std::int64_t x = 0;
+    if (!band(*plan, k, value, true, &x)) x = 0;  // within the plan's bounds
     return Spot{static_cast<double>(x), 0, width};
   }
 };
@@ -253,7 +294,7 @@ struct StraightAt {
 // circle of radius r whose turn is turn (a retrograde vernier's mirrored,
 // as far apart).
 struct CircleAt {
-  Frac pitch;
+  design::Rational pitch;
   double r;
   design::Rational turn;
   Spot operator()(long k, std::int64_t width) const {
@@ -306,6 +347,14 @@ void set_vernier_numbers(const Numbers<At>& n, Plan* p) {
 // Which numbers are drawn, every so many so that they keep apart.
 void set_numbers(Plan* p) {
   const bool angles = p->angular && !p->count_numbers;
+  if (p->unrolled) {
+    // A whole turn's numbers keep clear across the seam too.
+    Numbers<BandAt> main{p->last_main, p->main_value, angles, {p, p->mdiv}};
+    if (p->full_circle) main.wrap = static_cast<double>(p->seam_back + p->seam_on);
+    set_main_numbers(main, p);
+    set_vernier_numbers(Numbers<BandAt>{p->nvern, p->least, p->angular, {p, p->vdiv}}, p);
+    return;
+  }
   if (!p->circular) {
     set_main_numbers(Numbers<StraightAt>{p->last_main, p->main_value, false, {p->draw_mdiv}}, p);
     set_vernier_numbers(Numbers<StraightAt>{p->nvern, p->least, false, {p->draw_vdiv}}, p);
@@ -322,10 +371,13 @@ void set_numbers(Plan* p) {
 const char* set_counting(Numbering numbering, Plan* p) {
   p->numbering = numbering;
   if (numbering == Numbering::kQuadrants) {
-    Frac angle{};
-    if (!p->circular || !angle_of(p->mdiv, p->turn, &angle)) angle = p->mdiv;
-    const design::Rational quarter = design::quotient(design::whole(90), rational_of(1, angle));
-    if (!p->circular || !quarter.known || quarter.den != 1 ||
+    // A quarter turn: a quarter of the circle's turn (360 degrees unless
+    // one is given), or of a band's.
+    const design::Rational turn =
+        p->unrolled || positive(p->turn) ? rational_of(1, p->turn) : design::whole(360);
+    const design::Rational quarter =
+        design::quotient(design::quotient(turn, design::whole(4)), rational_of(1, p->mdiv));
+    if (!(p->circular || p->unrolled) || !quarter.known || quarter.den != 1 ||
         quarter.num > static_cast<std::uint64_t>(kMaxMainLines))
       return positive(p->turn)
                  ? "quadrant numbers need a circle whose main divisions make a quarter turn"
@@ -348,20 +400,34 @@ bool before_unit(const char* text, std::size_t at, std::size_t len, const char* 
 
 // Where a wrapped line may end: before a space (but never one between a
 // number and its unit), or anywhere in a word longer than a line.
+// A text's width only grows as characters are added, so the longest start
+// that fits is found by halving, not by measuring every start afresh (the
+// title's lines cost the square of their length that way).
 std::size_t line_end(TextForm form, const char* text, std::size_t len, std::int64_t room,
                      std::int64_t height, const char* unit) {
-  std::size_t fits = 0;
-  std::size_t space = 0;
-  for (std::size_t at = 0; at < len;) {
-    const int step = quorvel::utf8_length(reinterpret_cast<const unsigned char*>(text + at));
-    const std::size_t next = at + (step > 0 ? static_cast<std::size_t>(step) : 1);
-    if (text_width(form, text, next, height) > room) break;
-    if (text[at] == ' ' && !before_unit(text, at, len, unit)) space = at;
-    fits = next;
-    at = next;
+  if (text_width(form, text, len, height) <= room) return len;
+  // The end of the character that byte i - 1 is part of: a UTF-8
+  // character's later bytes are 10xxxxxx.
+  const auto char_end = [&](std::size_t i) {
+    while (i < len && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+    return i;
+  };
+  std::size_t fits = 0;    // a start that fits (none: 0)
+  std::size_t over = len;  // a start that does not
+  while (over - fits > 1) {
+    const std::size_t mid = fits + (over - fits) / 2;
+    const std::size_t end = char_end(mid);
+    if (end >= over) {
+      over = mid;
+    } else if (text_width(form, text, end, height) <= room) {
+      fits = end;
+    } else {
+      over = mid;
+    }
   }
-  if (fits == len) return len;
-  if (space > 0) return space;
+  for (std::size_t at = fits; at-- > 1;) {
+    if (text[at] == ' ' && !before_unit(text, at, len, unit)) return at;
+  }
   return fits > 0 ? fits : 1;
 }
 
@@ -449,15 +515,19 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   p->value_unit = p->unit->name;
   if (const char* why = check_answers(s, sheet, p)) return why;
   if (const char* why = set_zoom(sheet, p)) return why;
-  Frac radius{false, 0, 1};
-  if (!to_frac(sheet.radius, &radius)) return kTooManyDigits;
+  design::Rational radius;
+  if (!drawable(sheet.radius, &radius)) return kTooManyDigits;
   if (radius.negative) return "the radius must be above zero";
-  p->circular = radius.num != 0;
-  if (p->circular) {
-    // Values drawn as angles, or as lengths of a turn in their own unit.
+  p->circular = radius.num != 0 && !sheet.unroll;
+  p->unrolled = radius.num != 0 && sheet.unroll;
+  if (p->circular || p->unrolled) {
+    // Values drawn as angles, or as lengths of a turn in their own unit (a
+    // band's numbers are its circle's).
     p->angular = sheet.angles || !positive(sheet.turn);
     if (!p->angular) p->value_unit = unit_row(sheet.answers_unit).name;
-    Frac major{};
+  }
+  if (p->circular) {
+    design::Rational major;
     if (!angle_of(p->major, p->turn, &major)) return kTooManyDigits;
     p->dial = p->count_numbers && design::compare(rational_of(1, major), design::whole(360)) >= 0;
   }
@@ -465,13 +535,16 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   // The direction is the run's, which decides it once for the report, the
   // JSON and the drawing alike.
   p->retrograde = s.retrograde;
-  set_title(s, radius, p);
   if (const char* why = set_lines(s, sheet, p)) return why;
+  if (p->unrolled) {
+    if (const char* why = set_band(sheet, radius, p)) return why;
+  }
+  set_title(s, radius, p);
   if (const char* why = set_reading(sheet, p)) return why;
   if (p->dial) {  // each division counts one
-    to_frac(design::whole(1), &p->main_value);
+    p->main_value = design::whole(1);
   } else if (p->count_numbers) {  // 1 / nsub always has its terms
-    to_frac(design::quotient(design::whole(1), design::whole(p->nsub)), &p->main_value);
+    drawable(design::quotient(design::whole(1), design::whole(p->nsub)), &p->main_value);
   } else {
     p->main_value = p->mdiv;
   }
@@ -479,7 +552,11 @@ const char* plan_drawing(const Scale& s, const Sheet& sheet, Plan* p) {
   if (why != nullptr) return why;
   place_reading(p);
   if (p->width > kMaxSheet) return p->unit->too_wide;
-  set_numbers(p);
+  if (sheet.unwritten) {
+    p->main_every = p->vernier_step = 1;  // defined, though no writer reads them
+  } else {
+    set_numbers(p);
+  }
   if (const char* counted = set_counting(sheet.numbering, p)) return counted;
   set_title_lines(p);
   if (p->height > kMaxSheet) return p->unit->too_wide;
@@ -534,8 +611,10 @@ long main_count(const Plan& p, long j) {
 Mark main_mark(const Plan& p, long j) {
   Mark m{};
   m.index = j;
-  if (!millionths(j, p.mdiv, &m.position)) m.position = 0;  // within the plan's bounds
-  const long v = main_count(p, j);                          // the tiers follow the numbers
+  // An unrolled band's table has each line's place along it.
+  if (!(p.unrolled ? band(p, j, p.mdiv, false, &m.position) : millionths(j, p.mdiv, &m.position)))
+    m.position = 0;                 // within the plan's bounds
+  const long v = main_count(p, j);  // the tiers follow the numbers
   std::int64_t length = kShortLine;
   if (v % p.main_every == 0) {
     length = kMajorLine;
@@ -550,7 +629,7 @@ Mark main_mark(const Plan& p, long j) {
     std::int64_t x = p.x0;
     if (!p.zoomed) {
       x += m.position;
-    } else if (drawn(p, j, p.mdiv, &x)) {
+    } else if (along(p, j, p.mdiv, &x)) {
       x += p.x0;
     }
     m.line = Line{x, p.edge - sized(p, length), x, p.edge};
@@ -573,8 +652,9 @@ Mark vernier_mark(const Plan& p, long i, bool second, bool back) {
   Mark m{};
   m.index = i;
   // A retrograde vernier's line i stands i divisions back from its index.
-  Frac at{false, 0, 1};
-  if (!vernier_at(p, i, &at, back) || !millionths(1, at, &m.position)) {
+  design::Rational at;
+  if (!vernier_at(p, i, &at, back) ||
+      !(p.unrolled ? band(p, 1, at, false, &m.position) : millionths(1, at, &m.position))) {
     m.position = 0;  // within the plan's bounds
   }
   const long reading = i;
@@ -590,7 +670,7 @@ Mark vernier_mark(const Plan& p, long i, bool second, bool back) {
     std::int64_t x = p.x0;
     if (!p.zoomed) {
       x += m.position;
-    } else if (drawn(p, 1, at, &x)) {
+    } else if (along(p, 1, at, &x)) {
       x += p.x0;
     }
     m.line = Line{x, p.vedge, x, p.vedge + sized(p, length)};
@@ -604,8 +684,8 @@ Mark vernier_mark(const Plan& p, long i, bool second, bool back) {
 Mark pair_letter(const Plan& p, bool second) {
   Mark m{};
   // By the index, wherever the vernier is set.
-  Frac index{false, 0, 1};
-  if (!vernier_at(p, 0, &index)) index = Frac{false, 0, 1};  // the plan tried every line
+  design::Rational index;
+  if (!vernier_at(p, 0, &index)) index = design::whole(0);  // the plan tried every line
   Direction d = turned(direction(1, index, p.turn), p.zero, p.clockwise);
   if (second) d = Direction{-d.cos, -d.sin};
   std::snprintf(m.label, sizeof m.label, "%s", second ? "B" : "A");
@@ -622,15 +702,20 @@ Mark pair_letter(const Plan& p, bool second) {
   return m;
 }
 
-bool drawn(const Plan& p, std::int64_t k, const Frac& f, std::int64_t* out) {
-  Frac at{false, 0, 1};
-  return to_frac(design::product(rational_of(k, f), rational_of(1, p.zoom)), &at) &&
+bool drawn(const Plan& p, std::int64_t k, const design::Rational& f, std::int64_t* out) {
+  design::Rational at;
+  return drawable(design::product(rational_of(k, f), rational_of(1, p.zoom)), &at) &&
          millionths(1, at, out);
 }
 
 double arc_pitch(const Plan& p) {
-  if (!p.circular) return 0;
-  const Frac& finer = compare_scaled(p.mdiv, 1, p.vdiv, 1) <= 0 ? p.mdiv : p.vdiv;
+  if (!p.circular && !p.unrolled) return 0;
+  const design::Rational& finer = compare_scaled(p.mdiv, 1, p.vdiv, 1) <= 0 ? p.mdiv : p.vdiv;
+  if (p.unrolled) {  // as the band has it, rounded once
+    std::int64_t length = 0;
+    if (!band(p, 1, finer, false, &length)) length = 0;  // the plan checked it
+    return static_cast<double>(length) / kMicro;
+  }
   const double degrees = angle_real(p, finer);
   const double zoom = static_cast<double>(p.zoom.num) / static_cast<double>(p.zoom.den);
   return degrees * kRadian * p.radius / kMicro / zoom;
@@ -639,8 +724,8 @@ double arc_pitch(const Plan& p) {
 bool illegible(const Plan& p) {
   std::int64_t width = 0;
   if (!millionths(1, p.width_exact, &width)) width = p.line_width;  // checked with the answers
-  if (p.circular) return 2 * static_cast<double>(width) >= arc_pitch(p) * kMicro;
-  const Frac& finer = compare_scaled(p.mdiv, 1, p.vdiv, 1) <= 0 ? p.mdiv : p.vdiv;
+  if (p.circular || p.unrolled) return 2 * static_cast<double>(width) >= arc_pitch(p) * kMicro;
+  const design::Rational& finer = compare_scaled(p.mdiv, 1, p.vdiv, 1) <= 0 ? p.mdiv : p.vdiv;
   return compare_scaled(p.width_exact, 2, finer, 1) >= 0;
 }
 

@@ -100,10 +100,11 @@ struct Plan {
   // (a large object, one for each drawing) carries no padding: the flags
   // and the counts come last, each said where its group is.
   const UnitRow* unit;
-  const char* value_unit;                // the values' unit's name, when they are no angles: "mm"
-  Frac major, mdiv, least, vdiv, vspan;  // and nsub, nvern below
+  const char* value_unit;  // the values' unit's name, when they are no angles: "mm"
+  design::Rational major, mdiv, least, vdiv, vspan;  // and nsub, nvern below
   // What a circle's whole turn is worth in the values' unit (zero: 360,
   // the values are degrees): each value's angle is angle_of (draw/circle.h).
+  // An unrolled band's is its turn, 360 when none is given.
   design::Rational turn;
   long first_main, last_main;  // main-scale line indices
   // The main numbers: every main_every-th line from the zero is numbered
@@ -111,7 +112,7 @@ struct Plan {
   // count_numbers a count of major divisions); its lines are the longest,
   // every main_mid-th (0: none) the middle tier, the rest short.
   long main_every, main_mid;
-  Frac main_value;
+  design::Rational main_value;
   // The vernier's numbers: every vernier_step-th reading, and its last
   // unless it would touch one (vernier_last), vernier_skip (-1: none) left
   // off to make room for it.
@@ -119,14 +120,14 @@ struct Plan {
   // Down: line j shows main_from - j; quadrants: j folded into 0 ..
   // main_quarter and back, each half turn (main_quarter lines to 90 degrees).
   long main_from, main_quarter;
-  std::int64_t other_height;  // the cap height of the counts the other way
-  Frac width_exact;           // the line width
+  std::int64_t other_height;     // the cap height of the counts the other way
+  design::Rational width_exact;  // the line width
   // Drawn zoom times true size (1: true size; zoomed when not): the
   // straight scale's divisions and span as drawn, zoom times their own,
   // each line's place rounded once from its exact product; sheet_mm, and so
   // every size of the sheet, the text and the line width, zoom times the
   // unit's.
-  Frac zoom, draw_mdiv, draw_vdiv, draw_vspan;
+  design::Rational zoom, draw_mdiv, draw_vdiv, draw_vspan;
   std::int64_t sheet_mm, x0, edge, vedge, width, height, line_width;
   std::int64_t text_height, title_height, title_y, main_label_y, vernier_label_y;
   std::int64_t left;            // the left margin's edge: the L's upright leg
@@ -140,6 +141,12 @@ struct Plan {
   // unless full_ring) between radius and ring_outer, and its disc of the
   // radius about (dx, cy) with its hole.
   Line main_part, vernier_part;
+  // An unrolled circle (unrolled below; draw/band.h; its turn is turn
+  // above): the radius over the turn at true size and as drawn, and on a whole turn's band
+  // the seam, seam_back before the zero and seam_on after it (drawn
+  // millionths), at seam_from and seam_to on the sheet.
+  design::Rational band_true, band_drawn;
+  std::int64_t seam_back, seam_on, seam_from, seam_to;
   double ring_outer, ring_from, ring_to;
   std::int64_t dx, hole;
   // A circular scale (circular, full_circle below): its centre, and radii
@@ -158,10 +165,10 @@ struct Plan {
   // coincide_number as read, meets main line meets; the main scale's value
   // and the reading; the words working it out, worked_lines of worked, one
   // or two lines from worked_y.
-  Frac at;
+  design::Rational at;
   std::int64_t shift;
   long coincide, coincide_number, meets;
-  Frac reading_main, reading;
+  design::Rational reading_main, reading;
   std::int64_t worked_y;
   char worked[2][kWorkedSize];
   char question_text[48];  // "3.  reading: ________"
@@ -188,7 +195,10 @@ struct Plan {
   bool parts;
   bool full_ring;
   bool circular;
-  bool full_circle;  // the main scale closes on itself: lines 0 .. last_main < 360 degrees
+  bool full_circle;   // the main scale closes on itself: lines 0 .. last_main < 360 degrees
+                      // (an unrolled band's: < its turn)
+  bool unrolled;      // a circle drawn straight, positions along its band
+  bool angle_labels;  // numbers in degrees, minutes and seconds
   bool set;
   bool angles;   // the reading worked out in degrees, minutes and seconds
   bool angular;  // a circle's values are angles, numbered so (not lengths of a turn)
@@ -200,7 +210,7 @@ struct Plan {
 // k * f as drawn, in millionths: times the plan's zoom, exactly, then
 // rounded once; false beyond the coordinates' bound.
 //   zoom 5: drawn(p, 1, 49/50) -> 4900000
-bool drawn(const Plan& p, std::int64_t k, const Frac& f, std::int64_t* out);
+bool drawn(const Plan& p, std::int64_t k, const design::Rational& f, std::int64_t* out);
 
 // Null and *plan filled in when the design can be drawn, else why not (the
 // texts of plan_drawing in draw/draw.h).

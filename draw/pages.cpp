@@ -38,7 +38,7 @@ long parts(std::int64_t length, std::int64_t part, std::int64_t step) {
 
 // The drawing on a sheet of that size: as one page when it fits the
 // printable area, else cut into parts that leave room for the notes.
-Tiling laid(PageSize sheet, bool landscape, PageSize drawing, const Frac& unit_mm) {
+Tiling laid(PageSize sheet, bool landscape, PageSize drawing, const design::Rational& unit_mm) {
   Tiling t{};
   t.sheet = sheet;
   t.landscape = landscape;
@@ -72,13 +72,13 @@ bool paper_named(const char* name, Paper* paper) {
   return false;
 }
 
-std::int64_t from_mm(std::int64_t micro_mm, const Frac& unit_mm) {
+std::int64_t from_mm(std::int64_t micro_mm, const design::Rational& unit_mm) {
   std::int64_t v = 0;
-  scaled(micro_mm, Frac{false, unit_mm.den, unit_mm.num}, 0, &v);  // papers' sizes: fits
+  scaled(micro_mm, design::ratio(unit_mm.den, unit_mm.num), 0, &v);  // papers' sizes: fits
   return v;
 }
 
-Tiling tiling(Paper paper, PageSize drawing, const Frac& unit_mm) {
+Tiling tiling(Paper paper, PageSize drawing, const design::Rational& unit_mm) {
   const PaperRow& r = row_of(paper);
   if (r.paper == Paper::kFit) {
     Tiling t{};

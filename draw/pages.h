@@ -50,7 +50,7 @@ struct Tiling {
 
 // The sheets for a drawing of that size, in a unit of that size in mm
 // (draw/unit.h). Fit: one sheet of the drawing's size, no margin.
-Tiling tiling(Paper paper, PageSize drawing, const Frac& unit_mm);
+Tiling tiling(Paper paper, PageSize drawing, const design::Rational& unit_mm);
 
 inline long page_count(const Tiling& t) { return t.across * t.down; }
 
@@ -63,7 +63,7 @@ Tile tile_at(const Tiling& t, long k);
 
 // A length exact in mm (in millionths of a mm), in millionths of the unit,
 // rounded once: 10 mm in inches -> 393701.
-std::int64_t from_mm(std::int64_t micro_mm, const Frac& unit_mm);
+std::int64_t from_mm(std::int64_t micro_mm, const design::Rational& unit_mm);
 
 // The overlap of two parts, the margin, and the notes' strip, in mm.
 constexpr std::int64_t kPageMarginMm = 10;

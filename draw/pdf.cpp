@@ -4,7 +4,9 @@
 #include <iterator>
 
 #include "draw/draw.h"
+#include "draw/stream.h"
 #include "exact/muldiv.h"
+#include "exact/rational.h"
 #include "typed/digits.h"
 
 namespace draw {
@@ -12,11 +14,8 @@ namespace {
 
 // Points per unit: the unit's size in mm times 72 / 25.4 = 360 / 127, in
 // lowest terms (72 for an inch).
-Frac points_per(const Frac& unit_mm) {
-  std::uint64_t num = unit_mm.num * 360;
-  std::uint64_t den = unit_mm.den * 127;
-  const std::uint64_t g = quorvel::gcd(num, den);
-  return Frac{false, num / g, den / g};
+design::Rational points_per(const design::Rational& unit_mm) {
+  return design::ratio(unit_mm.num * 360, unit_mm.den * 127);
 }
 
 int page_object(int page) { return 3 + 3 * page; }
@@ -32,16 +31,17 @@ PdfWriter::PdfWriter(std::FILE* out) : out_(out) {
 }
 
 void PdfWriter::emit(const char* text, std::size_t len) {
-  if (std::fwrite(text, 1, len, out_) != len) failed_ = true;
+  put(&out_, text, len);
   written_ += len;
 }
 
 void PdfWriter::emit(const char* text) { emit(text, std::strlen(text)); }
 
 void PdfWriter::emit_number(std::int64_t micro) {
-  char text[32];
-  micro_text(micro, true, text, sizeof text);
-  emit(text);
+  constexpr std::size_t kNumber = 32;  // micro_text's most
+  const std::size_t len = micro_text(micro, true, room(&out_, kNumber), kNumber);
+  out_.len += len;
+  written_ += len;
 }
 
 void PdfWriter::emit_whole(std::uint64_t v, int least) {
@@ -73,7 +73,7 @@ void PdfWriter::start_object(int number) {
   emit(" 0 obj\n");
 }
 
-bool PdfWriter::begin_page(PageSize size, const Frac& unit_mm) {
+bool PdfWriter::begin_page(PageSize size, const design::Rational& unit_mm) {
   if (pages_ >= kMaxPdfPages || in_page_) return false;
   points_per_unit_ = points_per(unit_mm);
   origin_x_ = 0;
@@ -209,7 +209,7 @@ int PdfWriter::finish() {
   emit(" /Root 1 0 R >>\nstartxref\n");
   emit_whole(xref, 1);
   emit("\n%%EOF\n");
-  if (std::fflush(out_) != 0 || std::ferror(out_) != 0) failed_ = true;
+  if (finished(&out_) != kWritten) failed_ = true;
   return failed_ ? kNotWritten : kWritten;
 }
 

@@ -20,7 +20,7 @@
 // error along the drawing, as a sum of rounded steps would.
 //
 //   PdfWriter pdf(out);                      -> "%PDF-1.4" and a binary comment
-//   pdf.begin_page({146000000, 55000000}, Frac{false, 1, 1})  (mm)
+//   pdf.begin_page({146000000, 55000000}, design::whole(1))  (mm)
 //       -> /MediaBox [0 0 413.858268 155.905512]
 //   pdf.colour(0xFF0000); pdf.line_width(100000)  -> "1 0 0 RG" "0.283465 w"
 //   pdf.move_to(20000000, 22000000); pdf.line_to(20000000, 25000000); pdf.stroke()
@@ -39,6 +39,7 @@
 #include <cstdio>
 
 #include "draw/exact.h"
+#include "draw/stream.h"
 #include "draw/strokes.h"
 
 namespace draw {
@@ -60,7 +61,7 @@ class PdfWriter {
   // Starts a page of that size, in a unit of that size in mm (draw/unit.h),
   // the origin at its top left corner; false, and no page, past
   // kMaxPdfPages.
-  bool begin_page(PageSize size, const Frac& unit_mm);
+  bool begin_page(PageSize size, const design::Rational& unit_mm);
   // Where the caller's (0, 0) lands on the page, in the page's unit: every
   // point after it is moved so, until the next page.
   void origin(std::int64_t x, std::int64_t y);
@@ -103,13 +104,13 @@ class PdfWriter {
   std::int64_t points(std::int64_t micro);  // in millionths of a point
   void start_object(int number);
 
-  std::FILE* out_;
-  std::uint64_t written_ = 0;  // bytes handed to the stream so far
+  Text out_;                   // the stream, a buffer at a time
+  std::uint64_t written_ = 0;  // bytes written so far
   bool failed_ = false;
   int pages_ = 0;
   bool in_page_ = false;
   bool path_ = false;  // a path begun since the last stroke
-  Frac points_per_unit_{false, 360, 127};
+  design::Rational points_per_unit_ = design::ratio(360, 127);
   std::int64_t page_height_ = 0;  // in millionths of a point
   std::int64_t origin_x_ = 0, origin_y_ = 0;
   std::uint64_t stream_start_ = 0;

@@ -164,7 +164,7 @@ void take(void* context, const Item& it) {
 // margin), a 50 mm bar with its words, and the page's number, in the strip
 // under the part.
 void page_notes(PdfWriter& pdf, const Plan& p, const Tiling& t, long page) {
-  const Frac mm = size_mm(*p.unit);
+  const design::Rational mm = size_mm(*p.unit);
   const std::int64_t gap = from_mm(1 * kMicroMm, mm);
   const std::int64_t reach = from_mm(6 * kMicroMm, mm);
   const std::int64_t x[] = {t.margin, t.margin + t.part.width};

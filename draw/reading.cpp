@@ -19,7 +19,7 @@ const char kTooManyDigits[] = "the design's exact values have too many digits to
 // lines apart as the title's.
 constexpr std::int64_t kWorkedBelow = 60;
 
-design::Rational rational(const Frac& f) { return rational_of(1, f); }
+design::Rational rational(const design::Rational& f) { return rational_of(1, f); }
 
 // How far, in main divisions, q lies from the nearest main line, and which
 // line that is (of two as near, the lower).
@@ -45,7 +45,7 @@ bool coincide(Plan* p) {
   bool found = false;
   Nearest best{};
   for (long i = 0; i <= p->nvern; ++i) {
-    Frac f{};
+    design::Rational f;
     Nearest n{};
     if (!vernier_at(*p, i, &f) || !nearest(design::quotient(rational(f), mdiv), &n)) return false;
     const long number = i;  // a retrograde vernier's too: it reads back from its index
@@ -77,7 +77,7 @@ bool worked_out(Plan* p) {
   Nearest main{};
   if (!nearest(q, &main)) return false;
   const design::Rational value = product(whole(main.line), rational(p->mdiv));
-  return to_frac(value, &p->reading_main) && to_frac(design::sum(value, readings), &p->reading);
+  return drawable(value, &p->reading_main) && drawable(design::sum(value, readings), &p->reading);
 }
 
 void words(Plan* p) {
@@ -100,15 +100,15 @@ void words(Plan* p) {
 
 }  // namespace
 
-bool vernier_at(const Plan& p, long i, Frac* f, bool back) {
+bool vernier_at(const Plan& p, long i, design::Rational* f, bool back) {
   const long along = p.retrograde != back ? -i : i;
   if (!p.set) {
-    return to_frac(rational_of(along, p.vdiv), f);
+    return drawable(rational_of(along, p.vdiv), f);
   }
-  return to_frac(design::sum(rational(p.at), rational_of(along, p.vdiv)), f);
+  return drawable(design::sum(rational(p.at), rational_of(along, p.vdiv)), f);
 }
 
-void value_text(const Plan& p, const Frac& f, char* out, std::size_t size) {
+void value_text(const Plan& p, const design::Rational& f, char* out, std::size_t size) {
   if (p.angles) {
     if (design::dms(out, size, rational(f), p.angle_unit) != design::Dms::kRounded) return;
     const std::size_t len = std::strlen(out);
@@ -125,8 +125,8 @@ const char* set_reading(const Sheet& sheet, Plan* p) {
   p->set = true;
   p->question = sheet.question;
   p->angles = p->angular || sheet.angles;
-  if (!to_frac(sheet.at, &p->at) || p->at.negative) return kTooManyDigits;
-  Frac angle{};
+  if (!drawable(sheet.at, &p->at) || p->at.negative) return kTooManyDigits;
+  design::Rational angle;
   if (p->circular && !angle_of(p->at, p->turn, &angle)) return kTooManyDigits;
   if (p->circular && design::compare(rational(angle), design::whole(360)) >= 0) {
     return p->turn.num != 0 ? "a circular scale is set at a value below one turn"

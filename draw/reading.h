@@ -32,7 +32,7 @@ namespace draw {
 // every line).
 //   caliper 1 / 10 / 0.1 retrograde (span 11), set at 3.7: line 7 at
 //     3.7 - 7.7 = -4, on main line -4
-bool vernier_at(const Plan& p, long i, Frac* f, bool back = false);
+bool vernier_at(const Plan& p, long i, design::Rational* f, bool back = false);
 
 // With the sheet set at a value, the plan's coinciding line, the main line
 // it meets, the reading and its words; null, or why it cannot be drawn:
@@ -47,7 +47,7 @@ void place_reading(Plan* p);
 
 // A value as the drawing writes it: "3.7 mm", "19°40'" (angles, drawn as a
 // circle or only tabled).
-void value_text(const Plan& p, const Frac& f, char* out, std::size_t size);
+void value_text(const Plan& p, const design::Rational& f, char* out, std::size_t size);
 
 }  // namespace draw
 

@@ -22,10 +22,10 @@ namespace {
 // characters as entities, well-formed UTF-8 (the file's encoding) as it is;
 // control bytes (which XML 1.0 does not allow) and bytes that are not UTF-8
 // as '?'.
-void put_escaped(std::FILE* out, const char* text) {
+void put_escaped(Text* out, const char* text) {
   for (const auto* c = reinterpret_cast<const unsigned char*>(text); *c != '\0'; ++c) {
     if (const int len = quorvel::utf8_length(c)) {
-      std::fwrite(c, 1, static_cast<std::size_t>(len), out);
+      put(out, reinterpret_cast<const char*>(c), static_cast<std::size_t>(len));
       c += len - 1;
       continue;
     }
@@ -46,12 +46,12 @@ void put_escaped(std::FILE* out, const char* text) {
         put(out, "&apos;");
         break;
       default:
-        std::fputc(*c < 0x20 || *c > 0x7e ? '?' : *c, out);
+        put_char(out, *c < 0x20 || *c > 0x7e ? '?' : static_cast<char>(*c));
     }
   }
 }
 
-void put_line(std::FILE* out, const Line& l) {
+void put_line(Text* out, const Line& l) {
   put(out, "<line x1=\"");
   put_coord(out, l.x1);
   put(out, "\" y1=\"");
@@ -63,7 +63,7 @@ void put_line(std::FILE* out, const Line& l) {
   put(out, "\"/>\n");
 }
 
-void put_point(std::FILE* out, std::int64_t x, std::int64_t y) {
+void put_point(Text* out, std::int64_t x, std::int64_t y) {
   put_coord(out, x);
   put(out, " ");
   put_coord(out, y);
@@ -72,7 +72,7 @@ void put_point(std::FILE* out, std::int64_t x, std::int64_t y) {
 // A closed outline as a path: straight edges as L, arcs as A (an arc's
 // radius as planned, else from its chord and bulge; SVG's sweep flag 1 is clockwise on the
 // sheet, a bulge above zero counter-clockwise).
-void put_outline(std::FILE* out, const Item& it) {
+void put_outline(Text* out, const Item& it) {
   put(out, "<path d=\"M ");
   put_point(out, it.vertex[0].x, it.vertex[0].y);
   for (std::size_t k = 0; k < it.count; ++k) {
@@ -93,13 +93,14 @@ void put_outline(std::FILE* out, const Item& it) {
             : static_cast<std::int64_t>(std::llround(chord * (1 + bulge * bulge) / (4 * bulge)));
     put(out, " A ");
     put_point(out, r, r);
-    std::fprintf(out, " 0 %d %d ", bulge > 1 ? 1 : 0, a.bulge > 0 ? 0 : 1);
+    put(out, bulge > 1 ? " 0 1 " : " 0 0 ");
+    put(out, a.bulge > 0 ? "0 " : "1 ");
     put_point(out, b.x, b.y);
   }
   put(out, " Z\"/>\n");
 }
 
-void put_circle(std::FILE* out, const Item& it) {
+void put_circle(Text* out, const Item& it) {
   put(out, "<circle cx=\"");
   put_coord(out, it.cx);
   put(out, "\" cy=\"");
@@ -119,7 +120,7 @@ std::int64_t in_sheet_mm(const Plan& p, std::int64_t micro) {
 // A text's strokes as one path: "M x y L x y ..." per polyline, the element
 // opened at the first of them, so that a text of spaces writes none.
 struct PathSink {
-  std::FILE* out;
+  Text* out;
   bool open;
 };
 
@@ -133,13 +134,13 @@ void put_polyline(void* context, const Point* points, std::size_t count) {
   }
 }
 
-void put_strokes(std::FILE* out, const Item& it) {
+void put_strokes(Text* out, const Item& it) {
   PathSink sink{out, false};
   for_each_stroke(it.text, it.x, it.y, it.height, it.anchor, put_polyline, &sink, it.angle);
   if (sink.open) put(out, "\"/>\n");
 }
 
-void put_text(std::FILE* out, const Plan& p, const Item& it) {
+void put_text(Text* out, const Plan& p, const Item& it) {
   if (p.text_form == TextForm::kStrokes) {
     put_strokes(out, it);
     return;
@@ -168,30 +169,49 @@ void put_text(std::FILE* out, const Plan& p, const Item& it) {
   put(out, "</text>\n");
 }
 
-void open_group(std::FILE* out, const Plan& p, Group g) {
+// A group of lines, its stroke's width to follow.
+void open_stroked(Text* out, const GroupRow& row) {
+  put(out, "<g id=\"");
+  put(out, row.id);
+  put(out, "\" stroke=\"");
+  put(out, row.colour);
+  put(out, "\" stroke-width=\"");
+}
+
+// Texts set in sheet millimetres scaled to a unit that is not one.
+void put_scale(Text* out, const Plan& p) {
+  if (p.unit->sheet_mm == kMicro) return;
+  char scale[32];
+  micro_text(p.unit->sheet_mm, true, scale, sizeof scale);
+  put(out, " transform=\"scale(");
+  put(out, scale);
+  put(out, ")\"");
+}
+
+void open_group(Text* out, const Plan& p, Group g) {
   const GroupRow& row = group_row(g);
   // The engraving font's lines have round ends and joins, as a pen or a
   // laser's spot draws them.
   if (row.text && p.text_form == TextForm::kStrokes) {
-    std::fprintf(out, "<g id=\"%s\" stroke=\"%s\" stroke-width=\"", row.id, row.colour);
+    open_stroked(out, row);
     put_coord(out, p.line_width);
     put(out, "\" stroke-linecap=\"round\" stroke-linejoin=\"round\" fill=\"none\">\n");
     return;
   }
   if (row.text) {
-    std::fprintf(out, "<g id=\"%s\" font-family=\"sans-serif\" font-size=\"", row.id);
+    put(out, "<g id=\"");
+    put(out, row.id);
+    put(out, "\" font-family=\"sans-serif\" font-size=\"");
     put_coord(out, in_sheet_mm(p, p.text_height * kEmPerCapNum / kEmPerCapDen));
-    std::fprintf(out, "\" text-anchor=\"%s\" fill=\"%s\" stroke=\"none\"",
-                 row.anchor == Anchor::kMiddle ? "middle" : "start", row.colour);
-    if (p.unit->sheet_mm != kMicro) {
-      char scale[32];
-      micro_text(p.unit->sheet_mm, true, scale, sizeof scale);
-      std::fprintf(out, " transform=\"scale(%s)\"", scale);
-    }
+    put(out, row.anchor == Anchor::kMiddle ? "\" text-anchor=\"middle\" fill=\""
+                                           : "\" text-anchor=\"start\" fill=\"");
+    put(out, row.colour);
+    put(out, "\" stroke=\"none\"");
+    put_scale(out, p);
     put(out, ">\n");
     return;
   }
-  std::fprintf(out, "<g id=\"%s\" stroke=\"%s\" stroke-width=\"", row.id, row.colour);
+  open_stroked(out, row);
   put_coord(out, stroke_of(p, g));
   put(out, "\" stroke-linecap=\"butt\" fill=\"none\">\n");
 }
@@ -199,7 +219,7 @@ void open_group(std::FILE* out, const Plan& p, Group g) {
 // The sink: each group opened at its first item and closed at the next
 // group's, with the group that holds it around them.
 struct Svg {
-  std::FILE* out;
+  Text* out;
   const Plan* plan;
   bool open;
   Group group;
@@ -220,8 +240,11 @@ void take(void* context, const Item& it) {
     const GroupRow& row = group_row(it.group);
     const char* before = s->open ? group_row(s->group).parent : nullptr;
     close_group(s, row.parent);
-    if (row.parent != nullptr && (before == nullptr || std::strcmp(before, row.parent) != 0))
-      std::fprintf(s->out, "<g id=\"%s\">\n", row.parent);
+    if (row.parent != nullptr && (before == nullptr || std::strcmp(before, row.parent) != 0)) {
+      put(s->out, "<g id=\"");
+      put(s->out, row.parent);
+      put(s->out, "\">\n");
+    }
     open_group(s->out, *s->plan, it.group);
     s->open = true;
     s->group = it.group;
@@ -242,17 +265,19 @@ void take(void* context, const Item& it) {
   }
 }
 
-void put_header(std::FILE* out, const Plan& p, std::int64_t sheet_width,
-                std::int64_t sheet_height) {
+void put_header(Text* out, const Plan& p, std::int64_t sheet_width, std::int64_t sheet_height) {
   char width[32];
   char height[32];
   micro_text(sheet_width, true, width, sizeof width);
   micro_text(sheet_height, true, height, sizeof height);
   put(out, "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n");
-  std::fprintf(out,
-               "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"%s%s\" "
-               "height=\"%s%s\" viewBox=\"0 0 ",
-               width, p.unit->name, height, p.unit->name);
+  put(out, "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"");
+  put(out, width);
+  put(out, p.unit->name);
+  put(out, "\" height=\"");
+  put(out, height);
+  put(out, p.unit->name);
+  put(out, "\" viewBox=\"0 0 ");
   put_coord(out, sheet_width);
   put(out, " ");
   put_coord(out, sheet_height);
@@ -263,16 +288,14 @@ void put_header(std::FILE* out, const Plan& p, std::int64_t sheet_width,
 
 // The answers under a worksheet's drawings, from y down, in the reading's
 // colour.
-void put_key(std::FILE* out, const Plan& p, std::int64_t y, int k) {
+void put_key(Text* out, const Plan& p, std::int64_t y, int k) {
   if (k == 0) {
-    std::fprintf(out, "<g id=\"answer-key\" font-family=\"sans-serif\" font-size=\"");
+    put(out, "<g id=\"answer-key\" font-family=\"sans-serif\" font-size=\"");
     put_coord(out, in_sheet_mm(p, p.text_height * kEmPerCapNum / kEmPerCapDen));
-    std::fprintf(out, "\" fill=\"%s\" stroke=\"none\"", group_row(Group::kReadingWords).colour);
-    if (p.unit->sheet_mm != kMicro) {
-      char scale[32];
-      micro_text(p.unit->sheet_mm, true, scale, sizeof scale);
-      std::fprintf(out, " transform=\"scale(%s)\"", scale);
-    }
+    put(out, "\" fill=\"");
+    put(out, group_row(Group::kReadingWords).colour);
+    put(out, "\" stroke=\"none\"");
+    put_scale(out, p);
     put(out, ">\n");
   }
   put(out, "<text x=\"");
@@ -283,7 +306,8 @@ void put_key(std::FILE* out, const Plan& p, std::int64_t y, int k) {
   if (k == 0) {
     put(out, "Answers");
   } else {
-    std::fprintf(out, "%d.  ", k);
+    put_whole(out, k);
+    put(out, ".  ");
     put_escaped(out, p.worked[0]);
   }
   put(out, "</text>\n");
@@ -307,7 +331,9 @@ bool stack_of(int count, Question question, const void* context, bool key, Plan*
 
 }  // namespace
 
-int write_quiz_svg(std::FILE* out, int count, Question question, const void* context, bool key) {
+int write_quiz_svg(std::FILE* stream, int count, Question question, const void* context, bool key) {
+  Text text(stream);
+  Text* out = &text;
   Plan p;
   Stack sheet{};
   if (count < 1 || count > 100 || !stack_of(count, question, context, key, &p, &sheet))
@@ -317,7 +343,9 @@ int write_quiz_svg(std::FILE* out, int count, Question question, const void* con
   std::int64_t top = 0;
   for (int k = 1; k <= count; ++k) {
     question(context, k, &p);
-    std::fprintf(out, "<g id=\"question-%d\" transform=\"translate(0 ", k);
+    put(out, "<g id=\"question-");
+    put_whole(out, k);
+    put(out, "\" transform=\"translate(0 ");
     put_coord(out, top);
     put(out, ")\">\n");
     Svg s{out, &p, false, Group::kCut};
@@ -335,7 +363,9 @@ int write_quiz_svg(std::FILE* out, int count, Question question, const void* con
   return finished(out);
 }
 
-int write_svg(std::FILE* out, const Plan& p) {
+int write_svg(std::FILE* stream, const Plan& p) {
+  Text text(stream);
+  Text* out = &text;
   put_header(out, p, p.width, p.height);
   Svg s{out, &p, false, Group::kCut};
   for_each_item(p, take, &s);

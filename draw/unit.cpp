@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "exact/muldiv.h"
+#include "exact/rational.h"
 
 namespace draw {
 namespace {
@@ -37,10 +37,8 @@ const UnitRow& unit_row(Unit unit) {
 
 const char* unit_name(Unit unit) { return unit_row(unit).name; }
 
-Frac size_mm(const UnitRow& row) {
-  const auto micro = static_cast<std::uint64_t>(row.micro_mm);
-  const std::uint64_t g = quorvel::gcd(micro, 1000000);
-  return Frac{false, micro / g, 1000000 / g};
+design::Rational size_mm(const UnitRow& row) {
+  return design::ratio(static_cast<std::uint64_t>(row.micro_mm), 1000000);
 }
 
 design::Rational default_line_width(Unit unit) {

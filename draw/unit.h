@@ -36,7 +36,7 @@ struct UnitRow {
 const UnitRow& unit_row(Unit unit);
 
 // The unit's size in mm, exactly: 1, 10, 127/5.
-Frac size_mm(const UnitRow& row);
+design::Rational size_mm(const UnitRow& row);
 
 }  // namespace draw
 

@@ -1,6 +1,7 @@
 // powers: the powers of ten and of five that fit 64 bits, one table each,
 // for every exact step that scales by them (a decimal's value, a real's
-// shortest digits, the kit's fixed form).
+// shortest digits, the kit's fixed form). The powers of five beyond 64
+// bits, to their leading 125 bits, are exact/fives.h.
 //   kTens[3] -> 1000    kFives.of[27] -> 7450580596923828125 (the last below 2^63)
 #ifndef EXACT_POWERS_H
 #define EXACT_POWERS_H

@@ -6,6 +6,7 @@
 
 #include "exact/decimal.h"
 #include "exact/muldiv.h"
+#include "exact/wide_digits.h"
 #include "typed/digits.h"
 #include "typed/number.h"
 
@@ -22,6 +23,10 @@ Rational unknown_value() {
 }
 
 namespace {
+
+std::uint64_t magnitude(std::int64_t v) {
+  return v < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+}
 
 // A product of two terms, known only when it fits 64 bits.
 bool term(std::uint64_t a, std::uint64_t b, std::uint64_t* out) {
@@ -108,32 +113,38 @@ Rational negated(const Rational& a) {
   return r;
 }
 
-int fraction_text(const Rational& r, char* out, std::size_t size) {
+int fraction_text(std::int64_t k, const Rational& r, char* out, std::size_t size) {
   if (!r.known) return std::snprintf(out, size, "unknown");
-  char text[kFractionSize];
+  // k and r.den share g: cancelled, k r is in lowest terms (k 0 leaves 0/1).
+  const std::uint64_t mk = magnitude(k);
+  const std::uint64_t g = quorvel::gcd(mk, r.den);
+  const U128 num = quorvel::product(mk / g, r.num);
+  const std::uint64_t den = r.den / g;
+  char text[kMultipleSize];
   std::size_t n = 0;
-  if (r.negative) text[n++] = '-';
-  n += static_cast<std::size_t>(quorvel::whole_digits(r.num, 1, text + n, sizeof text - n));
-  if (r.den != 1) {
+  if ((k < 0) != r.negative && (num.hi != 0 || num.lo != 0)) text[n++] = '-';
+  n += static_cast<std::size_t>(quorvel::wide_digits(num, text + n, sizeof text - n));
+  if (den != 1) {
     text[n++] = '/';
-    n += static_cast<std::size_t>(quorvel::whole_digits(r.den, 1, text + n, sizeof text - n));
+    n += static_cast<std::size_t>(quorvel::whole_digits(den, 1, text + n, sizeof text - n));
   }
   // As snprintf: as much as fits, and the length of the whole text.
   if (size > 0) {
-    const std::size_t k = n < size ? n : size - 1;
-    std::memcpy(out, text, k);
-    out[k] = '\0';
+    const std::size_t kept = n < size ? n : size - 1;
+    std::memcpy(out, text, kept);
+    out[kept] = '\0';
   }
   return static_cast<int>(n);
 }
 
 Rational difference(const Rational& a, const Rational& b) { return sum(a, negated(b)); }
 
-Rational whole(std::int64_t v) {
-  const bool negative = v < 0;
-  const std::uint64_t u =
-      negative ? std::uint64_t{0} - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-  return lowest(negative, u, 1);
+Rational whole(std::int64_t v) { return lowest(v < 0, magnitude(v), 1); }
+
+Rational ratio(std::uint64_t num, std::uint64_t den) {
+  if (den == 0) return unknown_value();
+  const std::uint64_t g = quorvel::gcd(num, den);
+  return lowest(false, num / g, den / g);
 }
 
 Rational absolute(const Rational& r) {
@@ -239,8 +250,7 @@ double real(const Rational& r) {
 
 double real_multiple(std::int64_t k, const Rational& r) {
   if (!r.known) return std::numeric_limits<double>::quiet_NaN();
-  const std::uint64_t uk =
-      k < 0 ? 0 - static_cast<std::uint64_t>(k) : static_cast<std::uint64_t>(k);
+  const std::uint64_t uk = magnitude(k);
   if (uk == 0 || r.num == 0) return 0.0;
   // k and r.den share g: cancelled, the product is in lowest terms.
   const std::uint64_t g = quorvel::gcd(uk, r.den);

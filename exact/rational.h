@@ -60,6 +60,11 @@ Rational difference(const Rational& a, const Rational& b);
 Rational whole(std::int64_t v);
 Rational absolute(const Rational& r);
 
+// num / den in lowest terms, for the constants and the unit conversions
+// that are written as a quotient of two terms; not known when den is 0.
+//   ratio(2, 1000000) -> 1/500000    ratio(360, 127) -> 360/127    ratio(0, 7) -> 0
+Rational ratio(std::uint64_t num, std::uint64_t den);
+
 // One unit in the d-th decimal place, 10^-d, for d >= 0; not known when
 // 10^d does not fit (d above 19).
 //   0 -> 1   4 -> 1/10000   20 -> not known
@@ -96,17 +101,30 @@ double real_multiple(std::int64_t k, const Rational& r);
 //   -(3/8) -> -3/8     -(0) -> 0
 Rational negated(const Rational& a);
 
-// The fraction as text, in lowest terms: "49/50", "-3/8", "59/3", and a
-// whole number without a denominator ("49", "0"); "unknown" when not known
-// (so for every value whose terms would pass 64 bits).
+// k r as text, in lowest terms: "49/50", "-3/8", "59/3", and a whole number
+// without a denominator ("49", "0", never "-0"); "unknown" when r is not
+// known (so for every value whose terms would pass 64 bits). k and r.den
+// are cancelled first and the numerator is held in 128 bits, so that every
+// multiple has its text. The one writer of a fraction, for the answers (k
+// 1) and for a drawing's lines alike.
 // Gives the length of the whole text, as snprintf does (the text is cut
 // short only when that is >= size).
-//   49/50 -> "49/50"     10/1 -> "10"     -1/3 -> "-1/3"
-int fraction_text(const Rational& r, char* out, std::size_t size);
+//   (1, 49/50) -> "49/50"   (1, 10/1) -> "10"   (1, -1/3) -> "-1/3"
+//   (60, 59/180) -> "59/3"  (-10, 1) -> "-10"   (0, -3/2) -> "0"
+//   (2^63 - 1, (2^63 - 1)/3) -> "85070591730234615847396907784232501249/3"
+int fraction_text(std::int64_t k, const Rational& r, char* out, std::size_t size);
+
+// r as text: fraction_text(1, r, ...).
+inline int fraction_text(const Rational& r, char* out, std::size_t size) {
+  return fraction_text(1, r, out, size);
+}
 
 // Room for any fraction's text: a sign, two numbers of at most 20 digits
 // (2^64 - 1 has 20), a '/' and the end.
 constexpr std::size_t kFractionSize = 1 + 20 + 1 + 20 + 1;
+
+// Room for any multiple's: a numerator of up to 39 digits (below 2^128).
+constexpr std::size_t kMultipleSize = 1 + 39 + 1 + 20 + 1;
 
 // The terms when both are below 2^63: the range in which the design rules
 // promise exact answers.

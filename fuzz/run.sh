@@ -32,8 +32,9 @@ fi
 # The runs of CI's fixed draw: about 50 s of each harness at the speed
 # libFuzzer counted on one core of the machine they were sized on
 # (dialogue 5,000 runs a second, drawing 90, entry 22,000, nrf 25,000,
-# realfmt 50,000, vin 25,000, vpr 15,000): about a minute on a slower CI
-# machine. Measured anew when a harness gets much faster or slower.
+# realfmt 50,000, vin 25,000, vpr 15,000; shortest 17,000 on a loaded
+# machine): about a minute on a slower CI machine. Measured anew when a
+# harness gets much faster or slower.
 ci_runs() {
   case $1 in
     dialogue) echo 250000 ;;
@@ -41,6 +42,7 @@ ci_runs() {
     entry) echo 1000000 ;;
     nrf) echo 1200000 ;;
     realfmt) echo 2400000 ;;
+    shortest) echo 850000 ;;
     vin) echo 1200000 ;;
     vpr) echo 700000 ;;
     *) echo "no count of runs for harness $1" >&2; exit 2 ;;

@@ -105,6 +105,21 @@ TEST(Quote, CutsALongArgumentAndStillClosesIt) {
   EXPECT_EQ(got.substr(0, 5), "'\\377");
 }
 
+// The cut is kept for a text that does not fit: one that fits exactly, to
+// its last byte, is shown whole, and one a byte longer is cut.
+TEST(Quote, ShowsAnArgumentThatJustFitsWhole) {
+  char out[16];
+  const std::string fits(16 - 3, 'x');  // 13 bytes, two quotes and the end
+  cli::quote(fits.c_str(), out, sizeof out);
+  EXPECT_EQ(std::string(out), "'" + fits + "'");
+  const std::string over = fits + "x";
+  cli::quote(over.c_str(), out, sizeof out);
+  EXPECT_EQ(std::string(out), "'" + std::string(10, 'x') + "...'");
+  const std::string escape = std::string(9, 'x') + "\xff";  // 9 + 4 bytes shown
+  cli::quote(escape.c_str(), out, sizeof out);
+  EXPECT_EQ(std::string(out), "'" + std::string(9, 'x') + "\\377'");
+}
+
 // Each bound of the well-formed forms, on both sides: the lead bytes of
 // two, three and four bytes, and the second bytes that rule out overlong
 // forms, surrogates and what lies beyond U+10FFFF.
@@ -189,6 +204,12 @@ const JsonNumber kNumbers[] = {
     {"above the largest plain", 1e17, "1e+17"},
     {"the smallest subnormal", 4.9406564584124654e-324, "5e-324"},
     {"the largest double", 1.7976931348623157e308, "1.7976931348623157e+308"},
+    {"huge", 1e300, "1e+300"},
+    {"tiny, just below a power of ten", 1e-304, "1e-304"},
+    {"zero", 0.0, "0"},
+    {"negative zero", -0.0, "-0"},
+    {"a tie at the seventeenth digit, rounded away from zero", 1125899906842624.25,
+     "1125899906842624.3"},
     {"infinity", HUGE_VAL, "null"},
     {"not a number", std::nan(""), "null"},
 };

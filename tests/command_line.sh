@@ -51,7 +51,7 @@ done
 # The usage names every option and the manual, on one screen.
 run --help
 for word in "--help" "--version" "--json" "--table FILE" "--svg FILE" "--dxf FILE" "--pdf FILE" \
-    "--page" "--unit" "--line-width" "--text" "man quorvel"; do
+    "--page" "--unit" "--line-width" "--text" "--unroll" "man quorvel"; do
   case $out in *"$word"*) ;; *) fail "--help does not mention '$word'" ;; esac
 done
 [ "$(wc -l <<<"$out")" -le 24 ] || fail "--help is longer than a screen"
@@ -292,11 +292,12 @@ drawn=(
   "--svg|$tmp/d.svg|--line-width|0.5|10|10|0.02|0|quorvel: the lines would run together: a line width of 0.5 mm is half the finer pitch (0.9800 mm) or more"
   "--svg|$tmp/no/such/folder/d.svg|10|10|0.02|1|quorvel: cannot write '$tmp/no/such/folder/d.svg': No such file or directory"
   "--length|48.9|--svg|$tmp/d.svg|10|10|0.02|2|quorvel: --length 48.9 is shorter than the vernier's span of 49 mm"
-  "--unit|deg|--radius|30|--parts|--hole|40|--svg|$tmp/d.svg|1|1|1/12|23|1|quorvel: no drawing: the radius is too small for the vernier's lines and numbers"
+  "--unit|deg|--radius|30|--parts|--hole|40|--svg|$tmp/d.svg|1|1|1/12|23|1|quorvel: no drawing: the hole is too wide for the vernier disc's lines and numbers"
   "--pdf|$tmp/d.pdf|--page|a4|1|8|0.03|1|quorvel: no drawing: number of vernier subdivisions not an integer"
   "--pdf|$tmp/d.pdf|--svg|$tmp/d.svg|--page|a4|--|1|1|1|900000|1|quorvel: no drawing: the drawing would take more than 1000 pages of that paper"
   "--pdf|$tmp/d.pdf|--page|legal|10|10|0.02|0|"
-  "--unit|deg|--radius|30|--parts|--hole|300000|--svg|$tmp/d.svg|1|1|1/12|23|1|quorvel: no drawing: the radius is too small for the vernier's lines and numbers"
+  "--unit|deg|--radius|30|--parts|--hole|300000|--svg|$tmp/d.svg|1|1|1/12|23|1|quorvel: no drawing: the hole is too wide for the vernier disc's lines and numbers"
+  "--unit|deg|--radius|10|--parts|--hole|4|--svg|$tmp/d.svg|1|1|1/12|23|1|quorvel: no drawing: the radius is too small for the vernier's lines and numbers"
   "--unit|deg|--radius|3cm|--parts|--hole|0.0000001|--svg|$tmp/d.svg|1|1|1/12|23|1|quorvel: no drawing: the hole is below 0.000002 cm across, finer than a file's 6 decimals can tell apart"
 )
 for row in "${drawn[@]}"; do

@@ -15,7 +15,7 @@
 // zero lines, and its sheet (the box of its arcs) is not worked out here.
 //
 // usage: coordinates UNIT RADIUS MAJOR NSUB NVERN SPAN READING LENGTH PARTS
-//                    CSV SVG DXF
+//                    CSV SVG DXF TOP_CLOCKWISE [TURN]
 //   UNIT mm, cm or in (the drawing's unit); RADIUS 0 for a straight scale;
 //   lengths as decimals or fractions ("0.02", "1/12", "49"); LENGTH 0 for
 //   none; PARTS 1 with --parts, else 0.
@@ -25,6 +25,10 @@
 // A circle's point is r (cos, sin) about the centre rounded to the nearest
 // millionth; the program's cosine may be off by r * 1e-15 (draw/circle.h),
 // so a point within that of a half may round either way, and no other may.
+// With TURN (--unroll), the circle is drawn straight as the band of its
+// circumference: a value v at v / TURN of 2 pi RADIUS along it, from MPFR's
+// pi; the program's long double is within 1e-17 of it, and a design that
+// puts a point that near a half is no test of the rounding (it fails).
 // Exits 1 naming each point that is not where it belongs.
 #include <gmpxx.h>
 #include <mpfr.h>
@@ -416,12 +420,32 @@ struct Design {
   mpq_class radius, major, least, vspan, mdiv, vdiv, length;
   long nsub, nvern;
   bool circular, retrograde, parts;
+  bool unrolled = false, angles = false;  // a band; its numbers in degrees
+  mpq_class turn;
   // --zero top --clockwise: the turn mirrored on the diagonal, a point's x
   // from the sine and its y from the cosine.
   bool top_clockwise;
 };
 
 long sized(const Design& d, long tenths) { return micro(d.sheet * tenths / 10); }
+
+bool too_near_a_half = false;
+
+// Where the value v lies from the zero in millionths: itself on a straight
+// scale, its arc on a band.
+long place(const Design& d, const mpq_class& v) {
+  if (!d.unrolled) return micro(v);
+  mpfr_t pi, x, half;
+  mpfr_inits2(kBits, pi, x, half, static_cast<mpfr_ptr>(nullptr));
+  mpfr_const_pi(pi, MPFR_RNDN);
+  const mpq_class factor = v / d.turn * d.radius * 2;  // the radius in millionths already
+  mpfr_mul_q(x, pi, factor.get_mpq_t(), MPFR_RNDN);
+  const mpq_class exact = exact_of(x);
+  mpfr_clears(pi, x, half, static_cast<mpfr_ptr>(nullptr));
+  const mpq_class tol = abs(exact) / mpz_class("100000000000000000");
+  if (nearest(exact - tol) != nearest(exact + tol)) too_near_a_half = true;
+  return ll(nearest(exact));
+}
 
 // A text's width: each character 0.6 of an em of 10/7 cap heights.
 long text_width(long n, long height) { return n * height * 60 / 70; }
@@ -442,6 +466,7 @@ bool clear(const Design& d, const Spot& a, const Spot& b) {
 }
 
 std::string label_of(bool angles, const mpq_class& v) {
+  // (a band's numbers are its circle's)
   return angles ? dms_label(v) : decimal_label(v);
 }
 
@@ -473,6 +498,7 @@ struct Numbers {
   mpq_class value;
   bool angles;
   std::function<Spot(long, long)> at;  // line, width
+  long wrap = 0;                       // a whole turn's band: its length
   Spot spot(const Design& d, long k) const {
     return at(k, text_width(chars(label_of(angles, value * k)), sized(d, 14)));
   }
@@ -484,6 +510,7 @@ struct Numbers {
       if (!clear(d, last, next)) return false;
       last = next;
     }
+    if (wrap != 0 && count >= step) return clear(d, last, Spot{zero.x + wrap, 0, zero.width});
     return !d.circular || count < step || clear(d, zero, last);
   }
 };
@@ -521,13 +548,19 @@ mpq_class ten_decades(const mpq_class& per_line) {
   return decade * 10;
 }
 
+// The largest round value under the numbered step that divides it, and of
+// those the largest of at most ten lines when any is: no more than ten
+// short lines to count from a longer one.
 long middle_tier(long every, const mpq_class& per_line, bool angles) {
-  long best = 0;
+  long best = 0, counted = 0;
   for (const mpq_class& r : round_values(angles)) {
     const long lines = lines_in(r, per_line);
-    if (lines > 1 && lines < every && every % lines == 0) best = lines;
+    if (lines > 1 && lines < every && every % lines == 0) {
+      best = lines;
+      if (lines <= 10) counted = lines;
+    }
   }
-  return best;
+  return counted != 0 ? counted : best;
 }
 
 struct Steps {
@@ -543,7 +576,7 @@ Steps steps_of(const Design& d, const Numbers& main, const Numbers& vernier) {
     if (finer != 0 && finer < s.main_every) s.main_every = finer;
   }
   if (s.main_every != 0) {
-    s.main_mid = middle_tier(s.main_every, d.mdiv, d.circular);
+    s.main_mid = middle_tier(s.main_every, d.mdiv, d.angles);
   } else {
     s.main_every = unit_step(d, main, d.nsub);
     s.main_mid = s.main_every > d.nsub ? d.nsub : (d.nsub % 2 == 0 ? d.nsub / 2 : 0);
@@ -665,7 +698,7 @@ const std::vector<T>& of(const std::map<std::string, std::vector<T>>& m, const s
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 14) {
+  if (argc != 14 && argc != 15) {
     std::fprintf(stderr,
                  "usage: coordinates UNIT RADIUS MAJOR NSUB NVERN SPAN READING LENGTH PARTS CSV "
                  "SVG DXF TOP_CLOCKWISE\n");
@@ -685,7 +718,10 @@ int main(int argc, char** argv) {
   d.top_clockwise = std::string(argv[13]) == "1";
   d.mdiv = d.major / d.nsub;
   d.vdiv = d.vspan / d.nvern;
-  d.circular = d.radius != 0;
+  d.unrolled = argc == 15;
+  d.turn = d.unrolled ? parse_q(argv[14]) : mpq_class(360);
+  d.circular = d.radius != 0 && !d.unrolled;
+  d.angles = d.circular || (d.unrolled && d.turn == 360);
   d.retrograde = is_retrograde(d);
   const Svg svg = read_svg(argv[11]);
   const Dxf dxf = read_dxf(argv[12]);
@@ -712,15 +748,25 @@ int main(int argc, char** argv) {
     mpz_fdiv_q(whole.get_mpz_t(), lines.get_num_mpz_t(), lines.get_den_mpz_t());
     last = ll(whole);
   }
+  // A band that reaches the turn closes on itself as a circle does; its
+  // seam halfway across the closing division, one turn long.
+  long seam_back = 0, seam_on = 0;
+  if (d.unrolled && d.mdiv * (last - first) >= d.turn) {
+    full = true;
+    first = 0;
+    last = ll(ceiling(d.turn / d.mdiv)) - 1;
+    seam_back = place(d, (d.turn - d.mdiv * last) / 2);
+    seam_on = place(d, d.turn) - seam_back;
+  }
   const long th = sized(d, 14);
   const long left = sized(d, 100);
   const long content_left = left + sized(d, 50);
   long widest_main = 0, widest_vernier = 0;
   for (long k = 0; k <= last; ++k)
-    widest_main = std::max(widest_main, text_width(chars(label_of(d.circular, d.mdiv * k)), th));
+    widest_main = std::max(widest_main, text_width(chars(label_of(d.angles, d.mdiv * k)), th));
   for (long k = 0; k <= d.nvern; ++k)
     widest_vernier =
-        std::max(widest_vernier, text_width(chars(label_of(d.circular, d.least * k)), th));
+        std::max(widest_vernier, text_width(chars(label_of(d.angles, d.least * k)), th));
   const mpq_class ring = d.sheet * 1000000 * 7;
   const mpq_class main_r = d.radius + ring + reach(widest_main, th);
   const mpq_class vernier_r = d.radius - ring - reach(widest_vernier, th);
@@ -730,17 +776,18 @@ int main(int argc, char** argv) {
     polar_one(r, angle, !d.top_clockwise, &y);
     return Spot{x, y, width};
   };
-  Numbers main{last, d.mdiv, d.circular, nullptr};
-  Numbers vernier{d.nvern, d.least, d.circular, nullptr};
+  Numbers main{last, d.mdiv, d.angles, nullptr};
+  Numbers vernier{d.nvern, d.least, d.angles, nullptr};
+  if (full && d.unrolled) main.wrap = seam_back + seam_on;
   if (d.circular) {
     main.at = [&](long k, long w) { return spot(main_r, d.mdiv * k, w); };
     vernier.at = [&](long k, long w) {
       return spot(vernier_r, d.vdiv * (d.retrograde ? -k : k), w);
     };
   } else {
-    main.at = [&](long k, long w) { return Spot{micro(d.mdiv * k), 0, w}; };
+    main.at = [&](long k, long w) { return Spot{place(d, d.mdiv * k), 0, w}; };
     vernier.at = [&](long k, long w) {
-      return Spot{micro(d.vdiv * (d.retrograde ? -k : k)), 0, w};
+      return Spot{place(d, d.vdiv * (d.retrograde ? -k : k)), 0, w};
     };
   }
   const Steps st = steps_of(d, main, vernier);
@@ -773,8 +820,8 @@ int main(int argc, char** argv) {
     if (!v.empty()) vcx = d.top_clockwise ? v[0].x2 : v[0].x2 - R;
     if (d.parts ? vcx <= cx : vcx != cx) fail("the vernier's centre x " + std::to_string(vcx));
   } else {
-    const long before = micro(d.mdiv * -first);
-    const long end = micro(d.mdiv * last);
+    const long before = std::max(place(d, d.mdiv * -first), seam_back);
+    const long end = std::max(place(d, d.mdiv * last), seam_on);
     if (d.parts) {
       half = std::max(widest_main, widest_vernier) / 2;
       x0 = content_left + sized(d, 30) + std::max(before, half);
@@ -807,12 +854,12 @@ int main(int argc, char** argv) {
     Want w{};
     w.index = j;
     w.angle = d.mdiv * j;
-    w.position = micro(d.mdiv * j);
+    w.position = place(d, d.mdiv * j);
     w.exact = mpq_class(d.mdiv * j).get_str();
     const long tenths = j % st.main_every == 0                     ? 60
                         : st.main_mid != 0 && j % st.main_mid == 0 ? 45
                                                                    : 30;
-    if (j >= 0 && j % st.main_every == 0) w.label = label_of(d.circular, d.mdiv * j);
+    if (j >= 0 && j % st.main_every == 0) w.label = label_of(d.angles, d.mdiv * j);
     w.r1 = d.radius + sized(d, tenths);
     w.r2 = d.radius;
     w.label_r = main_r;
@@ -827,13 +874,13 @@ int main(int argc, char** argv) {
     w.index = i;
     const mpq_class at = d.vdiv * (d.retrograde ? -i : i);
     w.angle = at;
-    w.position = micro(at);
+    w.position = place(d, at);
     w.exact = at.get_str();
     const long reading = i;
     const bool numbered = (reading % st.vernier_step == 0 && reading != st.vernier_skip) ||
                           (reading == d.nvern && st.vernier_last);
     const long tenths = numbered || i == 0 || i == d.nvern ? 60 : 40;
-    if (numbered) w.label = label_of(d.circular, d.least * reading);
+    if (numbered) w.label = label_of(d.angles, d.least * reading);
     w.r1 = d.radius - sized(d, tenths);
     w.r2 = d.radius;
     w.label_r = vernier_r;
@@ -905,6 +952,32 @@ int main(int argc, char** argv) {
   const auto& wsvg = of(svg.texts, "calibration-words");
   if (wsvg.size() != 2 || wsvg[0].text != words || wsvg[1].text != print)
     fail("svg calibration words not \"" + words + "\", \"" + print + "\"");
+
+  // A band: its radius in the title, and a whole turn's seam, a cut line
+  // across it at each end, from above its numbers to its edge.
+  if (d.unrolled && svg.title.find("unrolled from a radius of") == std::string::npos)
+    fail("svg title \"" + svg.title + "\" without its radius");
+  if (d.unrolled && !d.parts) {
+    const long top = main_label_y - th - sized(d, 30);
+    std::vector<Seg> want;
+    if (full) {
+      want.push_back(Seg{x0 - seam_back, top, x0 - seam_back, edge});
+      want.push_back(Seg{x0 + seam_on, top, x0 + seam_on, edge});
+    }
+    for (int file = 0; file < 2; ++file) {
+      const auto& cut = file == 0 ? of(svg.lines, "cut") : of(dxf.lines, "CUT");
+      const std::string where = file == 0 ? "svg seam" : "dxf seam";
+      expect_eq(static_cast<long>(cut.size()), static_cast<long>(want.size()), where + " lines");
+      for (std::size_t k = 0; k < cut.size() && k < want.size(); ++k) {
+        Seg got = cut[k];
+        if (file == 1) got = Seg{got.x1, height - got.y1, got.x2, height - got.y2};
+        expect_eq(got.x1, want[k].x1, where + " x1");
+        expect_eq(got.y1, want[k].y1, where + " y1");
+        expect_eq(got.x2, want[k].x2, where + " x2");
+        expect_eq(got.y2, want[k].y2, where + " y2");
+      }
+    }
+  }
 
   // The table: every row's position, exact value and number.
   std::vector<const Want*> order;
@@ -1028,10 +1101,14 @@ int main(int argc, char** argv) {
     compare_texts(d, of(dxf.texts, layer), labelled, ox, cy, height, true,
                   "dxf " + layer + " texts");
   }
+  if (too_near_a_half) fail("a point lies too near a half millionth to hold its rounding to");
   std::printf(
       "%s%s%s: %zu main, %zu vernier lines, numbers every %ld and %ld lines, tiers %ld/%ld%s\n",
-      d.circular ? "circle" : "straight", full ? " (whole turn)" : "", d.parts ? " in parts" : "",
-      mains.size(), verniers.size(), st.main_every, st.vernier_step, st.main_every, st.main_mid,
+      d.circular   ? "circle"
+      : d.unrolled ? "band"
+                   : "straight",
+      full ? " (whole turn)" : "", d.parts ? " in parts" : "", mains.size(), verniers.size(),
+      st.main_every, st.vernier_step, st.main_every, st.main_mid,
       failures == 0 ? ", every point as computed" : "");
   if (failures > 30) std::printf("... %d failures in all\n", failures);
   return failures == 0 ? 0 : 1;

@@ -43,6 +43,10 @@ designs=(
   "a circle in parts|--unit deg --radius 40 --parts|mm|40|1 1 1/12 23|12|23"
   "a whole circle in parts|--unit deg --radius 40 --parts|mm|40|10 3 1/6 350|20|350"
   "a protractor from the top, clockwise|--unit deg --radius 30 --zero top --clockwise|mm|30|1 1 1/12 23|12|23"
+  "an azimuth band, the whole turn|--unit deg --radius 30 --unroll --length 360|mm|30|1 1 1/12 11|12|11"
+  "a band of 20' lines read to 20\", 50 round|--unit deg --radius 50 --unroll|mm|50|1/3 1 1/180|60|59/3"
+  "a band of 7 degrees, its closing division short|--unit deg --radius 40 --unroll|mm|40|7 1 7/51 350|51|350"
+  "a band in inches|--unit deg --radius 1.2in --unroll --length 360|in|1.2|1 2 1/60 14.5|30|29/2"
 )
 
 status=0
@@ -53,6 +57,7 @@ for row in "${designs[@]}"; do
   parts=0
   zero=right
   clockwise=0
+  turn=()  # an unrolled band's turn, in the answers' unit
   # shellcheck disable=SC2086 # the options are words
   set -- $options
   while [ $# -gt 0 ]; do
@@ -61,6 +66,8 @@ for row in "${designs[@]}"; do
       --parts) parts=1 ;;
       --zero) zero=$2 && shift ;;
       --clockwise) clockwise=1 ;;
+      --unroll) [ ${#turn[@]} -gt 0 ] || turn=(360) ;;
+      --turn) turn=("$2") && shift ;;
     esac
     shift
   done
@@ -83,7 +90,7 @@ for row in "${designs[@]}"; do
     continue
   fi
   if out=$("$oracle" "$unit" "$radius" "$major" "$nsub" "$n" "$span" "$reading" "$length" \
-    "$parts" "$work/d.csv" "$work/d.svg" "$work/d.dxf" "$top_clockwise"); then
+    "$parts" "$work/d.csv" "$work/d.svg" "$work/d.dxf" "$top_clockwise" "${turn[@]}"); then
     echo "ok: $name: $out"
   else
     echo "FAILED: $name:"

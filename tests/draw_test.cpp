@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "draw/exact.h"
 #include "draw/items.h"
 #include "draw/layout.h"
+#include "draw/stream.h"
 #include "draw/text.h"
 #include "exact/muldiv.h"
 #include "exact/rational.h"
@@ -72,9 +74,9 @@ double arc_pitch(const draw::Scale& s, const draw::Sheet& sh) {
 
 constexpr int kRefused = 1;  // written() of a design the plan refuses
 
-draw::Frac frac(const char* text) {
-  draw::Frac f{};
-  EXPECT_TRUE(draw::to_frac(exact(text), &f)) << text;
+design::Rational frac(const char* text) {
+  design::Rational f;
+  EXPECT_TRUE(draw::drawable(exact(text), &f)) << text;
   return f;
 }
 
@@ -128,23 +130,27 @@ TEST(Exact, AtTheEdgeOf64Bits) {
   const struct {
     const char* scenario;
     std::int64_t k;
-    draw::Frac f;
+    design::Rational f;
     int places;
     bool held;
     std::int64_t want;
   } scaled[] = {
-      {"2^62 - 1 is held", 1, {false, k62 - 1, 1}, 0, true, std::int64_t{k62 - 1}},
-      {"2^62 is not", 1, {false, k62, 1}, 0, false, 0},
-      {"2^62 - 1/2 rounds to 2^62: not held", 1, {false, kMax, 2}, 0, false, 0},
-      {"2^62 - 3/2 rounds to 2^62 - 1", 1, {false, kMax - 2, 2}, 0, true, std::int64_t{k62 - 1}},
-      {"and below zero", -1, {false, kMax - 2, 2}, 0, true, -std::int64_t{k62 - 1}},
-      {"a negative fraction", 1, {true, kMax - 2, 2}, 0, true, -std::int64_t{k62 - 1}},
-      {"(2^63 - 1) / 4 rounds up to 2^61", INT64_MAX, {false, 1, 4}, 0, true, INT64_C(1) << 61},
-      {"the most negative k", INT64_MIN, {false, 1, 4}, 0, true, -(INT64_C(1) << 61)},
-      {"the most negative k, halved: 2^62", INT64_MIN, {false, 1, 2}, 0, false, 0},
-      {"a product of 128 bits divided back", 3, {false, kMax, kMax - 1}, 12, true, 3000000000000},
-      {"a quotient past 2^62", 1, {false, kMax, 1}, 12, false, 0},
-      {"a product past 128 bits", INT64_MAX, {false, kMax, 1}, 12, false, 0},
+      {"2^62 - 1 is held", 1, design::ratio(k62 - 1, 1), 0, true, std::int64_t{k62 - 1}},
+      {"2^62 is not", 1, design::ratio(k62, 1), 0, false, 0},
+      {"2^62 - 1/2 rounds to 2^62: not held", 1, design::ratio(kMax, 2), 0, false, 0},
+      {"2^62 - 3/2 rounds to 2^62 - 1", 1, design::ratio(kMax - 2, 2), 0, true,
+       std::int64_t{k62 - 1}},
+      {"and below zero", -1, design::ratio(kMax - 2, 2), 0, true, -std::int64_t{k62 - 1}},
+      {"a negative fraction", 1, design::negated(design::ratio(kMax - 2, 2)), 0, true,
+       -std::int64_t{k62 - 1}},
+      {"(2^63 - 1) / 4 rounds up to 2^61", INT64_MAX, design::ratio(1, 4), 0, true,
+       INT64_C(1) << 61},
+      {"the most negative k", INT64_MIN, design::ratio(1, 4), 0, true, -(INT64_C(1) << 61)},
+      {"the most negative k, halved: 2^62", INT64_MIN, design::ratio(1, 2), 0, false, 0},
+      {"a product of 128 bits divided back", 3, design::ratio(kMax, kMax - 1), 12, true,
+       3000000000000},
+      {"a quotient past 2^62", 1, design::ratio(kMax, 1), 12, false, 0},
+      {"a product past 128 bits", INT64_MAX, design::ratio(kMax, 1), 12, false, 0},
   };
   for (const auto& c : scaled) {
     std::int64_t got = 0;
@@ -157,41 +163,37 @@ TEST(Exact, AtTheEdgeOf64Bits) {
   std::int64_t ten = 1;
   for (int places = 0; places <= 12; ++places) {
     std::int64_t got = 0;
-    EXPECT_TRUE(draw::scaled(1, draw::Frac{false, 1, 1}, places, &got)) << places;
+    EXPECT_TRUE(draw::scaled(1, design::whole(1), places, &got)) << places;
     EXPECT_EQ(got, ten) << places;
     ten *= 10;
   }
   for (int places : {-1, 13}) {
     std::int64_t got = 0;
-    EXPECT_FALSE(draw::scaled(1, draw::Frac{false, 1, 1}, places, &got)) << places;
+    EXPECT_FALSE(draw::scaled(1, design::whole(1), places, &got)) << places;
   }
   const struct {
     const char* scenario;
-    draw::Frac a;
+    design::Rational a;
     std::uint64_t p;
-    draw::Frac b;
+    design::Rational b;
     std::uint64_t q;
     int want;
   } compared[] = {
-      {"the largest products, equal", {false, kMax, 1}, kMax, {false, kMax, 1}, kMax, 0},
-      {"just above one", {false, kMax, kMax - 1}, 1, {false, 1, 1}, 1, 1},
-      {"just below it", {false, 1, 1}, 1, {false, kMax, kMax - 1}, 1, -1},
-      {"equal, one side a fraction", {false, kMax - 1, kMax}, kMax, {false, 1, 1}, kMax - 1, 0},
-      {"above by one in 2^63", {false, kMax - 1, kMax}, kMax, {false, 1, 1}, kMax - 2, 1},
+      {"the largest products, equal", design::ratio(kMax, 1), kMax, design::ratio(kMax, 1), kMax,
+       0},
+      {"just above one", design::ratio(kMax, kMax - 1), 1, design::whole(1), 1, 1},
+      {"just below it", design::whole(1), 1, design::ratio(kMax, kMax - 1), 1, -1},
+      {"equal, one side a fraction", design::ratio(kMax - 1, kMax), kMax, design::whole(1),
+       kMax - 1, 0},
+      {"above by one in 2^63", design::ratio(kMax - 1, kMax), kMax, design::whole(1), kMax - 2, 1},
   };
   for (const auto& c : compared) {
     EXPECT_EQ(draw::compare_scaled(c.a, c.p, c.b, c.q), c.want) << c.scenario;
   }
   char text[48];
-  draw::fraction_text(INT64_MIN, draw::Frac{false, 1, 1}, text, sizeof text);
-  EXPECT_STREQ(text, "-9223372036854775808");
-  draw::fraction_text(INT64_MAX, draw::Frac{false, kMax, 3}, text, sizeof text);
-  EXPECT_STREQ(text, "85070591730234615847396907784232501249/3");  // (2^63 - 1)^2 / 3
-  draw::fraction_text(-INT64_MAX, draw::Frac{true, kMax, 3}, text, sizeof text);
-  EXPECT_STREQ(text, "85070591730234615847396907784232501249/3");
-  draw::decimal_text(draw::Frac{false, kMax, 1000000000000}, text, sizeof text);
+  draw::decimal_text(design::ratio(kMax, 1000000000000), text, sizeof text);
   EXPECT_STREQ(text, "9223372.036854775807");
-  draw::decimal_text(draw::Frac{false, kMax, std::uint64_t{1} << 40}, text, sizeof text);
+  draw::decimal_text(design::ratio(kMax, std::uint64_t{1} << 40), text, sizeof text);
   EXPECT_STREQ(text, "8388608.000000...");  // 8388607.999999999...
 }
 
@@ -211,15 +213,15 @@ TEST(Exact, Texts) {
   };
   for (const auto& c : cases) {
     char text[48];
-    draw::fraction_text(c.k, frac(c.f), text, sizeof text);
+    design::fraction_text(c.k, frac(c.f), text, sizeof text);
     EXPECT_STREQ(text, c.fraction) << c.k << " x " << c.f;
     draw::decimal_text(frac(c.f), text, sizeof text);
     EXPECT_STREQ(text, c.decimal) << c.f;
   }
   char text[48];
-  draw::decimal_text(draw::Frac{false, 1, 180}, text, sizeof text);
+  draw::decimal_text(design::ratio(1, 180), text, sizeof text);
   EXPECT_STREQ(text, "0.005556...");
-  draw::fraction_text(60, draw::Frac{false, 59, 180}, text, sizeof text);
+  design::fraction_text(60, design::ratio(59, 180), text, sizeof text);
   EXPECT_STREQ(text, "59/3");
   const struct {
     std::int64_t micro;
@@ -233,11 +235,58 @@ TEST(Exact, Texts) {
       {0, true, "0"},
       {0, false, "0.000000"},
       {-5, true, "-0.000005"},
+      {INT64_MIN, false, "-9223372036854.775808"},
+      {INT64_MAX, true, "9223372036854.775807"},
+      {-1000000, true, "-1"},
   };
   for (const auto& m : micros) {
-    draw::micro_text(m.micro, m.trim, text, sizeof text);
+    EXPECT_EQ(draw::micro_text(m.micro, m.trim, text, sizeof text), std::strlen(m.text));
     EXPECT_STREQ(text, m.text) << m.micro;
   }
+  // Cut as snprintf cuts, the length saying what was kept.
+  EXPECT_EQ(draw::micro_text(-333333, false, text, 4), 3U);
+  EXPECT_STREQ(text, "-0.");
+  EXPECT_EQ(draw::micro_text(-333333, false, text, 1), 0U);
+  EXPECT_STREQ(text, "");
+}
+
+// Every byte handed to a writer's buffer reaches the stream in order: across
+// the buffer's end, and a piece longer than the whole buffer.
+TEST(Stream, HandsOverEveryByte) {
+  std::FILE* f = temp_file();
+  ASSERT_NE(f, nullptr);
+  std::string want;
+  char expect[64];
+  {
+    draw::Text t(f);
+    for (int k = 0; k < 700; ++k) {  // about 17 bytes each: the buffer fills several times
+      draw::put(&t, "<a>");
+      draw::put_coord(&t, std::int64_t{-1234567} * k);
+      draw::put_code(&t, k % 3 == 0 ? 8 : k % 3 == 1 ? 10 : 100);
+      draw::put_whole(&t, k % 2 == 0 ? -k : k);
+      draw::put_char(&t, '\n');
+      std::snprintf(expect, sizeof expect, "<a>%s%d.%06d%3d\n%d\n", k == 0 ? "" : "-",
+                    1234567 * k / 1000000, 1234567 * k % 1000000,
+                    k % 3 == 0   ? 8
+                    : k % 3 == 1 ? 10
+                                 : 100,
+                    k % 2 == 0 ? -k : k);
+      want += expect;
+    }
+    const std::string wide(draw::kTextRoom + 100, 'w');
+    draw::put(&t, wide.c_str());
+    want += wide;
+    draw::put_whole(&t, LONG_MIN);
+    std::snprintf(expect, sizeof expect, "%ld", LONG_MIN);
+    want += expect;
+    EXPECT_EQ(draw::finished(&t), draw::kWritten);
+  }
+  std::string text;
+  std::rewind(f);
+  char buf[4096];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+  std::fclose(f);
+  EXPECT_EQ(text, want);
 }
 
 TEST(Check, RefusesWhatCannotBeDrawn) {
@@ -371,9 +420,9 @@ TEST(Check, UnitsSayTheirOwnWords) {
   EXPECT_STREQ(check(kCaliper, in), "the line width must be from 0.000001 in to 0.4 in");
   EXPECT_EQ(check(kCaliper, sheet(draw::Unit::kIn)), nullptr);
   char text[32];
-  draw::Frac w{};
-  ASSERT_TRUE(draw::to_frac(draw::default_line_width(draw::Unit::kIn), &w));
-  draw::fraction_text(1, w, text, sizeof text);
+  design::Rational w;
+  ASSERT_TRUE(draw::drawable(draw::default_line_width(draw::Unit::kIn), &w));
+  design::fraction_text(1, w, text, sizeof text);
   EXPECT_STREQ(text, "1/250");  // 0.004 in
 }
 
@@ -945,9 +994,9 @@ TEST(Circle, DirectionOfAnExactAngle) {
        0.7273736415730485},
   };
   for (const auto& c : cases) {
-    draw::Frac step{};
+    design::Rational step;
     const char* slash = std::strchr(c.step, '/');
-    ASSERT_TRUE(draw::to_frac(
+    ASSERT_TRUE(draw::drawable(
         design::quotient(exact(c.step), exact(slash != nullptr ? slash + 1 : "1")), &step));
     const draw::Direction d = draw::direction(c.k, step);
     EXPECT_NEAR(d.cos, c.cos, 4e-16) << c.name;
@@ -1049,10 +1098,13 @@ TEST(Circle, RefusesWhatCannotGoRound) {
        "the drawing would be more than 1000000 mm wide"},
       {"a negative radius", kProtractor, "-30", nullptr, "the radius must be above zero"},
       {"a hole wider than the disc", kProtractor, "30", "60",
+       "the hole is too wide for the vernier disc's lines and numbers"},
+      // The usual 3 mm hole would not fit either: the radius is the fault.
+      {"a small disc with a hole a little wider", kProtractor, "10", "4",
        "the radius is too small for the vernier's lines and numbers"},
       // Once taken for no hole at all, and drawn 3 mm across.
       {"a hole wider than any disc drawn", kProtractor, "30", "300000",
-       "the radius is too small for the vernier's lines and numbers"},
+       "the hole is too wide for the vernier disc's lines and numbers"},
       // Once a circle of no radius to cut.
       {"a hole of a millionth", kProtractor, "30", "0.000001",
        "the hole is below 0.000002 mm across, finer than a file's 6 decimals can tell apart"},
@@ -1064,6 +1116,11 @@ TEST(Circle, RefusesWhatCannotGoRound) {
     const char* why = check(c.scale, sh);
     ASSERT_NE(why, nullptr) << c.name;
     EXPECT_STREQ(why, c.why) << c.name;
+    // A plan made for its refusals alone refuses alike.
+    sh.unwritten = true;
+    why = check(c.scale, sh);
+    ASSERT_NE(why, nullptr) << c.name;
+    EXPECT_STREQ(why, c.why) << c.name << " (unwritten)";
   }
   EXPECT_EQ(check(kProtractor, at_radius("30")), nullptr);
   draw::Sheet smallest = at_radius("30");
@@ -1087,13 +1144,13 @@ TEST(Circle, AValueStandsAtItsShareOfTheTurn) {
       {"a whole turn", "2", "2", "360"},
   };
   for (const auto& c : cases) {
-    draw::Frac got{};
+    design::Rational got{};
     ASSERT_TRUE(draw::angle_of(frac(c.value), exact(c.turn), &got)) << c.scenario;
-    const draw::Frac want = frac(c.degrees);
+    const design::Rational want = frac(c.degrees);
     EXPECT_EQ(got.num * want.den, want.num * got.den) << c.scenario;
   }
   // Terms past 63 bits have no angle.
-  draw::Frac got{};
+  design::Rational got{};
   EXPECT_FALSE(draw::angle_of(frac("9000000000000000000"), exact("0.7"), &got));
 }
 
@@ -1122,6 +1179,38 @@ TEST(Circle, ALeadScrewsDialGoesRoundInItsPitch) {
   sh.turn = exact("0.18");
   EXPECT_STREQ(draw::plan_drawing(dial, sh, &p),
                "the vernier of a circular scale must span less than one turn");
+}
+
+// A plan no file is drawn from leaves its numbers unworked and keeps
+// everything the report and the JSON take from it.
+TEST(Circle, UnwrittenPlanKeepsRefusalsAndPitch) {
+  const struct {
+    const char* name;
+    draw::Scale scale;
+    const char* radius;
+    draw::Numbering numbering;
+  } cases[] = {
+      {"the protractor", kProtractor, "30", draw::Numbering::kUp},
+      {"the theodolite", kDegrees, "30", draw::Numbering::kUp},
+      {"quadrants on 7 degree divisions", scale("7", 1, "7", "51", 51, "350"), "40",
+       draw::Numbering::kQuadrants},
+      {"a straight caliper", kCaliper, "0", draw::Numbering::kUp},
+  };
+  for (const auto& c : cases) {
+    draw::Sheet sh = at_radius(c.radius);
+    sh.numbering = c.numbering;
+    draw::Plan full;
+    draw::Plan unwritten;
+    const char* why = draw::plan_drawing(c.scale, sh, &full);
+    sh.unwritten = true;
+    const char* unwritten_why = draw::plan_drawing(c.scale, sh, &unwritten);
+    EXPECT_STREQ(unwritten_why ? unwritten_why : "", why ? why : "") << c.name;
+    if (why != nullptr) continue;
+    EXPECT_EQ(draw::arc_pitch(unwritten), draw::arc_pitch(full)) << c.name;
+    EXPECT_EQ(draw::illegible(unwritten), draw::illegible(full)) << c.name;
+    EXPECT_EQ(unwritten.width, full.width) << c.name;
+    EXPECT_EQ(unwritten.height, full.height) << c.name;
+  }
 }
 
 TEST(Circle, ArcPitchAndLegibility) {
@@ -1154,6 +1243,108 @@ TEST(Circle, TableIsInDegrees) {
   EXPECT_NE(full.find("main,359,359.000000,359,"), std::string::npos);
   EXPECT_EQ(full.find("main,360,"), std::string::npos);
   EXPECT_EQ(full.find("main,-1,"), std::string::npos);
+}
+
+// Unrolled circles: the band of the circumference, to wrap round a
+// cylinder of the radius.
+
+draw::Sheet unrolled(const char* radius, const char* turn, const char* length) {
+  draw::Sheet sh = at_radius(radius);
+  sh.unroll = true;
+  if (turn != nullptr) sh.turn = exact(turn);
+  if (length != nullptr) sh.length = exact(length);
+  return sh;
+}
+
+// The length of k f along a band of radius r and turn t, in millionths,
+// from the double nearest: the cases stay far from a half.
+std::int64_t along(double k, double r, double t) {
+  constexpr double kPi = 3.14159265358979323846;
+  return std::llround(k / t * 2 * kPi * r * 1e6);
+}
+
+// A micrometer's thimble: a turn of the screw is 0.5 mm, 50 divisions of
+// 0.01 mm round a radius of 8 mm, read to 0.001 mm by the sleeve's 10
+// divisions over 9 of the thimble's.
+TEST(Band, TheThimbleIsItsCircumferenceInFiftyDivisions) {
+  const draw::Scale thimble = scale("0.5", 50, "1", "1000", 10, "0.09");
+  draw::Plan p;
+  ASSERT_EQ(draw::plan_drawing(thimble, unrolled("8", "0.5", "0.5"), &p), nullptr);
+  EXPECT_TRUE(p.unrolled && p.full_circle && !p.circular);
+  EXPECT_EQ(p.first_main, 0);
+  EXPECT_EQ(p.last_main, 49);  // the 50th line is the zero again
+  for (long j : {1L, 7L, 25L, 49L}) {
+    const draw::Mark m = draw::main_mark(p, j);
+    EXPECT_EQ(m.position, along(static_cast<double>(j) / 100, 8, 0.5)) << j;
+    EXPECT_EQ(m.line.x1 - p.x0, m.position) << j;
+  }
+  EXPECT_EQ(draw::main_mark(p, 1).position, 1005310);  // 2 pi 8 / 50 = 1.0053096...
+  // The sleeve's lines at 9/10 of a division each, every one rounded once.
+  EXPECT_EQ(draw::vernier_mark(p, 10).position, along(0.09, 8, 0.5));
+  EXPECT_EQ(draw::vernier_mark(p, 3).position, along(0.027, 8, 0.5));
+  // Numbers in mm of the turn's values, as the table has them.
+  EXPECT_STREQ(draw::main_mark(p, 0).label, "0");
+  EXPECT_STREQ(draw::main_mark(p, 10).label, "0.1");
+  EXPECT_STREQ(draw::vernier_mark(p, 10).label, "0.01");
+  // The seam halfway across the closing division, one turn apart.
+  EXPECT_EQ(p.x0 - p.seam_from, along(0.005, 8, 0.5));
+  EXPECT_EQ(p.seam_to - p.seam_from, along(0.5, 8, 0.5));
+  EXPECT_GT(p.seam_to, draw::main_mark(p, 49).line.x1);
+  // The finer pitch is the sleeve's 0.009 mm: 0.9047787 mm round the thimble.
+  EXPECT_EQ(draw::arc_pitch(p), static_cast<double>(along(0.009, 8, 0.5)) / 1e6);
+  EXPECT_NE(std::strstr(p.title, "unrolled from a radius of 8 mm: 50.265482 mm a turn"), nullptr)
+      << p.title;
+  int status = -1;
+  const std::string csv = written(draw::write_csv, thimble, unrolled("8", "0.5", "0.5"), &status);
+  EXPECT_EQ(status, draw::kWritten);
+  EXPECT_NE(csv.find("main,1,1.005310,1/100,\n"), std::string::npos) << csv;
+  EXPECT_EQ(csv.find("main,50,"), std::string::npos);
+}
+
+TEST(Band, DegreesAreNumberedAsTheCircleIs) {
+  // An azimuth band: 1 degree lines, read to 5' by 12 divisions over 11.
+  const draw::Scale azimuth = scale("1", 1, "1", "12", 12, "11");
+  draw::Plan p;
+  ASSERT_EQ(draw::plan_drawing(azimuth, unrolled("100", nullptr, "360"), &p), nullptr);
+  EXPECT_EQ(p.last_main, 359);
+  EXPECT_EQ(draw::main_mark(p, 90).position, along(90, 100, 360));
+  EXPECT_EQ(draw::vernier_mark(p, 1).position, along(11.0 / 12, 100, 360));
+  EXPECT_STREQ(draw::main_mark(p, 30).label, "30°");
+  EXPECT_STREQ(draw::vernier_mark(p, 6).label, "30'");
+  // Less than the turn is a straight piece of the band, no seam.
+  ASSERT_EQ(draw::plan_drawing(azimuth, unrolled("30", nullptr, nullptr), &p), nullptr);
+  EXPECT_FALSE(p.full_circle);
+  EXPECT_EQ(p.first_main, -1);
+  EXPECT_EQ(draw::main_mark(p, -1).position, -along(1, 30, 360));
+  struct Cuts {
+    int lines = 0;
+  } cuts;
+  draw::for_each_item(
+      p,
+      [](void* c, const draw::Item& it) {
+        if (it.group == draw::Group::kCut) ++static_cast<Cuts*>(c)->lines;
+      },
+      &cuts);
+  EXPECT_EQ(cuts.lines, 0);
+}
+
+TEST(Band, RefusesWhatCannotBeWrapped) {
+  const struct {
+    const char* name;
+    draw::Scale scale;
+    draw::Sheet sheet;
+    const char* why;
+  } cases[] = {
+      {"a vernier of the whole turn", scale("0.5", 50, "1", "1000", 10, "0.5"),
+       unrolled("8", "0.5", nullptr), "the vernier must span less than the turn"},
+      {"lines a millionth apart round 0.1 mm", scale("1", 1, "1", "10", 10, "0.9"),
+       unrolled("0.0001", nullptr, nullptr),
+       "the finer pitch is below 0.000002 mm, finer than a file's 6 decimals can tell apart"},
+  };
+  for (const auto& c : cases) EXPECT_STREQ(check(c.scale, c.sheet), c.why) << c.name;
+  draw::Sheet set = unrolled("30", nullptr, nullptr);
+  set.set = true;
+  EXPECT_STREQ(check(kProtractor, set), "an unrolled band is not drawn set at a reading");
 }
 
 }  // namespace

@@ -568,6 +568,85 @@ def full_circle(folder):
     expect(len(doc.modelspace().query('LINE[layer=="MAIN"]')) == 360 + 2, f"{name}: DXF lines")
 
 
+def pi_decimal(digits=40):
+    """pi to digits, by Machin's formula in Decimal arithmetic."""
+    from decimal import localcontext
+    with localcontext() as ctx:
+        ctx.prec = digits + 10
+
+        def arctan_inverse(n):
+            x, total, k, sign = Decimal(1) / n, Decimal(0), 1, 1
+            power = x
+            while power > Decimal(10) ** -(digits + 8):
+                total += sign * power / k
+                power *= x * x
+                k += 2
+                sign = -sign
+            return total
+        return 4 * (4 * arctan_inverse(5) - arctan_inverse(239))
+
+
+def unrolled(folder):
+    """--unroll: the 1 degree azimuth circle read to 5' drawn straight as
+    its band at 30 mm, one turn long: line j at j/360 of 2 pi 30 mm from the
+    zero, rounded once, in the table, SVG and DXF alike; no line at 360; the
+    numbers in degrees; the seam's two cut lines one turn apart; and a band
+    longer than A4 tiled on its sheets, each clean to qpdf."""
+    name = "--unroll 1d 1 5m --length 360 at 30 mm"
+    options = ["--unit", "deg", "--radius", "30", "--unroll", "--length", "360"]
+    paths = draw(folder, "band", ["1d", "1", "5m"], options)
+    pi = pi_decimal()
+
+    def along(degrees):
+        exact = Decimal(degrees.numerator) / Decimal(degrees.denominator) / 360 * 2 * pi * 30
+        return exact.quantize(Decimal("0.000001"))  # no place lies near a half millionth here
+
+    main = svg_lines(paths["svg"], "main")
+    vernier = svg_lines(paths["svg"], "vernier")
+    expect(len(main) == 360 and len(vernier) == 13, f"{name}: {len(main)}, {len(vernier)} lines")
+    x0 = main[0][0]
+    expect(all(l[0] - x0 == along(Fraction(j)) and l[0] == l[2] for j, l in enumerate(main)),
+           f"{name}: main lines not at j/360 of the circumference")
+    expect(all(l[0] - x0 == along(Fraction(11, 12) * i) for i, l in enumerate(vernier)),
+           f"{name}: vernier lines not at 55' steps along the band")
+    rows = table(paths["csv"])
+    expect([Decimal(r["position"]) for r in rows if r["scale"] == "main"] ==
+           [l[0] - x0 for l in main], f"{name}: the table's positions are not the band's")
+    labels = svg_texts(paths["svg"], "main-numbers")
+    expect(labels == [f"{d}°" for d in range(0, 360, 30)], f"{name}: numbers {labels}")
+    expect(svg_texts(paths["svg"], "vernier-numbers") == ["0°", "1°"], f"{name}: vernier numbers")
+    seam = svg_lines(paths["svg"], "cut")
+    expect(len(seam) == 2 and seam[1][0] - seam[0][0] == along(Fraction(360))
+           and seam[0][0] == x0 - along(Fraction(1, 2)), f"{name}: the seam {seam}")
+    doc, auditor = recover.readfile(paths["dxf"])
+    expect(not auditor.has_errors, f"{name}: ezdxf audit: {[str(e) for e in auditor.errors]}")
+    xs = [Decimal(repr(e.dxf.start.x)) for e in doc.modelspace().query('LINE[layer=="MAIN"]')]
+    expect(len(xs) == 360 and all(abs(x - l[0]) < Decimal("1e-9") for x, l in zip(xs, main)),
+           f"{name}: the DXF's main lines (no centre cross) at the SVG's x")
+    texts = [e.dxf.text for e in doc.modelspace().query('TEXT[layer=="MAIN"]')]
+    expect(texts == [f"{d}%%d" for d in range(0, 360, 30)], f"{name}: DXF numbers {texts}")
+    expect(len(doc.modelspace().query('LINE[layer=="CUT"]')) == 2, f"{name}: DXF seam")
+    run = subprocess.run(["xmllint", "--noout", paths["svg"]], capture_output=True, text=True)
+    expect(run.returncode == 0, f"{name}: xmllint: {run.stderr}")
+    # A band of 314 mm round 50 mm, on A4: as many sheets as the tiling's
+    # parts of 190 mm, 10 mm over each other, take either way round.
+    name = "--unroll 1d 1 5m --length 360 at 50 mm on A4"
+    options = ["--unit", "deg", "--radius", "50", "--unroll", "--length", "360"]
+    svg = draw(folder, "band-a4", ["1d", "1", "5m"], options)["svg"]
+    root = ET.parse(svg).getroot()
+    width = Decimal(root.get("width").removesuffix("mm"))
+    height = Decimal(root.get("height").removesuffix("mm"))
+    expect(width > 314 and height < 180, f"{name}: {width} x {height} mm")
+    portrait = 1 + math.ceil((width - 190) / 180)
+    landscape = 1 + math.ceil((width - 277) / 267)
+    pdf = pdf_draw(folder, "band-a4", ["1d", "1", "5m"], options + ["--page", "a4"])
+    sizes = pdf_pages(name, pdf)
+    expect(len(sizes) == min(portrait, landscape) >= 2, f"{name}: {len(sizes)} pages")
+    for page in range(1, len(sizes) + 1):
+        _, _, rows = render(folder, f"band-a4-{page}", pdf, page)
+        expect(sum(v < 128 for r in rows for v in r) > 1000, f"{name}: page {page} is blank")
+
+
 def beam(folder):
     """A 150 mm caliper beam: main lines 0..150, numbered every 10 mm, or
     0..15 counting centimetres; the same scale typed 1 / 1 draws the same."""
@@ -1188,6 +1267,7 @@ with tempfile.TemporaryDirectory() as folder:
     twofold(folder)
     full_circle(folder)
     turns(folder)
+    unrolled(folder)
     caliper(folder)
     degrees(folder)
     units(folder)

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 
 #include "exact/muldiv.h"
+#include "exact/wide_digits.h"
 
 namespace {
 
@@ -37,6 +39,52 @@ TEST(Muldiv, QuotientsMultiplyBack) {
     ASSERT_TRUE(multiplied_back(q, d, rem, &back)) << i;
     ASSERT_EQ(quorvel::compare(back, a), 0) << i;
     ASSERT_LT(rem, d) << i;
+  }
+}
+
+// The digits of a 128-bit number, at the edges of its runs of 19 digits
+// (zeros inside a run kept), and every text read back to its value.
+TEST(WideDigits, WritesEveryNumberAndReadsBack) {
+  const struct {
+    const char* scenario;
+    U128 v;
+    const char* want;
+  } cases[] = {
+      {"zero", {0, 0}, "0"},
+      {"below 2^64: the kit's digits", {0, 10000000000000000000u}, "10000000000000000000"},
+      {"2^64", {1, 0}, "18446744073709551616"},
+      {"10^19 2^64 + 5: a run of zeros inside",
+       {10000000000000000000u, 5},
+       "184467440737095516160000000000000000005"},
+      {"10^38: two runs of zeros",
+       {5421010862427522170u, 687399551400673280u},
+       "100000000000000000000000000000000000000"},
+      {"2^128 - 1",
+       {~std::uint64_t{0}, ~std::uint64_t{0}},
+       "340282366920938463463374607431768211455"},
+  };
+  for (const auto& c : cases) {
+    char text[quorvel::kWideDigits + 1];
+    EXPECT_EQ(quorvel::wide_digits(c.v, text, sizeof text), static_cast<int>(std::strlen(c.want)))
+        << c.scenario;
+    EXPECT_STREQ(text, c.want) << c.scenario;
+  }
+  char cut[20];
+  EXPECT_EQ(quorvel::wide_digits(U128{1, 0}, cut, sizeof cut), 20);
+  EXPECT_STREQ(cut, "") << "no room: nothing, as whole_digits";
+  std::uint64_t state = 0x2545f4914f6cdd1du;
+  for (int i = 0; i < 2000; ++i) {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    const U128 v{state >> (i % 64), state * 0x9e3779b97f4a7c15u};
+    char text[quorvel::kWideDigits + 1];
+    const int n = quorvel::wide_digits(v, text, sizeof text);
+    U128 back{0, 0};
+    for (int j = 0; j < n; ++j) {
+      ASSERT_TRUE(quorvel::times(&back, 10));
+      ASSERT_TRUE(quorvel::plus(&back, U128{0, static_cast<std::uint64_t>(text[j] - '0')}));
+    }
+    EXPECT_TRUE(back.hi == v.hi && back.lo == v.lo) << text;
+    EXPECT_TRUE(n == 1 || text[0] != '0') << text;
   }
 }
 

@@ -20,14 +20,14 @@
 namespace {
 
 constexpr std::int64_t kMm = 1000000;  // millionths of a mm in a mm
-draw::Frac mm() { return draw::size_mm(draw::unit_row(draw::Unit::kMm)); }
-draw::Frac inch() { return draw::size_mm(draw::unit_row(draw::Unit::kIn)); }
+design::Rational mm() { return draw::size_mm(draw::unit_row(draw::Unit::kMm)); }
+design::Rational inch() { return draw::size_mm(draw::unit_row(draw::Unit::kIn)); }
 
 TEST(Pages, TheWayThatTakesFewerSheets) {
   const struct {
     const char* name;
     const char* paper;  // as --page has it
-    draw::Frac unit;
+    design::Rational unit;
     draw::PageSize drawing;
     long across, down;
     bool landscape, tiled;
@@ -72,7 +72,7 @@ TEST(Pages, PapersAreTheirExactSizes) {
   const struct {
     const char* name;
     draw::Paper paper;
-    draw::Frac unit;
+    design::Rational unit;
     std::int64_t width, height;  // upright
   } cases[] = {
       {"A4 in mm", draw::Paper::kA4, mm(), 210 * kMm, 297 * kMm},
@@ -100,7 +100,7 @@ TEST(Pages, PartsOverlapByTenMillimetres) {
   const struct {
     const char* name;
     draw::Paper paper;
-    draw::Frac unit;
+    design::Rational unit;
     draw::PageSize drawing;
   } cases[] = {
       {"a 300 mm scale on A4", draw::Paper::kA4, mm(), {320 * kMm, 55 * kMm}},

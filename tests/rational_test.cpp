@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -228,6 +229,10 @@ TEST(Arithmetic, MultipliesAndSubtracts) {
   expect_terms(design::whole(-7), {true, -7, 1}, "whole -7");
   expect_terms(design::whole(0), {true, 0, 1}, "whole 0");
   expect_terms(design::absolute(exact("-1.5")), {true, 3, 2}, "|-3/2|");
+  expect_terms(design::ratio(2, 1000000), {true, 1, 500000}, "2 / 10^6, lowest terms");
+  expect_terms(design::ratio(360, 127), {true, 360, 127}, "360 / 127");
+  expect_terms(design::ratio(0, 7), {true, 0, 1}, "0 / 7");
+  EXPECT_FALSE(design::ratio(1, 0).known);
   expect_terms(design::decimal_unit(0), {true, 1, 1}, "10^0");
   expect_terms(design::decimal_unit(4), {true, 1, 10000}, "10^-4");
   expect_terms(design::decimal_unit(18), {true, 1, 1000000000000000000}, "10^-18");
@@ -235,6 +240,46 @@ TEST(Arithmetic, MultipliesAndSubtracts) {
   EXPECT_FALSE(design::decimal_unit(20).known);  // 10^20 is beyond 64 bits
   EXPECT_FALSE(design::product(exact("1e999"), exact("1")).known);
   EXPECT_FALSE(design::difference(exact("1"), exact("1e999")).known);
+}
+
+// One writer for an answer's fraction and a drawn line's multiple of one:
+// lowest terms after cancelling k, a numerator past 64 bits, and snprintf's
+// way with a short buffer.
+TEST(FractionText, WritesEveryMultipleInLowestTerms) {
+  constexpr std::uint64_t kMax = (std::uint64_t{1} << 63) - 1;
+  constexpr std::uint64_t kTop = ~std::uint64_t{0};
+  const struct {
+    const char* scenario;
+    std::int64_t k;
+    design::Rational r;
+    const char* want;
+  } cases[] = {
+      {"a fraction as it is", 1, design::ratio(49, 50), "49/50"},
+      {"a whole number bare", 1, design::whole(10), "10"},
+      {"below zero", 1, design::negated(design::ratio(1, 3)), "-1/3"},
+      {"k cancels the denominator", 60, design::ratio(59, 180), "59/3"},
+      {"a negative k", -10, design::whole(1), "-10"},
+      {"two signs make none", -3, design::negated(design::ratio(1, 2)), "3/2"},
+      {"nothing times a negative value: no sign", 0, design::negated(design::ratio(3, 2)), "0"},
+      {"the most negative k", INT64_MIN, design::whole(1), "-9223372036854775808"},
+      {"(2^63 - 1)^2 / 3: past 64 bits", INT64_MAX, design::ratio(kMax, 3),
+       "85070591730234615847396907784232501249/3"},
+      {"39 digits over 20", INT64_MAX - 2, design::ratio(kTop, kTop - 1),
+       "170141183460469231667123699457900675075/18446744073709551614"},
+      {"not known", 2, design::unknown_value(), "unknown"},
+  };
+  for (const auto& c : cases) {
+    char text[design::kMultipleSize];
+    const int n = design::fraction_text(c.k, c.r, text, sizeof text);
+    EXPECT_STREQ(text, c.want) << c.scenario;
+    EXPECT_EQ(n, static_cast<int>(std::strlen(c.want))) << c.scenario;
+  }
+  char one[design::kFractionSize];
+  design::fraction_text(design::ratio(kTop, kTop - 1), one, sizeof one);
+  EXPECT_STREQ(one, "18446744073709551615/18446744073709551614") << "r alone is k = 1";
+  char shortened[6];
+  EXPECT_EQ(design::fraction_text(7, design::ratio(1, 1000), shortened, sizeof shortened), 6);
+  EXPECT_STREQ(shortened, "7/100") << "cut short as snprintf cuts";
 }
 
 TEST(Compare, OrdersExactlyWithoutProducts) {
