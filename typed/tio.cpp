@@ -82,14 +82,15 @@ int cut(Cutoff why, int error, std::FILE* in, char* line, std::size_t size) {
 constexpr std::size_t kChunk = 16384;
 
 // fgets tells no length, and a line may hold NUL bytes; so the buffer holds
-// no NUL before a read. fgets' own '\0' is then the last NUL in what it was
-// given, and the first one found unless the line held a NUL itself, which
-// shows only where the first NUL is neither at the buffer's end nor just after
-// a '\n'. After a read only the NULs it wrote are taken out again: its '\0',
-// one byte, for a line without any (putting back all it wrote cost more than
-// the scan). Kept between calls; one byte more than fgets is given stays.
+// no NUL before a read, and fgets' own '\0' is then the last NUL in what it
+// was given: at its end when the read filled it, just after a '\n' that is
+// the first NUL's neighbour when the line ended there, and otherwise found
+// past the first NUL (the line held one, or the input ended). After a read
+// only the NULs it wrote are taken out again: its '\0', one byte, for a
+// line without any (putting back all it wrote cost more than the scan).
+// Kept between calls.
 struct Chunk {
-  char text[kChunk + 1];
+  char text[kChunk];
   constexpr Chunk() : text() {
     for (char& c : text) c = '\n';
   }
