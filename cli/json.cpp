@@ -211,7 +211,10 @@ void modulus(std::FILE* out, const design::Outcome& o, bool works) {
 // A byte as JSON's \u escape: "\u00" and two lowercase hex digits.
 int escape(unsigned c, char* piece) {
   constexpr char kHex[] = "0123456789abcdef";
-  std::memcpy(piece, "\\u00", 4);
+  piece[0] = '\\';
+  piece[1] = 'u';
+  piece[2] = '0';
+  piece[3] = '0';
   piece[4] = kHex[(c >> 4) & 0xf];
   piece[5] = kHex[c & 0xf];
   return 6;
@@ -228,15 +231,9 @@ void json_string(const char* text, char* out, std::size_t size) {
     int n = 0;
     int step = 1;
     const unsigned char c = *p;
-    if (c == '"' || c == '\\') {
+    if (c == '"' || c == '\\' || c == '\n' || c == '\t') {
       piece[n++] = '\\';
-      piece[n++] = static_cast<char>(c);
-    } else if (c == '\n') {
-      n = 2;
-      std::memcpy(piece, "\\n", 2);
-    } else if (c == '\t') {
-      n = 2;
-      std::memcpy(piece, "\\t", 2);
+      piece[n++] = c == '\n' ? 'n' : c == '\t' ? 't' : static_cast<char>(c);
     } else if (c < 0x20 || c == 0x7f) {
       n = escape(c, piece);
     } else if (c < 0x80) {

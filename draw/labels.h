@@ -43,8 +43,8 @@ inline design::Rational rational_of(std::int64_t k, const design::Rational& f) {
 // The number at k * f: an angle in degrees, minutes and seconds ("1°40'",
 // "20\"") or hours ("4h10m") when angles, else its decimal to millionths
 // ("0.1").
-inline void label_text(std::int64_t k, const design::Rational& f, bool angles, design::AngleUnit unit,
-                       char* out, std::size_t size) {
+inline void label_text(std::int64_t k, const design::Rational& f, bool angles,
+                       design::AngleUnit unit, char* out, std::size_t size) {
   if (angles) {
     if (design::dms(out, size, rational_of(k, f), unit) != design::Dms::kNone) return;
   }
