@@ -70,7 +70,12 @@ void number_text(double x, const design::ShortestDigits& s, char* out, std::size
 // finite.   0.98 -> "0.98"   49 -> "49"   1e-300 -> "1e-300"   -0.0 -> "-0"
 void json_number(double x, char* out, std::size_t size) {
   if (!std::isfinite(x)) {
-    std::snprintf(out, size, "null");
+    constexpr char kNull[] = "null";
+    if (size >= sizeof kNull) {
+      std::memcpy(out, kNull, sizeof kNull);
+    } else if (size > 0) {
+      out[0] = '\0';
+    }
     return;
   }
   design::ShortestDigits s{0, 0, 1};  // zero: the one digit 0
@@ -78,13 +83,48 @@ void json_number(double x, char* out, std::size_t size) {
   number_text(x, s, out, size);
 }
 
+// The longest line: an answer typed as 256 bytes each escaped as \u00XX,
+// with its value, its fraction and the member's keys (under 1,700 bytes).
+constexpr std::size_t kLineSize = 2048;
+
+// One line of the object, laid out here and handed over whole: a formatter
+// call for each member cost more than all the text it wrote. A piece that
+// would not fit is cut (none does: kLineSize holds the longest line).
+class Line {
+ public:
+  Line& put(const char* text) {
+    const std::size_t room = sizeof text_ - n_;
+    const std::size_t length = std::strlen(text);
+    const std::size_t kept = length < room ? length : room;
+    std::memcpy(text_ + n_, text, kept);
+    n_ += kept;
+    return *this;
+  }
+  Line& put(long long v) {
+    char digits[24];  // a sign and 19 digits
+    std::size_t k = 0;
+    if (v < 0) digits[k++] = '-';
+    // The magnitude in unsigned arithmetic: -LLONG_MIN does not fit.
+    const std::uint64_t m =
+        v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    quorvel::whole_digits(m, 1, digits + k, sizeof digits - k);
+    return put(digits);
+  }
+  void send(std::FILE* out) const { std::fwrite(text_, 1, n_, out); }
+
+ private:
+  char text_[kLineSize];
+  std::size_t n_ = 0;
+};
+
 // A quantity: {"value": ..., "exact": "..."}, or null when not reached;
 // in hours, "shown" after them.
 void quantity(std::FILE* out, const char* key, bool reached, double value,
               const design::Rational& exact, const Turn* turn) {
-  std::fprintf(out, "  \"%s\": ", key);
+  Line line;
+  line.put("  \"").put(key).put("\": ");
   if (!reached) {
-    std::fputs("null,\n", out);
+    line.put("null,\n").send(out);
     return;
   }
   char number[kNumberSize];
@@ -93,62 +133,66 @@ void quantity(std::FILE* out, const char* key, bool reached, double value,
   json_number(value, number, sizeof number);
   design::fraction_text(exact, fraction, sizeof fraction);
   json_string(fraction, text, sizeof text);
-  std::fprintf(out, "{\"value\": %s, \"exact\": %s", number, text);
+  line.put("{\"value\": ").put(number).put(", \"exact\": ").put(text);
   if (turn != nullptr && turn->angles && turn->unit == design::AngleUnit::kHours) {
     char shown[design::kDmsSize + 8];
     char quoted[2 * sizeof shown];
     design::angle_shown(exact, value, turn->unit, shown, sizeof shown);
     json_string(shown, quoted, sizeof quoted);
-    if (shown[0] != '\0') std::fprintf(out, ", \"shown\": %s", quoted);
+    if (shown[0] != '\0') line.put(", \"shown\": ").put(quoted);
   }
-  std::fputs("},\n", out);
+  line.put("},\n").send(out);
 }
 
 // One answer as typed (null when it was not asked) with what it gave.
 void answer(std::FILE* out, const design::Outcome& o, const char* key, int i, double value,
             const design::Rational* exact, bool last) {
-  // Without an exact value it is the count, a whole number of 16 bits.
-  std::fprintf(out, "    \"%s\": ", key);
+  const char* end = last ? "\n" : ",\n";
+  Line line;
+  line.put("    \"").put(key).put("\": ");
   const char* typed = design::answer_typed(o, i);
   if (typed == nullptr) {
-    std::fprintf(out, "null%s\n", last ? "" : ",");
+    line.put("null").put(end).send(out);
     return;
   }
   char text[6 * design::kTypedSize + 3];  // each byte escaped as \u00XX at most, quotes and end
-  char number[kNumberSize];
   json_string(typed, text, sizeof text);
+  line.put("{\"typed\": ").put(text).put(", \"value\": ");
   if (exact != nullptr) {
-    json_number(value, number, sizeof number);
-  } else {
-    std::snprintf(number, sizeof number, "%d", static_cast<int>(value));
-  }
-  std::fprintf(out, "{\"typed\": %s, \"value\": %s", text, number);
-  if (exact != nullptr) {
+    char number[kNumberSize];
     char fraction[design::kFractionSize];
     char quoted[kFractionString];
+    json_number(value, number, sizeof number);
     design::fraction_text(*exact, fraction, sizeof fraction);
     json_string(fraction, quoted, sizeof quoted);
-    std::fprintf(out, ", \"exact\": %s", quoted);
+    line.put(number).put(", \"exact\": ").put(quoted);
+  } else {
+    // Without an exact value it is the count, a whole number of 16 bits.
+    line.put(static_cast<long long>(static_cast<int>(value)));
   }
-  std::fprintf(out, "}%s\n", last ? "" : ",");
+  line.put("}").put(end).send(out);
 }
 
 // A text or null, as the last or a middle member.
 void words(std::FILE* out, const char* key, const char* text, bool last) {
   char quoted[1024];
   if (text != nullptr) json_string(text, quoted, sizeof quoted);
-  std::fprintf(out, "  \"%s\": %s%s\n", key, text ? quoted : "null", last ? "" : ",");
+  Line line;
+  line.put("  \"").put(key).put("\": ").put(text ? quoted : "null").put(last ? "\n" : ",\n");
+  line.send(out);
 }
 
 // The arc the finer pitch spans at a circular scale's radius.
 void arc_member(std::FILE* out, const Arc& arc) {
+  if (arc.length <= 0) {
+    std::fputs("  \"arc_pitch\": null,\n", out);
+    return;
+  }
   char number[kNumberSize];
   json_number(arc.length, number, sizeof number);
-  if (arc.length > 0) {
-    std::fprintf(out, "  \"arc_pitch\": {\"value\": %s, \"unit\": \"%s\"},\n", number, arc.unit);
-  } else {
-    std::fputs("  \"arc_pitch\": null,\n", out);
-  }
+  Line line;
+  line.put("  \"arc_pitch\": {\"value\": ").put(number).put(", \"unit\": \"").put(arc.unit);
+  line.put("\"},\n").send(out);
 }
 
 // The modulus and direction of the span used, null for both when it makes
@@ -159,8 +203,21 @@ void modulus(std::FILE* out, const design::Outcome& o, bool works) {
     return;
   }
   const bool direct = o.direction == design::Direction::kDirect;
-  std::fprintf(out, "  \"modulus\": %lld,\n  \"direction\": \"%s\",\n",
-               static_cast<long long>(o.modulus), direct ? "direct" : "retrograde");
+  Line line;
+  line.put("  \"modulus\": ").put(static_cast<long long>(o.modulus)).put(",\n  \"direction\": \"");
+  line.put(direct ? "direct" : "retrograde").put("\",\n").send(out);
+}
+
+// A byte as JSON's \u escape: "\u00" and two lowercase hex digits.
+int escape(unsigned c, char* piece) {
+  constexpr char kHex[] = "0123456789abcdef";
+  piece[0] = '\\';
+  piece[1] = 'u';
+  piece[2] = '0';
+  piece[3] = '0';
+  piece[4] = kHex[(c >> 4) & 0xf];
+  piece[5] = kHex[c & 0xf];
+  return 6;
 }
 
 }  // namespace
@@ -174,26 +231,23 @@ void json_string(const char* text, char* out, std::size_t size) {
     int n = 0;
     int step = 1;
     const unsigned char c = *p;
-    if (c == '"' || c == '\\') {
-      n = std::snprintf(piece, sizeof piece, "\\%c", c);
-    } else if (c == '\n') {
-      n = std::snprintf(piece, sizeof piece, "\\n");
-    } else if (c == '\t') {
-      n = std::snprintf(piece, sizeof piece, "\\t");
+    if (c == '"' || c == '\\' || c == '\n' || c == '\t') {
+      piece[n++] = '\\';
+      piece[n++] = c == '\n' ? 'n' : c == '\t' ? 't' : static_cast<char>(c);
     } else if (c < 0x20 || c == 0x7f) {
-      n = std::snprintf(piece, sizeof piece, "\\u%04x", static_cast<unsigned>(c));
+      n = escape(c, piece);
     } else if (c < 0x80) {
       piece[n++] = static_cast<char>(c);
     } else if (c == 0xC2 && p[1] >= 0x80 && p[1] < 0xA0) {
       // A C1 control, which a terminal showing the JSON might obey.
-      n = std::snprintf(piece, sizeof piece, "\\u%04x", static_cast<unsigned>(p[1]));
+      n = escape(p[1], piece);
       step = 2;
     } else if ((step = quorvel::utf8_length(p)) > 0) {
       std::memcpy(piece, p, static_cast<std::size_t>(step));
       n = step;
     } else {
       step = 1;
-      n = std::snprintf(piece, sizeof piece, "\\u%04x", static_cast<unsigned>(c));
+      n = escape(c, piece);
     }
     if (k + static_cast<std::size_t>(n) + 2 > size) break;
     std::memcpy(out + k, piece, static_cast<std::size_t>(n));
@@ -220,10 +274,10 @@ void at_member(std::FILE* out, const At& at) {
   json_number(at.main, main, sizeof main);
   json_number(at.reads, reads, sizeof reads);
   json_string(at.exact, exact, sizeof exact);
-  std::fprintf(out,
-               "  \"at\": {\"value\": %s, \"exact\": %s, \"main\": %s, \"line\": %ld, "
-               "\"reads\": %s},\n",
-               value, exact, main, at.line, reads);
+  Line line;
+  line.put("  \"at\": {\"value\": ").put(value).put(", \"exact\": ").put(exact);
+  line.put(", \"main\": ").put(main).put(", \"line\": ").put(static_cast<long long>(at.line));
+  line.put(", \"reads\": ").put(reads).put("},\n").send(out);
 }
 
 }  // namespace
@@ -260,7 +314,8 @@ void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc, const 
   const bool divided = v.nsub != 0;
   quantity(out, "main_division", divided, v.mdiv, o.mdiv, turn);
   if (o.counted) {
-    std::fprintf(out, "  \"count\": %d,\n", v.nvern);
+    Line line;
+    line.put("  \"count\": ").put(static_cast<long long>(v.nvern)).put(",\n").send(out);
   } else {
     std::fputs("  \"count\": null,\n", out);
   }
@@ -271,7 +326,7 @@ void write_json(std::FILE* out, const design::Outcome& o, const Arc* arc, const 
   if (arc != nullptr) arc_member(out, *arc);
   if (at != nullptr) at_member(out, *at);
   const bool works = design::works(o);
-  std::fprintf(out, "  \"works\": %s,\n", works ? "true" : "false");
+  std::fputs(works ? "  \"works\": true,\n" : "  \"works\": false,\n", out);
   modulus(out, o, works);
   // The warning of the run, or on a circle the half-turn warning beside it.
   char half[160];

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #ifdef _WIN32
 #include <io.h>
@@ -68,6 +69,44 @@ TEST(Answer, KeepsControlBytesInsideTheLine) {
     EXPECT_EQ(r.length, c.length) << c.scenario;
     EXPECT_EQ(r.line, c.line) << c.scenario;
     EXPECT_EQ(r.unread, "next\n") << c.scenario;
+  }
+}
+
+// Each line is read over what the lines before it left in the reader's
+// buffer: a long line's bytes, NULs, a line cut short by the end of input.
+TEST(Answer, ReadsEachLineAloneWhateverCameBefore) {
+  const std::string wide(20000, 'x');  // more than a read takes at once
+  const struct {
+    const char* scenario;
+    std::string input;
+    std::vector<int> lengths;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a short last line after a long one", wide + "\n7", {-1, 1}, {"", "7"}},
+      {"a NUL in a last line after a long one",
+       wide + "\n" + std::string("7\0yz", 4),
+       {-1, 1},
+       {"", "7"}},
+      {"a shorter line after a longer", "123456\n9\n", {6, 1}, {"123456", "9"}},
+      {"NULs over more than a read", std::string(20000, '\0') + "5\n6\n", {0, 1}, {"", "6"}},
+      {"NULs, then a line at the end of input",
+       std::string("1\0\0\0abc\n2", 9),
+       {1, 1},
+       {"1", "2"}},
+      {"a NUL alone at the end of input", std::string("1\n\0", 3), {1, 0, 0}, {"1", "", ""}},
+      {"a long line whose last read holds a NUL",
+       wide + std::string("\0z\n8\n", 5),
+       {-1, 1},
+       {"", "8"}},
+  };
+  for (const auto& c : cases) {
+    Screen screen(c.input);
+    for (std::size_t i = 0; i < c.lines.size(); ++i) {
+      char line[40];
+      const int n = quorvel::answer(line, sizeof line);
+      EXPECT_EQ(n, c.lengths[i]) << c.scenario << ", line " << i;
+      EXPECT_EQ(std::string(line), c.lines[i]) << c.scenario << ", line " << i;
+    }
   }
 }
 

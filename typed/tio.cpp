@@ -78,61 +78,79 @@ int cut(Cutoff why, int error, std::FILE* in, char* line, std::size_t size) {
 
 // An answer's line is read a buffer at a time, the C library's own scan
 // finding its end: a getc a byte cost a hundred times more on long lines.
-constexpr std::size_t kChunk = 4096;
+// 16 KiB: a call of fgets costs some 200 instructions besides its bytes.
+constexpr std::size_t kChunk = 16384;
 
-// fgets tells no length, and a line may hold NUL bytes; so the buffer is
-// all '\n' before every read, and whatever fgets wrote is put back after.
-// The first '\n' found is then either the line's own, with fgets' '\0'
-// after it, or the filling just after that '\0'. Kept between calls, so
-// that a short answer puts back a few bytes, not the whole buffer; one byte
-// more than fgets is given always stays filling.
+// fgets tells no length, and a line may hold NUL bytes; so the buffer holds
+// no NUL before a read, and fgets' own '\0' is then the last NUL in what it
+// was given: at its end when the read filled it, just after a '\n' that is
+// the first NUL's neighbour when the line ended there, and otherwise found
+// past the first NUL (the line held one, or the input ended). After a read
+// only the NULs it wrote are taken out again: its '\0', one byte, for a
+// line without any (putting back all it wrote cost more than the scan).
+// Kept between calls.
 struct Chunk {
-  char text[kChunk + 1];
+  char text[kChunk];
   constexpr Chunk() : text() {
     for (char& c : text) c = '\n';
   }
 };
 Chunk chunk_;
 
-// Puts the filling back over the first `written` bytes. In stretches below
-// 2 KiB, where the C library's memset stores 32 bytes an instruction (above,
-// x86's string store counts as a store a byte).
-void refill(std::size_t written) {
-  constexpr std::size_t kStretch = 1024;
-  for (std::size_t at = 0; at < written; at += kStretch) {
-    std::memset(chunk_.text + at, '\n', written - at < kStretch ? written - at : kStretch);
-  }
-}
-
 // One read of the line into chunk_.text: got bytes, without the '\n' that
-// ends the line (newline then); full when fgets filled what it was given.
+// ends the line (newline then), the first `text` of them before any NUL;
+// full when fgets filled what it was given, its '\0' at end.
 struct Stretch {
   std::size_t got = 0;
+  std::size_t text = 0;
   bool newline = false;
   bool full = false;
-  std::size_t written = 0;  // the bytes fgets wrote, its '\0' too
+  std::size_t end = 0;
 };
+
+// The last NUL in t[from, most), t[from] being one.
+std::size_t last_nul(const char* t, std::size_t from, std::size_t most) {
+  std::size_t last = from;
+  for (;;) {
+    const void* next = std::memchr(t + last + 1, '\0', most - last - 1);
+    if (next == nullptr) return last;
+    last = static_cast<std::size_t>(static_cast<const char*>(next) - t);
+  }
+}
 
 // Reads at most `most` bytes (1 to kChunk - 1) of the line. False at the
 // input's end or on an error, with nothing read.
 bool read_chunk(std::FILE* in, std::size_t most, Stretch* s) {
   char* t = chunk_.text;
   if (std::fgets(t, static_cast<int>(most + 1), in) == nullptr) {
-    if (std::ferror(in)) refill(kChunk);  // after an error its contents are not known
+    // After an error its contents are not known.
+    if (std::ferror(in)) std::memset(t, '\n', kChunk);
     return false;
   }
+  // fgets wrote its '\0' somewhere in t[0, most]: the scan stops there.
+  const std::size_t first =
+      static_cast<std::size_t>(static_cast<const char*>(std::memchr(t, '\0', most + 1)) - t);
   s->full = t[most] == '\0';
-  if (s->full) {  // a '\n' can only be the last byte
-    s->newline = t[most - 1] == '\n';
-    s->got = most - (s->newline ? 1 : 0);
+  if (s->full) {
+    s->end = most;
+  } else if (first > 0 && t[first - 1] == '\n') {
+    s->end = first;  // fgets stops after a '\n'
   } else {
-    const auto* mark = static_cast<const char*>(std::memchr(t, '\n', most + 1));
-    const std::size_t at = static_cast<std::size_t>(mark - t);  // found: t[most] is filling
-    s->newline = t[at + 1] == '\0';
-    s->got = s->newline ? at : at - 1;
+    s->end = last_nul(t, first, most);  // the line held a NUL, or the input ended
   }
-  s->written = s->got + (s->newline ? 2 : 1);
+  s->newline = s->end > 0 && t[s->end - 1] == '\n';
+  s->got = s->end - (s->newline ? 1 : 0);
+  s->text = first < s->got ? first : s->got;
   return true;
+}
+
+// Takes out the NULs the read wrote: only its '\0' when the line held none.
+void clean(const Stretch& s) {
+  if (s.text == s.got) {
+    chunk_.text[s.end] = '\n';
+  } else {
+    std::memset(chunk_.text, '\n', s.end + 1);
+  }
 }
 
 // The answer being read: its text up to any NUL byte, into line[size] and
@@ -146,14 +164,14 @@ struct Line {
   bool fits = size > 0;
   bool ended = false;  // a NUL byte was read: the text stops there
 
-  void add(const char* bytes, std::size_t count) {
+  // count bytes, the first `text` of them before any NUL (count when none).
+  void add(const char* bytes, std::size_t count, std::size_t text) {
     length += count;
     // Once the text stopped, or neither the line nor a listener takes more,
     // the rest is only counted.
     if (ended || (!fits && !said)) return;
-    const void* nul = std::memchr(bytes, '\0', count);
-    if (nul != nullptr) {
-      count = static_cast<std::size_t>(static_cast<const char*>(nul) - bytes);
+    if (text < count) {
+      count = text;
       ended = true;
     }
     if (said && count > 0) listener_->bytes(listener_->context, bytes, count);
@@ -219,10 +237,11 @@ int answer(char* line, std::size_t size) {
     if (!read_chunk(in, left < kChunk - 1 ? left : kChunk - 1, &s)) break;
     read += s.got;
     const char* chunk = chunk_.text;
-    if (cr && s.got > 0) l.add("\r", 1);  // the '\r' held was not the line's last byte
+    if (cr && s.got > 0) l.add("\r", 1, 1);  // the '\r' held was not the line's last byte
     cr = s.got > 0 && chunk[s.got - 1] == '\r';
-    l.add(chunk, cr ? s.got - 1 : s.got);
-    refill(s.written);
+    const std::size_t kept = cr ? s.got - 1 : s.got;
+    l.add(chunk, kept, s.text < kept ? s.text : kept);
+    clean(s);
     if (l.length > kLongestLine) return cut(Cutoff::kLongLine, 0, in, line, size);
     if (s.newline) {
       ch = '\n';

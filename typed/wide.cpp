@@ -42,32 +42,22 @@ struct Steps {
 };
 constexpr Steps kPowers;
 
-// w *= f, for f below 2^32: each word's product with its carry stays below 2^62.
-void times(Wide* w, std::uint32_t f) {
-  std::uint64_t carry = 0;
-  for (int i = 0; i < w->n; ++i) {
-    const std::uint64_t t = std::uint64_t{w->word[i]} * f + carry;
-    w->word[i] = static_cast<std::uint32_t>(t % kBase);
-    carry = t / kBase;
-  }
-  while (carry != 0 && w->n < kWords) {
-    w->word[w->n++] = static_cast<std::uint32_t>(carry % kBase);
-    carry /= kBase;
-  }
-}
-
-// w = s (hi 10^9 + lo), hi and lo below 10^9, s below 2^992.
-void times_two_words(const Wide& s, std::uint32_t hi, std::uint32_t lo, Wide* w) {
-  std::uint64_t place[kWords + 1] = {};  // below 2 * 10^18 each: two products
+// w = s f, with f = f[2] 10^18 + f[1] 10^9 + f[0], each below 10^9, and the
+// product below 2^1024: one pass of three products a word (each place sums
+// at most three, below 3 10^18 < 2^64), then one of carries.
+void times_three_words(const Wide& s, const std::uint32_t (&f)[3], Wide* w) {
+  std::uint64_t place[kWords + 2] = {};
   for (int k = 0; k < s.n; ++k) {
-    place[k] += std::uint64_t{s.word[k]} * lo;
-    place[k + 1] += std::uint64_t{s.word[k]} * hi;
+    const std::uint64_t word = s.word[k];
+    place[k] += word * f[0];
+    place[k + 1] += word * f[1];
+    place[k + 2] += word * f[2];
   }
-  // The product is at most the value, below 2^1024: it fits kWords words.
+  // The product fits kWords words.
   std::uint64_t carry = 0;
   int k = 0;
-  for (; k < kWords && (k <= s.n || carry != 0); ++k) {
-    const std::uint64_t t = (k <= s.n ? place[k] : 0) + carry;
+  for (; k < kWords && (k <= s.n + 1 || carry != 0); ++k) {
+    const std::uint64_t t = (k <= s.n + 1 ? place[k] : 0) + carry;
     w->word[k] = static_cast<std::uint32_t>(t % kBase);
     carry = t / kBase;
   }
@@ -110,11 +100,16 @@ void nine_digits(std::uint32_t word, char* p) {
 }  // namespace
 
 int wide_digits(std::uint64_t m, int q, char* out, std::size_t size) {
+  // m 2^r (r below 32) is below 2^85, three words: m's two words shifted,
+  // the low one's overflow carried into the one above (each stays below 2^61).
+  const int r = q % 32;
+  const std::uint64_t low = (m % kBase) << r;
+  const std::uint64_t middle = ((m / kBase) << r) + low / kBase;
+  const std::uint32_t f[3] = {static_cast<std::uint32_t>(low % kBase),
+                              static_cast<std::uint32_t>(middle % kBase),
+                              static_cast<std::uint32_t>(middle / kBase)};
   Wide w;
-  const std::uint32_t hi = static_cast<std::uint32_t>(m / kBase);  // m below 2^53: hi below 10^9
-  const std::uint32_t lo = static_cast<std::uint32_t>(m % kBase);
-  times_two_words(kPowers.of[q / 32], hi, lo, &w);
-  if (q % 32 != 0) times(&w, std::uint32_t{1} << (q % 32));
+  times_three_words(kPowers.of[q / 32], f, &w);
   // The top word's own digits, then nine for each word below it.
   const int count = digit_count(w.word[w.n - 1]) + 9 * (w.n - 1);
   if (static_cast<std::size_t>(count) >= size) {

@@ -4,7 +4,8 @@
 //
 // A double from 2^64 up is m 2^q with m below 2^53 and q up to 1023, so its
 // value is m 2^r times 2^(32 j) for q = 32 j + r: one product of a table
-// entry, held in base 10^9, with m and 2^r, then nine digits a word.
+// entry, held in base 10^9, with m 2^r (three words of base 10^9, below
+// 2^85), then nine digits a word.
 #ifndef TYPED_WIDE_H
 #define TYPED_WIDE_H
 
