@@ -1,6 +1,7 @@
 #include "design/angle.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "exact/muldiv.h"
 #include "exact/rational.h"
@@ -174,18 +175,28 @@ Angle value_of(const Part* parts, int count, bool negative) {
   return a;
 }
 
-// Appends text to buf (kDmsSize bytes) at *n.
-void append(char* buf, std::size_t* n, const char* text) {
-  while (*text != '\0' && *n + 1 < kDmsSize) buf[(*n)++] = *text++;
-  buf[*n] = '\0';
-}
-
-// Appends the decimal digits of v, at least width of them.
-void append_whole(char* buf, std::size_t* n, std::uint64_t v, int width) {
-  char digits[kDmsSize];
-  quorvel::whole_digits(v, width, digits, sizeof digits);
-  append(buf, n, digits);
-}
+// A text laid out in a buffer of kDmsSize bytes, which holds any text dms
+// writes: each piece goes straight after the last, with no bound to test
+// but the one the buffer's size gives.
+struct Layout {
+  char text[kDmsSize];
+  std::size_t n = 0;
+  void add(const char* piece) {
+    while (*piece != '\0' && n + 1 < kDmsSize) text[n++] = *piece++;
+  }
+  // The decimal digits of v, at least width of them.
+  void add_whole(std::uint64_t v, int width) {
+    const int len = quorvel::whole_digits(v, width, text + n, kDmsSize - n);
+    if (len > 0 && n + static_cast<std::size_t>(len) < kDmsSize) n += static_cast<std::size_t>(len);
+  }
+  // Into out (size bytes), cut short to fit, and its end.
+  void copy_to(char* out, std::size_t size) const {
+    if (size == 0) return;
+    const std::size_t len = n < size - 1 ? n : size - 1;
+    std::memcpy(out, text, len);
+    out[len] = '\0';
+  }
+};
 
 }  // namespace
 
@@ -248,60 +259,125 @@ bool unknown_mark(const char* text, char* out, std::size_t size, AngleUnit unit)
   return true;
 }
 
-Dms dms(char* out, std::size_t size, const Rational& value, AngleUnit unit) {
-  const Rational& degrees = value;  // or hours: the larger unit
+namespace {
+
+// The parts of num / den of the larger unit, num given in millionths of a
+// second (below 2^128): rounded to a millionth, halves up, on the
+// magnitude.
+DmsParts parts_of(bool negative, quorvel::U128 num, std::uint64_t den) {
+  DmsParts parts;
+  std::uint64_t rem = 0;
+  quorvel::U128 q = quorvel::divide(num, den, &rem);
+  parts.form = rem == 0 ? Dms::kExact : Dms::kRounded;
+  // rem is half den or more exactly when rem >= den - rem
+  if (rem != 0 && rem >= den - rem) quorvel::plus(&q, quorvel::U128{0, 1});
+  if (q.hi == 0) {  // below 5 x 10^9 degrees: the machine's own division
+    std::uint64_t v = q.lo;
+    parts.fraction = static_cast<std::uint32_t>(v % kMicro);
+    v /= kMicro;
+    parts.seconds = static_cast<std::uint32_t>(v % 60);
+    v /= 60;
+    parts.minutes = static_cast<std::uint32_t>(v % 60);
+    parts.large = v / 60;
+  } else {
+    std::uint64_t part = 0;
+    q = quorvel::divide(q, kMicro, &part);
+    parts.fraction = static_cast<std::uint32_t>(part);
+    q = quorvel::divide(q, 60, &part);
+    parts.seconds = static_cast<std::uint32_t>(part);
+    q = quorvel::divide(q, 60, &part);
+    parts.minutes = static_cast<std::uint32_t>(part);
+    parts.large = q.lo;  // below 2^64, as the value was
+  }
+  parts.decimals = parts.fraction == 0 ? 0 : 6;
+  while (parts.decimals > 0 && parts.fraction % 10 == 0) {
+    parts.fraction /= 10;
+    --parts.decimals;
+  }
+  parts.negative = negative && (parts.large != 0 || parts.minutes != 0 || parts.seconds != 0 ||
+                                parts.decimals != 0);
+  return parts;
+}
+
+constexpr std::uint64_t kMicroPerLarge = std::uint64_t{kPerLarge[kSeconds]} * kMicro;
+
+}  // namespace
+
+DmsParts dms_parts(const Rational& value) {
+  if (!value.known) return DmsParts{};
+  // Below 2^64 of the larger unit, that is below 2^96 millionths of a second.
+  return parts_of(value.negative, quorvel::product(value.num, kMicroPerLarge), value.den);
+}
+
+DmsParts dms_parts(std::uint64_t k, const Rational& f) {
+  if (!f.known) return DmsParts{};
+  const quorvel::U128 kn = quorvel::product(k, f.num);
+  // Past 64 bits the product's own terms may not fit: it decides.
+  if (kn.hi != 0) return dms_parts(product(whole(static_cast<std::int64_t>(k)), f));
+  return parts_of(f.negative, quorvel::product(kn.lo, kMicroPerLarge), f.den);
+}
+
+namespace {
+
+// How many digits each part's text has: none for a part not written, one
+// for a zero written between two others.
+struct Widths {
+  int large, minutes, seconds;
+};
+
+Widths widths_of(const DmsParts& p) {
+  const bool seconds = p.seconds != 0 || p.decimals != 0;
+  const bool minutes = p.minutes != 0 || (p.large != 0 && seconds);
+  // Minutes and seconds are below 60: one digit or two.
+  const auto below_sixty = [](std::uint32_t v) { return v < 10 ? 1 : 2; };
+  return {quorvel::digit_count(p.large), minutes ? below_sixty(p.minutes) : 0,
+          seconds ? below_sixty(p.seconds) : 0};
+}
+
+}  // namespace
+
+bool same_layout(const DmsParts& a, const DmsParts& b) {
+  if (a.form == Dms::kNone || b.form == Dms::kNone) return a.form == b.form;
+  const Widths wa = widths_of(a);
+  const Widths wb = widths_of(b);
+  return a.negative == b.negative && a.decimals == b.decimals && wa.large == wb.large &&
+         wa.minutes == wb.minutes && wa.seconds == wb.seconds;
+}
+
+Dms dms(char* out, std::size_t size, const DmsParts& parts, AngleUnit unit) {
   const Row& row = row_of(unit);
   if (size > 0) out[0] = '\0';
-  if (!degrees.known) return Dms::kNone;
-  // The angle in millionths of a second, rounded: halves up, on the magnitude.
-  // (Below 2^64 degrees, that is below 2^96: 128 bits hold it.)
-  quorvel::U128 u = quorvel::product(degrees.num, std::uint64_t{kPerLarge[kSeconds]} * kMicro);
-  std::uint64_t rem = 0;
-  quorvel::U128 q = quorvel::divide(u, degrees.den, &rem);
-  const bool exact = rem == 0;
-  // rem is half den or more exactly when rem >= den - rem
-  if (!exact && rem >= degrees.den - rem) quorvel::plus(&q, quorvel::U128{0, 1});
-  std::uint64_t part = 0;
-  q = quorvel::divide(q, kMicro, &part);
-  auto micro = static_cast<std::uint32_t>(part);
-  q = quorvel::divide(q, 60, &part);
-  const auto s = static_cast<std::uint32_t>(part);
-  q = quorvel::divide(q, 60, &part);
-  const auto m = static_cast<std::uint32_t>(part);
-  const std::uint64_t degrees_part = q.lo;  // below 2^64, as the degrees were
-  const bool d = degrees_part != 0;
-  char buf[kDmsSize];
-  std::size_t n = 0;
-  buf[0] = '\0';
-  if (degrees.negative && (d || m != 0 || s != 0 || micro != 0)) append(buf, &n, "-");
+  if (parts.form == Dms::kNone) return Dms::kNone;
+  const bool d = parts.large != 0;
+  Layout t;
+  if (parts.negative) t.add("-");
   if (d) {
-    append_whole(buf, &n, degrees_part, 1);
-    append(buf, &n, row.signs[kLarge]);
+    t.add_whole(parts.large, 1);
+    t.add(row.signs[kLarge]);
   }
-  const bool seconds = s != 0 || micro != 0;
-  if (m != 0 || (d && seconds)) {
-    append_whole(buf, &n, m, 1);
-    append(buf, &n, row.signs[kMinutes]);
+  const bool seconds = parts.seconds != 0 || parts.decimals != 0;
+  if (parts.minutes != 0 || (d && seconds)) {
+    t.add_whole(parts.minutes, 1);
+    t.add(row.signs[kMinutes]);
   }
   if (seconds) {
-    append_whole(buf, &n, s, 1);
-    if (micro != 0) {
-      int width = 6;
-      while (micro % 10 == 0) {
-        micro /= 10;
-        --width;
-      }
-      append(buf, &n, ".");
-      append_whole(buf, &n, micro, width);
+    t.add_whole(parts.seconds, 1);
+    if (parts.decimals != 0) {
+      t.add(".");
+      t.add_whole(parts.fraction, parts.decimals);
     }
-    append(buf, &n, row.signs[kSeconds]);
+    t.add(row.signs[kSeconds]);
   }
-  if (n == 0) {
-    append(buf, &n, "0");
-    append(buf, &n, row.signs[kLarge]);
+  if (t.n == 0) {
+    t.add("0");
+    t.add(row.signs[kLarge]);
   }
-  if (size > 0) std::snprintf(out, size, "%s", buf);
-  return exact ? Dms::kExact : Dms::kRounded;
+  t.copy_to(out, size);
+  return parts.form;
+}
+
+Dms dms(char* out, std::size_t size, const Rational& value, AngleUnit unit) {
+  return dms(out, size, dms_parts(value), unit);
 }
 
 Dms dms(char* out, std::size_t size, double value, AngleUnit unit) {
