@@ -1,12 +1,12 @@
 #include "design/angle.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "exact/muldiv.h"
 #include "exact/rational.h"
 #include "exact/shortest.h"
 #include "typed/digits.h"
+#include "typed/join.h"
 #include "typed/number.h"
 
 namespace design {
@@ -135,6 +135,17 @@ bool whole_under_sixty(const char* p) {
   return v < 60;
 }
 
+// Whether c may start a mark of either unit, or a word.
+bool may_be_mark(char c) {
+  if (is_letter(c)) return true;
+  for (const Row& unit : kUnits) {
+    for (std::size_t i = 0; i < unit.mark_count; ++i) {
+      if (unit.marks[i].text[0] == c) return true;
+    }
+  }
+  return false;
+}
+
 // A number, white space, a mark; one past the mark, or null.
 const char* scan_part(const char* p, const Row& unit, Part* part) {
   part->number = p;
@@ -175,29 +186,6 @@ Angle value_of(const Part* parts, int count, bool negative) {
   return a;
 }
 
-// A text laid out in a buffer of kDmsSize bytes, which holds any text dms
-// writes: each piece goes straight after the last, with no bound to test
-// but the one the buffer's size gives.
-struct Layout {
-  char text[kDmsSize];
-  std::size_t n = 0;
-  void add(const char* piece) {
-    while (*piece != '\0' && n + 1 < kDmsSize) text[n++] = *piece++;
-  }
-  // The decimal digits of v, at least width of them.
-  void add_whole(std::uint64_t v, int width) {
-    const int len = quorvel::whole_digits(v, width, text + n, kDmsSize - n);
-    if (len > 0 && n + static_cast<std::size_t>(len) < kDmsSize) n += static_cast<std::size_t>(len);
-  }
-  // Into out (size bytes), cut short to fit, and its end.
-  void copy_to(char* out, std::size_t size) const {
-    if (size == 0) return;
-    const std::size_t len = n < size - 1 ? n : size - 1;
-    std::memcpy(out, text, len);
-    out[len] = '\0';
-  }
-};
-
 }  // namespace
 
 Rational turn_of(AngleUnit unit) { return whole(row_of(unit).turn); }
@@ -229,11 +217,15 @@ AngleEntry read_angle(const char* text, Angle* value, AngleUnit unit) {
 }
 
 bool unknown_mark(const char* text, char* out, std::size_t size, AngleUnit unit) {
-  if (text == nullptr || read_angle(text, nullptr, unit) != AngleEntry::kNotAngle) return false;
+  if (text == nullptr) return false;
   bool point = false;
   const char* p = scan_number(skip_space(text), &point);
   if (p == nullptr) return false;
   p = skip_space(p);
+  // Most entries are plain numbers, whose first number nothing follows that
+  // might be a mark or a unit's name: no angle is read for them.
+  if (!may_be_mark(*p)) return false;
+  if (read_angle(text, nullptr, unit) != AngleEntry::kNotAngle) return false;
   const char* mark = p;
   // An angle of the other unit: its first mark, whatever it is, and the
   // unit it belongs to.
@@ -266,8 +258,8 @@ namespace {
 // magnitude.
 DmsParts parts_of(bool negative, quorvel::U128 num, std::uint64_t den) {
   DmsParts parts;
-  std::uint64_t rem = 0;
-  quorvel::U128 q = quorvel::divide(num, den, &rem);
+  std::uint64_t rem = num.hi == 0 ? num.lo % den : 0;
+  quorvel::U128 q = num.hi == 0 ? quorvel::U128{0, num.lo / den} : quorvel::divide(num, den, &rem);
   parts.form = rem == 0 ? Dms::kExact : Dms::kRounded;
   // rem is half den or more exactly when rem >= den - rem
   if (rem != 0 && rem >= den - rem) quorvel::plus(&q, quorvel::U128{0, 1});
@@ -301,78 +293,72 @@ DmsParts parts_of(bool negative, quorvel::U128 num, std::uint64_t den) {
 
 constexpr std::uint64_t kMicroPerLarge = std::uint64_t{kPerLarge[kSeconds]} * kMicro;
 
+// v in millionths of a second, v of the larger unit.
+quorvel::U128 in_micro(std::uint64_t v) {
+  constexpr std::uint64_t kMost = ~std::uint64_t{0} / kMicroPerLarge;
+  return v <= kMost ? quorvel::U128{0, v * kMicroPerLarge} : quorvel::product(v, kMicroPerLarge);
+}
+
 }  // namespace
 
 DmsParts dms_parts(const Rational& value) {
   if (!value.known) return DmsParts{};
   // Below 2^64 of the larger unit, that is below 2^96 millionths of a second.
-  return parts_of(value.negative, quorvel::product(value.num, kMicroPerLarge), value.den);
+  return parts_of(value.negative, in_micro(value.num), value.den);
 }
 
 DmsParts dms_parts(std::uint64_t k, const Rational& f) {
   if (!f.known) return DmsParts{};
-  const quorvel::U128 kn = quorvel::product(k, f.num);
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << 32;  // two such terms' product fits 64 bits
+  const quorvel::U128 kn =
+      k < kHalf && f.num < kHalf ? quorvel::U128{0, k * f.num} : quorvel::product(k, f.num);
   // Past 64 bits the product's own terms may not fit: it decides.
   if (kn.hi != 0) return dms_parts(product(whole(static_cast<std::int64_t>(k)), f));
-  return parts_of(f.negative, quorvel::product(kn.lo, kMicroPerLarge), f.den);
+  return parts_of(f.negative, in_micro(kn.lo), f.den);
 }
 
 namespace {
 
-// How many digits each part's text has: none for a part not written, one
-// for a zero written between two others.
+// How many digits the minutes and the seconds are written with: none for
+// a part not written, one for a zero written between two others. Both are
+// below 60, so one digit or two.
 struct Widths {
-  int large, minutes, seconds;
+  int minutes, seconds;
 };
 
 Widths widths_of(const DmsParts& p) {
   const bool seconds = p.seconds != 0 || p.decimals != 0;
   const bool minutes = p.minutes != 0 || (p.large != 0 && seconds);
-  // Minutes and seconds are below 60: one digit or two.
-  const auto below_sixty = [](std::uint32_t v) { return v < 10 ? 1 : 2; };
-  return {quorvel::digit_count(p.large), minutes ? below_sixty(p.minutes) : 0,
-          seconds ? below_sixty(p.seconds) : 0};
+  return {minutes ? (p.minutes < 10 ? 1 : 2) : 0, seconds ? (p.seconds < 10 ? 1 : 2) : 0};
 }
 
 }  // namespace
 
 bool same_layout(const DmsParts& a, const DmsParts& b) {
   if (a.form == Dms::kNone || b.form == Dms::kNone) return a.form == b.form;
+  if (a.negative != b.negative || a.decimals != b.decimals) return false;
+  if (a.large != b.large && quorvel::digit_count(a.large) != quorvel::digit_count(b.large))
+    return false;
   const Widths wa = widths_of(a);
   const Widths wb = widths_of(b);
-  return a.negative == b.negative && a.decimals == b.decimals && wa.large == wb.large &&
-         wa.minutes == wb.minutes && wa.seconds == wb.seconds;
+  return wa.minutes == wb.minutes && wa.seconds == wb.seconds;
 }
 
 Dms dms(char* out, std::size_t size, const DmsParts& parts, AngleUnit unit) {
   const Row& row = row_of(unit);
-  if (size > 0) out[0] = '\0';
+  quorvel::Join t(out, size);
   if (parts.form == Dms::kNone) return Dms::kNone;
   const bool d = parts.large != 0;
-  Layout t;
   if (parts.negative) t.add("-");
-  if (d) {
-    t.add_whole(parts.large, 1);
-    t.add(row.signs[kLarge]);
-  }
+  if (d) t.add_whole(parts.large).add(row.signs[kLarge]);
   const bool seconds = parts.seconds != 0 || parts.decimals != 0;
-  if (parts.minutes != 0 || (d && seconds)) {
-    t.add_whole(parts.minutes, 1);
-    t.add(row.signs[kMinutes]);
-  }
+  if (parts.minutes != 0 || (d && seconds)) t.add_whole(parts.minutes).add(row.signs[kMinutes]);
   if (seconds) {
-    t.add_whole(parts.seconds, 1);
-    if (parts.decimals != 0) {
-      t.add(".");
-      t.add_whole(parts.fraction, parts.decimals);
-    }
+    t.add_whole(parts.seconds);
+    if (parts.decimals != 0) t.add(".").add_whole(parts.fraction, parts.decimals);
     t.add(row.signs[kSeconds]);
   }
-  if (t.n == 0) {
-    t.add("0");
-    t.add(row.signs[kLarge]);
-  }
-  t.copy_to(out, size);
+  if (t.length() == 0) t.add("0").add(row.signs[kLarge]);
   return parts.form;
 }
 
