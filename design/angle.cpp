@@ -335,10 +335,16 @@ Widths widths_of(const DmsParts& p) {
 }  // namespace
 
 bool same_layout(const DmsParts& a, const DmsParts& b) {
-  if (a.form == Dms::kNone || b.form == Dms::kNone) return a.form == b.form;
+  if (a.form == Dms::kNone || b.form == Dms::kNone) return false;
   if (a.negative != b.negative || a.decimals != b.decimals) return false;
-  if (a.large != b.large && quorvel::digit_count(a.large) != quorvel::digit_count(b.large))
-    return false;
+  // Zero is written "0°", its one digit where the larger unit's stand.
+  const auto larger = [](const DmsParts& p) {
+    const bool zero = p.large == 0 && p.minutes == 0 && p.seconds == 0 && p.decimals == 0;
+    return zero ? 1 : p.large;
+  };
+  const std::uint64_t la = larger(a);
+  const std::uint64_t lb = larger(b);
+  if (la != lb && quorvel::digit_count(la) != quorvel::digit_count(lb)) return false;
   const Widths wa = widths_of(a);
   const Widths wb = widths_of(b);
   return wa.minutes == wb.minutes && wa.seconds == wb.seconds;

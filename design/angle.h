@@ -144,7 +144,8 @@ DmsParts dms_parts(std::uint64_t k, const Rational& f);
 Dms dms(char* out, std::size_t size, const DmsParts& parts, AngleUnit unit = AngleUnit::kDegrees);
 
 // Whether the two texts differ in their digits alone: the same parts
-// written, each with as many digits, and the same sign and decimals.
+// written, each with as many digits, and the same sign and decimals. No
+// text (kNone) has no layout to share: false.
 //   19°40' and 20°55' -> true   19°40' and 9°40' -> false   30' and 5°0'30" -> false
 //   1°0'5" and 2°0'7" -> true
 bool same_layout(const DmsParts& a, const DmsParts& b);
