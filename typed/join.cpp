@@ -24,7 +24,20 @@ Join& Join::add(const char* text, std::size_t len) {
   return bytes(text, bounded_length(text, len));
 }
 
-Join& Join::add(const char* text) { return bytes(text, std::strlen(text)); }
+Join& Join::add(const char* text) {
+  // One pass while there is room (most pieces are a few bytes, shorter than
+  // a call to measure them), the length of the rest measured apart.
+  std::size_t k = 0;
+  if (length_ + 1 < size_) {
+    char* to = out_ + length_;
+    const std::size_t room = size_ - 1 - length_;
+    for (; k < room && text[k] != '\0'; ++k) to[k] = text[k];
+    to[k] = '\0';
+  }
+  if (text[k] != '\0') k += std::strlen(text + k);
+  length_ += k;
+  return *this;
+}
 
 Join& Join::bytes(const char* text, std::size_t len) {
   // What does not fit is counted, not written; the end follows what does.
