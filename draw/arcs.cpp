@@ -219,8 +219,8 @@ const char* set_circle(const Sheet& sheet, Plan* p) {
   const std::int64_t clear_of =
       p->parts ? p->hole / 2 + sized(*p, kPartMargin) : sized(*p, kCentreClear);
   if (inner < static_cast<double>(clear_of)) {
-    const bool usual_fits =
-        inner >= static_cast<double>(sized(*p, kHole) / 2 + sized(*p, kPartMargin));
+    const std::int64_t usual_clear = sized(*p, kHole) / 2 + sized(*p, kPartMargin);
+    const bool usual_fits = inner >= static_cast<double>(usual_clear);
     return p->parts && p->hole > sized(*p, kHole) && usual_fits ? kHoleTooWide : kTooSmall;
   }
   p->label_drop = sized(*p, kLabelDrop);

@@ -416,9 +416,8 @@ std::size_t line_end(TextForm form, const char* text, std::size_t len, std::int6
   while (over - fits > 1) {
     const std::size_t mid = fits + (over - fits) / 2;
     const std::size_t end = char_end(mid);
-    if (end >= over) {
-      over = mid;
-    } else if (text_width(form, text, end, height) <= room) {
+    // A start whose character reaches over is taken as over is: not fitting.
+    if (end < over && text_width(form, text, end, height) <= room) {
       fits = end;
     } else {
       over = mid;
