@@ -147,7 +147,7 @@ Dms dms(char* out, std::size_t size, const DmsParts& parts, AngleUnit unit = Ang
 // written, each with as many digits, and the same sign and decimals. No
 // text (kNone) has no layout to share: false.
 //   19°40' and 20°55' -> true   19°40' and 9°40' -> false   30' and 5°0'30" -> false
-//   1°0'5" and 2°0'7" -> true
+//   1°0'5" and 2°0'7" -> true   0° and 7° -> true (zero's one digit)
 bool same_layout(const DmsParts& a, const DmsParts& b);
 
 // The same for a real with no exact value to hand: dms of the shortest
