@@ -16,6 +16,7 @@
 #include "draw/draw.h"
 #include "draw/exact.h"
 #include "draw/pdf_drawing.h"
+#include "typed/join.h"
 #include "typed/realfmt.h"
 #include "typed/tio.h"
 
@@ -248,8 +249,19 @@ int drawings(const Command& c, const design::Outcome& o, const draw::Plan& plan,
     char shown[400];
     radius_digits(sheet_of(c), digits, sizeof digits);
     quorvel::realfmt(shown, sizeof shown, "%.4lf", arc);
-    std::fprintf(quorvel::out_stream(), "arc length of the finer pitch at radius %s %s = %s %s\n",
-                 digits, arc_unit, shown, arc_unit);
+    // Room for both numbers whole and the words about them.
+    char line[sizeof digits + sizeof shown + 128];
+    quorvel::Join(line, sizeof line)
+        .add("arc length of the finer pitch at radius ")
+        .add(digits)
+        .add(" ")
+        .add(arc_unit)
+        .add(" = ")
+        .add(shown)
+        .add(" ")
+        .add(arc_unit)
+        .add("\n");
+    std::fputs(line, quorvel::out_stream());
   }
   bool drawing = false;
   bool table = false;

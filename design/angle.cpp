@@ -6,6 +6,7 @@
 #include "exact/rational.h"
 #include "exact/shortest.h"
 #include "typed/digits.h"
+#include "typed/join.h"
 #include "typed/number.h"
 
 namespace design {
@@ -134,6 +135,17 @@ bool whole_under_sixty(const char* p) {
   return v < 60;
 }
 
+// Whether c may start a mark of either unit, or a word.
+bool may_be_mark(char c) {
+  if (is_letter(c)) return true;
+  for (const Row& unit : kUnits) {
+    for (std::size_t i = 0; i < unit.mark_count; ++i) {
+      if (unit.marks[i].text[0] == c) return true;
+    }
+  }
+  return false;
+}
+
 // A number, white space, a mark; one past the mark, or null.
 const char* scan_part(const char* p, const Row& unit, Part* part) {
   part->number = p;
@@ -174,19 +186,6 @@ Angle value_of(const Part* parts, int count, bool negative) {
   return a;
 }
 
-// Appends text to buf (kDmsSize bytes) at *n.
-void append(char* buf, std::size_t* n, const char* text) {
-  while (*text != '\0' && *n + 1 < kDmsSize) buf[(*n)++] = *text++;
-  buf[*n] = '\0';
-}
-
-// Appends the decimal digits of v, at least width of them.
-void append_whole(char* buf, std::size_t* n, std::uint64_t v, int width) {
-  char digits[kDmsSize];
-  quorvel::whole_digits(v, width, digits, sizeof digits);
-  append(buf, n, digits);
-}
-
 }  // namespace
 
 Rational turn_of(AngleUnit unit) { return whole(row_of(unit).turn); }
@@ -218,11 +217,15 @@ AngleEntry read_angle(const char* text, Angle* value, AngleUnit unit) {
 }
 
 bool unknown_mark(const char* text, char* out, std::size_t size, AngleUnit unit) {
-  if (text == nullptr || read_angle(text, nullptr, unit) != AngleEntry::kNotAngle) return false;
+  if (text == nullptr) return false;
   bool point = false;
   const char* p = scan_number(skip_space(text), &point);
   if (p == nullptr) return false;
   p = skip_space(p);
+  // Most entries are plain numbers, whose first number nothing follows that
+  // might be a mark or a unit's name: no angle is read for them.
+  if (!may_be_mark(*p)) return false;
+  if (read_angle(text, nullptr, unit) != AngleEntry::kNotAngle) return false;
   const char* mark = p;
   // An angle of the other unit: its first mark, whatever it is, and the
   // unit it belongs to.
@@ -248,60 +251,125 @@ bool unknown_mark(const char* text, char* out, std::size_t size, AngleUnit unit)
   return true;
 }
 
-Dms dms(char* out, std::size_t size, const Rational& value, AngleUnit unit) {
-  const Rational& degrees = value;  // or hours: the larger unit
-  const Row& row = row_of(unit);
-  if (size > 0) out[0] = '\0';
-  if (!degrees.known) return Dms::kNone;
-  // The angle in millionths of a second, rounded: halves up, on the magnitude.
-  // (Below 2^64 degrees, that is below 2^96: 128 bits hold it.)
-  quorvel::U128 u = quorvel::product(degrees.num, std::uint64_t{kPerLarge[kSeconds]} * kMicro);
-  std::uint64_t rem = 0;
-  quorvel::U128 q = quorvel::divide(u, degrees.den, &rem);
-  const bool exact = rem == 0;
+namespace {
+
+// The parts of num / den of the larger unit, num given in millionths of a
+// second (below 2^128): rounded to a millionth, halves up, on the
+// magnitude.
+DmsParts parts_of(bool negative, quorvel::U128 num, std::uint64_t den) {
+  DmsParts parts;
+  std::uint64_t rem = num.hi == 0 ? num.lo % den : 0;
+  quorvel::U128 q = num.hi == 0 ? quorvel::U128{0, num.lo / den} : quorvel::divide(num, den, &rem);
+  parts.form = rem == 0 ? Dms::kExact : Dms::kRounded;
   // rem is half den or more exactly when rem >= den - rem
-  if (!exact && rem >= degrees.den - rem) quorvel::plus(&q, quorvel::U128{0, 1});
-  std::uint64_t part = 0;
-  q = quorvel::divide(q, kMicro, &part);
-  auto micro = static_cast<std::uint32_t>(part);
-  q = quorvel::divide(q, 60, &part);
-  const auto s = static_cast<std::uint32_t>(part);
-  q = quorvel::divide(q, 60, &part);
-  const auto m = static_cast<std::uint32_t>(part);
-  const std::uint64_t degrees_part = q.lo;  // below 2^64, as the degrees were
-  const bool d = degrees_part != 0;
-  char buf[kDmsSize];
-  std::size_t n = 0;
-  buf[0] = '\0';
-  if (degrees.negative && (d || m != 0 || s != 0 || micro != 0)) append(buf, &n, "-");
-  if (d) {
-    append_whole(buf, &n, degrees_part, 1);
-    append(buf, &n, row.signs[kLarge]);
+  if (rem != 0 && rem >= den - rem) quorvel::plus(&q, quorvel::U128{0, 1});
+  if (q.hi == 0) {  // below 5 x 10^9 degrees: the machine's own division
+    std::uint64_t v = q.lo;
+    parts.fraction = static_cast<std::uint32_t>(v % kMicro);
+    v /= kMicro;
+    parts.seconds = static_cast<std::uint32_t>(v % 60);
+    v /= 60;
+    parts.minutes = static_cast<std::uint32_t>(v % 60);
+    parts.large = v / 60;
+  } else {
+    std::uint64_t part = 0;
+    q = quorvel::divide(q, kMicro, &part);
+    parts.fraction = static_cast<std::uint32_t>(part);
+    q = quorvel::divide(q, 60, &part);
+    parts.seconds = static_cast<std::uint32_t>(part);
+    q = quorvel::divide(q, 60, &part);
+    parts.minutes = static_cast<std::uint32_t>(part);
+    parts.large = q.lo;  // below 2^64, as the value was
   }
-  const bool seconds = s != 0 || micro != 0;
-  if (m != 0 || (d && seconds)) {
-    append_whole(buf, &n, m, 1);
-    append(buf, &n, row.signs[kMinutes]);
+  parts.decimals = parts.fraction == 0 ? 0 : 6;
+  while (parts.decimals > 0 && parts.fraction % 10 == 0) {
+    parts.fraction /= 10;
+    --parts.decimals;
   }
+  parts.negative = negative && (parts.large != 0 || parts.minutes != 0 || parts.seconds != 0 ||
+                                parts.decimals != 0);
+  return parts;
+}
+
+constexpr std::uint64_t kMicroPerLarge = std::uint64_t{kPerLarge[kSeconds]} * kMicro;
+
+// v in millionths of a second, v of the larger unit.
+quorvel::U128 in_micro(std::uint64_t v) {
+  constexpr std::uint64_t kMost = ~std::uint64_t{0} / kMicroPerLarge;
+  return v <= kMost ? quorvel::U128{0, v * kMicroPerLarge} : quorvel::product(v, kMicroPerLarge);
+}
+
+}  // namespace
+
+DmsParts dms_parts(const Rational& value) {
+  if (!value.known) return DmsParts{};
+  // Below 2^64 of the larger unit, that is below 2^96 millionths of a second.
+  return parts_of(value.negative, in_micro(value.num), value.den);
+}
+
+DmsParts dms_parts(std::uint64_t k, const Rational& f) {
+  if (!f.known) return DmsParts{};
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << 32;  // two such terms' product fits 64 bits
+  const quorvel::U128 kn =
+      k < kHalf && f.num < kHalf ? quorvel::U128{0, k * f.num} : quorvel::product(k, f.num);
+  // Past 64 bits the product's own terms may not fit: it decides.
+  if (kn.hi != 0) return dms_parts(product(whole(static_cast<std::int64_t>(k)), f));
+  return parts_of(f.negative, in_micro(kn.lo), f.den);
+}
+
+namespace {
+
+// How many digits the minutes and the seconds are written with: none for
+// a part not written, one for a zero written between two others. Both are
+// below 60, so one digit or two.
+struct Widths {
+  int minutes, seconds;
+};
+
+Widths widths_of(const DmsParts& p) {
+  const bool seconds = p.seconds != 0 || p.decimals != 0;
+  const bool minutes = p.minutes != 0 || (p.large != 0 && seconds);
+  return {minutes ? (p.minutes < 10 ? 1 : 2) : 0, seconds ? (p.seconds < 10 ? 1 : 2) : 0};
+}
+
+}  // namespace
+
+bool same_layout(const DmsParts& a, const DmsParts& b) {
+  if (a.form == Dms::kNone || b.form == Dms::kNone) return false;
+  if (a.negative != b.negative || a.decimals != b.decimals) return false;
+  // Zero is written "0°", its one digit where the larger unit's stand.
+  const auto larger = [](const DmsParts& p) {
+    const bool zero = p.large == 0 && p.minutes == 0 && p.seconds == 0 && p.decimals == 0;
+    return zero ? 1 : p.large;
+  };
+  const std::uint64_t la = larger(a);
+  const std::uint64_t lb = larger(b);
+  if (la != lb && quorvel::digit_count(la) != quorvel::digit_count(lb)) return false;
+  const Widths wa = widths_of(a);
+  const Widths wb = widths_of(b);
+  return wa.minutes == wb.minutes && wa.seconds == wb.seconds;
+}
+
+Dms dms(char* out, std::size_t size, const DmsParts& parts, AngleUnit unit) {
+  const Row& row = row_of(unit);
+  quorvel::Join t(out, size);
+  if (parts.form == Dms::kNone) return Dms::kNone;
+  const bool d = parts.large != 0;
+  if (parts.negative) t.add("-");
+  if (d) t.add_whole(parts.large).add(row.signs[kLarge]);
+  const bool seconds = parts.seconds != 0 || parts.decimals != 0;
+  if (parts.minutes != 0 || (d && seconds)) t.add_whole(parts.minutes).add(row.signs[kMinutes]);
   if (seconds) {
-    append_whole(buf, &n, s, 1);
-    if (micro != 0) {
-      int width = 6;
-      while (micro % 10 == 0) {
-        micro /= 10;
-        --width;
-      }
-      append(buf, &n, ".");
-      append_whole(buf, &n, micro, width);
-    }
-    append(buf, &n, row.signs[kSeconds]);
+    t.add_whole(parts.seconds);
+    if (parts.decimals != 0) t.add(".").add_whole(parts.fraction, parts.decimals);
+    t.add(row.signs[kSeconds]);
   }
-  if (n == 0) {
-    append(buf, &n, "0");
-    append(buf, &n, row.signs[kLarge]);
-  }
-  if (size > 0) std::snprintf(out, size, "%s", buf);
-  return exact ? Dms::kExact : Dms::kRounded;
+  if (t.length() == 0) t.add("0").add(row.signs[kLarge]);
+  return parts.form;
+}
+
+Dms dms(char* out, std::size_t size, const Rational& value, AngleUnit unit) {
+  return dms(out, size, dms_parts(value), unit);
 }
 
 Dms dms(char* out, std::size_t size, double value, AngleUnit unit) {

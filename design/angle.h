@@ -12,6 +12,7 @@
 #define DESIGN_ANGLE_H
 
 #include <cstddef>
+#include <cstdint>
 
 #include "exact/rational.h"
 
@@ -117,6 +118,37 @@ constexpr std::size_t kDmsSize = 64;
 //   25/6 -> "4h10m"   1/15 -> "4m"   20/9 -> "2h13m20s"   121/120 -> "1h0m30s"
 //   1/27 -> "2m13.333333s" (kRounded)
 Dms dms(char* out, std::size_t size, const Rational& value, AngleUnit unit = AngleUnit::kDegrees);
+
+// The parts dms writes, rounded as it rounds them, in either unit (both
+// have sixty minutes and sixty seconds): for a search that need not lay out
+// every text (the widest of a scale's numbers), and for dms itself.
+//   59/3 -> 19, 40, 0, no decimals (kExact)   1/7 -> 0, 8, 34, 285714 in 6 decimals (kRounded)
+//   9/1600 -> 0, 0, 20, 25 in 2 decimals     not known -> kNone
+struct DmsParts {
+  Dms form = Dms::kNone;
+  bool negative = false;    // a '-' is written: the value is below zero, even once rounded
+  std::uint64_t large = 0;  // degrees or hours
+  std::uint32_t minutes = 0;
+  std::uint32_t seconds = 0;
+  std::uint32_t fraction = 0;  // the seconds' decimals, with no trailing zero
+  int decimals = 0;            // how many: 0 to 6
+};
+DmsParts dms_parts(const Rational& value);
+
+// The parts of k f, as dms_parts(product(whole(k), f)) gives them, with
+// no product formed (nor its terms reduced) when k f.num fits 64 bits: the
+// cost of a scale's numbers, which are multiples of one value. k is below 2^63.
+DmsParts dms_parts(std::uint64_t k, const Rational& f);
+
+// dms's text of the parts.
+Dms dms(char* out, std::size_t size, const DmsParts& parts, AngleUnit unit = AngleUnit::kDegrees);
+
+// Whether the two texts differ in their digits alone: the same parts
+// written, each with as many digits, and the same sign and decimals. No
+// text (kNone) has no layout to share: false.
+//   19°40' and 20°55' -> true   19°40' and 9°40' -> false   30' and 5°0'30" -> false
+//   1°0'5" and 2°0'7" -> true   0° and 7° -> true (zero's one digit)
+bool same_layout(const DmsParts& a, const DmsParts& b);
 
 // The same for a real with no exact value to hand: dms of the shortest
 // decimal that reads back as x (exact/rational.h).

@@ -5,6 +5,7 @@
 
 #include "design/angle.h"
 #include "design/modulus.h"
+#include "typed/join.h"
 #include "typed/realfmt.h"
 #include "typed/tio.h"
 
@@ -42,7 +43,7 @@ void angle_shown(const Rational& exact, double value, AngleUnit unit, char* out,
   const Dms d =
       exact.known ? dms(text, sizeof text, exact, unit) : dms(text, sizeof text, value, unit);
   if (d == Dms::kNone) return;
-  std::snprintf(out, size, "%s%s", d == Dms::kExact ? kExactly : kRoundly, text);
+  quorvel::Join(out, size).add(d == Dms::kExact ? kExactly : kRoundly).add(text);
 }
 
 // A report line: the words, the length to four places (and as an angle), a

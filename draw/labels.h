@@ -56,14 +56,31 @@ inline void label_text(std::int64_t k, const design::Rational& f, bool angles,
 // The widest number of the multiples of f from 0 to count. The widest has
 // the most digits, which the largest multiples have; their fractions run
 // through every pattern within ten of them (a round step's multiples repeat
-// their last digits every 2, 5 or 10): a handful is formatted, not all.
+// their last digits every 2, 5 or 10): a handful is formatted, not all. Of
+// angles, whose parts come cheaper than their texts, only the first of
+// each layout is written and measured: every digit is as wide as every
+// other in both text forms, so texts that differ in their digits alone are
+// as wide.
 inline std::int64_t widest_label(long count, const design::Rational& f, bool angles,
                                  const Plan& p) {
   constexpr long kHandful = 12;
   std::int64_t widest = 0;
+  design::DmsParts measured[kHandful];
+  int layouts = 0;
   for (long k = count; k >= 0 && k > count - kHandful; --k) {
     char text[kLabelSize];
-    label_text(k, f, angles, p.angle_unit, text, sizeof text);
+    if (angles) {
+      const design::DmsParts parts = design::dms_parts(static_cast<std::uint64_t>(k), f);
+      bool seen = false;
+      for (int i = 0; i < layouts && !seen; ++i) seen = design::same_layout(parts, measured[i]);
+      if (seen) continue;
+      measured[layouts++] = parts;
+      if (design::dms(text, sizeof text, parts, p.angle_unit) == design::Dms::kNone) {
+        label_text(k, f, false, p.angle_unit, text, sizeof text);
+      }
+    } else {
+      label_text(k, f, false, p.angle_unit, text, sizeof text);
+    }
     const std::int64_t w = text_width(p.text_form, text, p.text_height);
     if (w > widest) widest = w;
   }

@@ -14,6 +14,7 @@
 #include "draw/sheet.h"
 #include "draw/text.h"
 #include "exact/muldiv.h"
+#include "typed/join.h"
 #include "typed/utf8.h"
 
 namespace draw {
@@ -47,7 +48,7 @@ bool ceil_quotient(const design::Rational& a, const design::Rational& b, long bo
 void angle_text(const design::Rational& f, design::AngleUnit unit, char* out, std::size_t size) {
   if (design::dms(out, size, rational_of(1, f), unit) != design::Dms::kRounded) return;
   const std::size_t len = std::strlen(out);
-  std::snprintf(out + len, size - len, "...");
+  quorvel::Join(out + len, size - len).add("...");
 }
 
 void set_title(const Scale& s, const design::Rational& radius, Plan* p) {
@@ -67,18 +68,20 @@ void set_title(const Scale& s, const design::Rational& radius, Plan* p) {
   text(p->vdiv, vdiv, sizeof vdiv);
   const char* u = p->angular ? "" : p->value_unit;
   const char* sp = p->angular ? "" : " ";
-  int n =
-      std::snprintf(p->title, sizeof p->title,
-                    "vernier reading %s%s%s%s%s: %d divisions over %s%s%s%s, one division %s%s%s",
-                    least, sp, u, p->retrograde ? ", retrograde" : "", p->twofold ? ", double" : "",
-                    p->nvern, vspan, sp, u, p->twofold ? " each way" : "", vdiv, sp, u);
-  if (p->circular && n > 0 && static_cast<std::size_t>(n) < sizeof p->title) {
+  quorvel::Join t(p->title, sizeof p->title);
+  t.add("vernier reading ").add(least).add(sp).add(u);
+  if (p->retrograde) t.add(", retrograde");
+  if (p->twofold) t.add(", double");
+  t.add(": ").add_whole(static_cast<std::uint64_t>(p->nvern)).add(" divisions over ");
+  t.add(vspan).add(sp).add(u);
+  if (p->twofold) t.add(" each way");
+  t.add(", one division ").add(vdiv).add(sp).add(u);
+  if (p->circular && t.fits()) {
     char r[48];
     decimal_text(radius, r, sizeof r);
-    n += std::snprintf(p->title + n, sizeof p->title - static_cast<std::size_t>(n),
-                       ", at a radius of %s %s", r, p->unit->name);
+    t.add(", at a radius of ").add(r).add(" ").add(p->unit->name);
   }
-  if (p->unrolled && n > 0 && static_cast<std::size_t>(n) < sizeof p->title) {
+  if (p->unrolled && t.fits()) {
     // The band's length at true size: what the print must measure round.
     char r[48];
     char round[32];
@@ -86,14 +89,10 @@ void set_title(const Scale& s, const design::Rational& radius, Plan* p) {
     if (!band(*p, 1, p->turn, false, &length)) length = 0;  // the plan checked the turn
     decimal_text(radius, r, sizeof r);
     micro_text(length, true, round, sizeof round);
-    n += std::snprintf(p->title + n, sizeof p->title - static_cast<std::size_t>(n),
-                       ", unrolled from a radius of %s %s: %s %s a turn", r, p->unit->name, round,
-                       p->unit->name);
+    t.add(", unrolled from a radius of ").add(r).add(" ").add(p->unit->name).add(": ");
+    t.add(round).add(" ").add(p->unit->name).add(" a turn");
   }
-  if (s.warning != nullptr && n > 0 && static_cast<std::size_t>(n) < sizeof p->title) {
-    std::snprintf(p->title + n, sizeof p->title - static_cast<std::size_t>(n), "; %.255s",
-                  s.warning);
-  }
+  if (s.warning != nullptr && t.fits()) t.add("; ").add(s.warning, 255);
 }
 
 // The answers themselves: signs, ranges, exact terms.
@@ -133,7 +132,7 @@ const char* check_answers(const Scale& s, const Sheet& sheet, Plan* p) {
 // calibration L's words for it.
 const char* set_zoom(const Sheet& sheet, Plan* p) {
   p->zoom = design::whole(1);
-  std::snprintf(p->calibration, sizeof p->calibration, "%s", p->unit->calibration);
+  quorvel::Join(p->calibration, sizeof p->calibration).add(p->unit->calibration);
   if (!positive(sheet.zoom)) {
     p->draw_mdiv = p->mdiv;
     p->draw_vdiv = p->vdiv;
@@ -417,6 +416,7 @@ std::size_t line_end(TextForm form, const char* text, std::size_t len, std::int6
   while (over - fits > 1) {
     const std::size_t mid = fits + (over - fits) / 2;
     const std::size_t end = char_end(mid);
+    // A start whose character reaches over is taken as over is: not fitting.
     if (end < over && text_width(form, text, end, height) <= room) {
       fits = end;
     } else {

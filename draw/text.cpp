@@ -14,6 +14,10 @@ std::size_t chars_in(const char* text, std::size_t len) {
   const auto* p = reinterpret_cast<const unsigned char*>(text);
   const auto* end = p + len;
   for (; p < end; ++n) {
+    if (*p < 0x80) {  // ASCII, the most of any text here: one byte a character
+      ++p;
+      continue;
+    }
     const int step = quorvel::utf8_length(p);
     p += step > 0 ? step : 1;
   }

@@ -45,7 +45,15 @@ void DecimalDigits::take(char digit, bool after_point) {
     if (digits_.hi != 0 || digits_.lo != 0) ++zeros_;
     return;
   }
-  // The zeros held back, then this digit.
+  // The zeros held back, then this digit: in the machine's own arithmetic
+  // while the digits stay far below 2^64, as a typed answer's do.
+  constexpr std::uint64_t kSmall = std::uint64_t{1} << 32;
+  constexpr long kSmallZeros = 8;  // 2^32 10^8 is far below 2^64
+  if (fits_ && digits_.hi == 0 && digits_.lo < kSmall && zeros_ < kSmallZeros) {
+    digits_.lo = digits_.lo * kTens[zeros_ + 1] + static_cast<std::uint64_t>(digit - '0');
+    zeros_ = 0;
+    return;
+  }
   for (long z = zeros_ + 1; z > 0 && fits_; z -= kTensHeld - 1) {
     fits_ = quorvel::times(&digits_, kTens[z < kTensHeld - 1 ? z : kTensHeld - 1]);
   }

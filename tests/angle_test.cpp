@@ -2,6 +2,7 @@
 // their exact values; exact angles written back, exactly where they can be.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "design/angle.h"
@@ -369,6 +370,76 @@ TEST(Instruments, ReadAndWriteInDegreesMinutesAndSeconds) {
     EXPECT_EQ(printed(p.vdiv).text, c.vdiv) << c.instrument;
     EXPECT_EQ(printed(p.vdiv).kind, Dms::kExact) << c.instrument;
   }
+}
+
+// The text with each digit as '0': what is left when the digits alone differ.
+std::string layout_text(const design::Rational& degrees, design::AngleUnit unit) {
+  char out[design::kDmsSize];
+  design::dms(out, sizeof out, degrees, unit);
+  std::string text = out;
+  for (char& c : text) {
+    if (c >= '1' && c <= '9') c = '0';
+  }
+  return text;
+}
+
+TEST(DmsParts, OfAMultipleAreThoseOfTheProduct) {
+  const struct {
+    const char* scenario;
+    std::uint64_t k;
+    const char* f;
+  } cases[] = {
+      {"a vernier's last number", 32767, "1/3276700"},
+      {"a main scale's last number", 35999, "1/100"},
+      {"terms that cancel", 120, "1/360"},
+      {"zero", 0, "1/7"},
+      {"a negative value", 3, "-1/7"},
+      {"k past 32 bits", 5000000000, "3/7"},
+      {"a product past 64 bits that cancels", 4611686018427387904, "5/2305843009213693952"},
+      {"a product whose terms do not fit", 4611686018427387903, "7/5"},
+      {"a value past 5 x 10^9 degrees", 3000000000, "7/3"},
+      {"a value not known", 3, "1e999"},
+  };
+  for (const auto& c : cases) {
+    const design::Rational f = ratio(c.f);
+    const design::Rational kf = design::product(design::whole(static_cast<std::int64_t>(c.k)), f);
+    const design::DmsParts of_k = design::dms_parts(c.k, f);
+    const design::DmsParts of_kf = design::dms_parts(kf);
+    EXPECT_EQ(of_k.form, of_kf.form) << c.scenario;
+    EXPECT_EQ(of_k.negative, of_kf.negative) << c.scenario;
+    EXPECT_EQ(of_k.large, of_kf.large) << c.scenario;
+    EXPECT_EQ(of_k.minutes, of_kf.minutes) << c.scenario;
+    EXPECT_EQ(of_k.seconds, of_kf.seconds) << c.scenario;
+    EXPECT_EQ(of_k.fraction, of_kf.fraction) << c.scenario;
+    EXPECT_EQ(of_k.decimals, of_kf.decimals) << c.scenario;
+    char from_parts[design::kDmsSize];
+    design::dms(from_parts, sizeof from_parts, of_k);
+    EXPECT_EQ(from_parts, printed(kf).text) << c.scenario;
+  }
+}
+
+// Two angles have the same layout exactly when their texts are the same
+// once every digit is made '0', in both units.
+TEST(DmsParts, ShareALayoutWhenTheDigitsAloneDiffer) {
+  const char* values[] = {"0",      "1",         "9",           "10",    "359",       "59/3",
+                          "20",     "23/12",     "1/180",       "1/18",  "1801/360",  "3601/360",
+                          "1/7",    "2/7",       "-1/7",        "-59/3", "9/1600",    "1/10800",
+                          "1/5400", "59/180",    "1/60",        "1/6",   "7201/3600", "3241/3600",
+                          "100/3",  "3600/3601", "1/3600000000"};
+  for (const design::AngleUnit unit : {design::AngleUnit::kDegrees, design::AngleUnit::kHours}) {
+    for (const char* a : values) {
+      for (const char* b : values) {
+        const bool same =
+            design::same_layout(design::dms_parts(ratio(a)), design::dms_parts(ratio(b)));
+        EXPECT_EQ(same, layout_text(ratio(a), unit) == layout_text(ratio(b), unit))
+            << a << " and " << b;
+      }
+    }
+  }
+  EXPECT_FALSE(
+      design::same_layout(design::dms_parts(ratio("1e999")), design::dms_parts(ratio("1e999"))));
+  EXPECT_FALSE(
+      design::same_layout(design::dms_parts(ratio("1e999")), design::dms_parts(ratio("0"))));
 }
 
 }  // namespace

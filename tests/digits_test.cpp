@@ -48,6 +48,12 @@ TEST(Digits, WritesTheDigitsWithZerosInFront) {
       {4294967296U, 1, "4294967296", "4,294,967,296"},
       {18446744073709551615U, 1, "18446744073709551615", "18,446,744,073,709,551,615"},
       {5, 12, "000000000005", "000,000,000,005"},
+      {0, 3, "000", "000"},
+      {5, 2, "05", "05"},
+      {59, 1, "59", "59"},
+      {100, 2, "100", "100"},
+      {999, 4, "0999", "0,999"},
+      {1000, 3, "1000", "1,000"},
   };
   for (const auto& c : cases) {
     char out[40];
@@ -71,6 +77,10 @@ TEST(Digits, WritesNothingThatDoesNotFit) {
   EXPECT_EQ(quorvel::grouped_digits(123456, 1, out, sizeof out), 7);
   EXPECT_STREQ(out, "123,456");
   EXPECT_EQ(quorvel::whole_digits(9, 1, out, 0), 1);
+  EXPECT_EQ(quorvel::whole_digits(42, 1, out, 2), 2);
+  EXPECT_STREQ(out, "");
+  EXPECT_EQ(quorvel::whole_digits(42, 1, out, 3), 2);
+  EXPECT_STREQ(out, "42");
 }
 
 // The grouped writer and the grouping of a written run are one rule.

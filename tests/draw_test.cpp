@@ -16,11 +16,13 @@
 #include "draw/draw.h"
 #include "draw/exact.h"
 #include "draw/items.h"
+#include "draw/labels.h"
 #include "draw/layout.h"
 #include "draw/stream.h"
 #include "draw/text.h"
 #include "exact/muldiv.h"
 #include "exact/rational.h"
+#include "tests/ratio.h"
 #include "tests/tempfile.h"
 
 namespace {
@@ -1345,6 +1347,48 @@ TEST(Band, RefusesWhatCannotBeWrapped) {
   draw::Sheet set = unrolled("30", nullptr, nullptr);
   set.set = true;
   EXPECT_STREQ(check(kProtractor, set), "an unrolled band is not drawn set at a reading");
+}
+
+// The widest of a scale's angles is measured once a layout: it must be the
+// widest of every text of the handful, in both text forms, and that rests
+// on every digit being as wide as every other.
+TEST(Labels, TheWidestAngleIsTheWidestOfEveryText) {
+  for (const draw::TextForm form : {draw::TextForm::kFont, draw::TextForm::kStrokes}) {
+    for (char d = '1'; d <= '9'; ++d) {
+      const char digit[] = {d, '\0'};
+      EXPECT_EQ(draw::text_width(form, digit, 2100000), draw::text_width(form, "0", 2100000));
+    }
+  }
+  const struct {
+    const char* scenario;
+    long count;
+    const char* f;
+    design::AngleUnit unit;
+  } cases[] = {
+      {"a 32,767-line vernier", 32767, "1/3276700", design::AngleUnit::kDegrees},
+      {"a main scale of 0.01 degrees", 35999, "1/100", design::AngleUnit::kDegrees},
+      {"minutes through a degree", 125, "1/60", design::AngleUnit::kDegrees},
+      {"twenty seconds", 200, "1/180", design::AngleUnit::kDegrees},
+      {"sevenths, rounded", 30, "1/7", design::AngleUnit::kDegrees},
+      {"fewer lines than the handful", 5, "1/7", design::AngleUnit::kDegrees},
+      {"hours' minutes", 1439, "1/60", design::AngleUnit::kHours},
+  };
+  for (const auto& c : cases) {
+    for (const draw::TextForm form : {draw::TextForm::kFont, draw::TextForm::kStrokes}) {
+      draw::Plan p;
+      p.text_form = form;
+      p.text_height = 2100000;
+      p.angle_unit = c.unit;
+      const design::Rational f = ratio(c.f);
+      std::int64_t widest = 0;
+      for (long k = c.count; k >= 0 && k > c.count - 12; --k) {
+        char text[draw::kLabelSize];
+        draw::label_text(k, f, true, c.unit, text, sizeof text);
+        widest = std::max(widest, draw::text_width(form, text, p.text_height));
+      }
+      EXPECT_EQ(draw::widest_label(c.count, f, true, p), widest) << c.scenario;
+    }
+  }
 }
 
 }  // namespace

@@ -42,8 +42,25 @@ void lay_out(T v, int n, bool grouped, char* end) {
   }
 }
 
+// The digits of v below 1000, at most three wanted: the end of its row of
+// the table, with no separator to place (most numbers written are minutes,
+// seconds and small counts, and this is their short way).
+int below_thousand(int v, int least, char* out, std::size_t size) {
+  const int count = v >= 100 ? 3 : v >= 10 ? 2 : v > 0 ? 1 : 0;
+  const int n = count > least ? count : least;
+  if (static_cast<std::size_t>(n) >= size) {
+    if (size > 0) out[0] = '\0';
+    return n;
+  }
+  const char* three = kTriples.text[v];
+  for (int k = 0; k < n; ++k) out[k] = three[3 - n + k];
+  out[n] = '\0';
+  return n;
+}
+
 // The digits, grouped or not: n of them and their separators, then '\0'.
 int digits(std::uint64_t v, int least, bool grouped, char* out, std::size_t size) {
+  if (v < 1000 && least <= 3) return below_thousand(static_cast<int>(v), least, out, size);
   const int count = digit_count(v);
   const int n = count > least ? count : least;
   const int len = grouped && n > 0 ? n + (n - 1) / 3 : n;
