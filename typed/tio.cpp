@@ -78,8 +78,10 @@ int cut(Cutoff why, int error, std::FILE* in, char* line, std::size_t size) {
 
 // An answer's line is read a buffer at a time, the C library's own scan
 // finding its end: a getc a byte cost a hundred times more on long lines.
-// 16 KiB: a call of fgets costs some 200 instructions besides its bytes.
-constexpr std::size_t kChunk = 16384;
+// 4 KiB: a call of fgets costs some 200 instructions besides its bytes, but
+// the buffer starts filled, so it is a data segment of its size in every
+// program (and a third more in the web page, which carries it as base64).
+constexpr std::size_t kChunk = 4096;
 
 // fgets tells no length, and a line may hold NUL bytes; so the buffer holds
 // no NUL before a read, and fgets' own '\0' is then the last NUL in what it
