@@ -208,15 +208,14 @@ const char* plan_for(const Command& c, const design::Outcome& o, draw::Plan* pla
   // Planning a drawing costs several times a whole dialogue: a run that
   // asks nothing of it (no file, no circle's arc, no reading set; the JSON
   // takes only those two from it) is not made to pay for one.
-  bool asked = c.radius.given || c.at.given || c.quiz != 0;
-  for (const Output& out : kOutputs) asked |= c.*out.file != nullptr;
-  if (!asked) return "no drawing was asked for";
+  bool written = c.at.given || c.quiz != 0;  // a set reading is drawn or worked out
+  for (const Output& out : kOutputs) written |= c.*out.file != nullptr;
+  if (!written && !c.radius.given) return "no drawing was asked for";
   draw::Scale scale{};
   if (!scale_of(o, &scale)) return o.refusal ? o.refusal : "the design was not reported";
   draw::Sheet sheet = sheet_of(c);
   // Only the circle's arc is asked for: no file is drawn from the plan.
-  sheet.unwritten = !c.at.given && c.quiz == 0;
-  for (const Output& out : kOutputs) sheet.unwritten &= c.*out.file == nullptr;
+  sheet.unwritten = !written;
   return draw::plan_drawing(scale, sheet, plan);
 }
 

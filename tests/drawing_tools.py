@@ -22,6 +22,7 @@ from fractions import Fraction
 import ezdxf
 from ezdxf import recover
 
+from checks import expect, failures, rounded6
 from pixels import band, dark_columns, png_rows
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -34,22 +35,6 @@ COLOURS = {"cut": "#FF0000", "main": "#000000", "vernier": "#000000", "main-numb
            "vernier-numbers": "#000000", "title": "#0000FF", "calibration-bar": "#0000FF",
            "calibration-words": "#0000FF"}
 PROGRAM = sys.argv[1]
-failures = []
-
-
-def expect(ok, what):
-    if not ok:
-        failures.append(what)
-        print("FAILED:", what)
-
-
-def rounded6(f):
-    """f to 6 decimals, an exact half away from zero, as Decimal."""
-    scaled = abs(f) * 10**6
-    whole = scaled.numerator // scaled.denominator
-    if scaled - whole >= Fraction(1, 2):
-        whole += 1
-    return Decimal(-whole if f < 0 else whole) / Decimal(10**6)
 
 
 def draw(folder, name, answers, options=()):

@@ -25,25 +25,11 @@ from fractions import Fraction
 
 from ezdxf import recover
 
+from checks import expect, failures, rounded6
 from pixels import band, dark_columns
 
 SVG = "{http://www.w3.org/2000/svg}"
 PROGRAM = sys.argv[1]
-failures = []
-
-
-def expect(ok, what):
-    if not ok:
-        failures.append(what)
-        print("FAILED:", what)
-
-
-def rounded6(f):
-    scaled = abs(f) * 10**6
-    whole = scaled.numerator // scaled.denominator
-    if scaled - whole >= Fraction(1, 2):
-        whole += 1
-    return Decimal(-whole if f < 0 else whole) / Decimal(10**6)
 
 
 def decimal(f):
